@@ -1,0 +1,101 @@
+#pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "Quillbook/host/component/Handle.h"
+
+// The host's value list. Positions count from 1; 0 means "absent", and a position out of range raises.
+template <class T>
+class YORListVal {
+ public:
+  using value_type = T;
+  using const_iterator = typename std::vector<T>::const_iterator;
+
+  YORListVal() = default;
+  YORListVal(std::initializer_list<T> items) : items_(items) {}
+
+  int Size() const { return static_cast<int>(items_.size()); }
+  bool IsEmpty() const { return items_.empty(); }
+  bool HasPosition(int position) const { return position >= 1 && position <= Size(); }
+
+  T& operator[](int position) { return items_[IndexOf(position)]; }
+  const T& operator[](int position) const { return items_[IndexOf(position)]; }
+  const T& First() const { return (*this)[1]; }
+  const T& Last() const { return (*this)[Size()]; }
+
+  int Locate(const T& item) const {
+    const auto found = std::find(begin(), end(), item);
+    return found == end() ? 0 : static_cast<int>(found - begin()) + 1;
+  }
+  bool Contains(const T& item) const { return Locate(item) != 0; }
+
+  void Append(T item) { items_.push_back(std::move(item)); }
+
+  template <class Range>
+  void AppendAll(const Range& items) {
+    items_.insert(items_.end(), items.begin(), items.end());
+  }
+
+  // The item takes `position`, which may be one past the end.
+  void InsertAt(int position, T item) {
+    items_.insert(position == Size() + 1 ? end() : begin() + IndexOf(position), std::move(item));
+  }
+
+  void RemovePosition(int position) { items_.erase(begin() + IndexOf(position)); }
+  void RemoveAll() { items_.clear(); }
+
+  // Removes the first occurrence and answers the position that it had.
+  int RemoveValue(const T& item) {
+    const int position = Locate(item);
+    if (position) RemovePosition(position);
+    return position;
+  }
+
+  // Answers how many items went.
+  template <class Predicate>
+  int RemoveIf(Predicate isUnwanted) {
+    return static_cast<int>(std::erase_if(items_, isUnwanted));
+  }
+
+  // Keeps the first occurrence of each item.
+  void RemoveDuplicates() {
+    std::unordered_set<T> seen;
+    RemoveIf([&](const T& item) { return !seen.insert(item).second; });
+  }
+
+  auto begin() { return items_.begin(); }
+  auto end() { return items_.end(); }
+  const_iterator begin() const { return items_.begin(); }
+  const_iterator end() const { return items_.end(); }
+  std::size_t size() const { return items_.size(); }
+  bool empty() const { return items_.empty(); }
+
+  friend bool operator==(const YORListVal& a, const YORListVal& b) { return a.items_ == b.items_; }
+
+ private:
+  int IndexOf(int position) const {
+    if (!HasPosition(position)) YORRaiseInternalError("A list has no item at that position.");
+    return position - 1;
+  }
+
+  std::vector<T> items_;
+};
+
+using YORListValYORBaseUnknown_var = YORListVal<YORBaseUnknown_var>;
+using YORListValYORString = YORListVal<YORString>;
+using YORRawCollint = YORListVal<int>;
+using YORRawColldouble = YORListVal<double>;
+
+// Those of the objects that answer I, in order: for (const YORIRymParm_var& parameter : YOROnly<YORIRymParm>(list))
+template <class I, class Handles>
+YORListVal<YORHandle<I>> YOROnly(const Handles& objects) {
+  YORListVal<YORHandle<I>> answering;
+  for (const auto& object : objects) {
+    if (YORHandle<I> view = object) answering.Append(std::move(view));
+  }
+  return answering;
+}

@@ -1,0 +1,30 @@
+#include "standin/commands/UndoLog.h"
+
+#include "Quillbook/host/component/ScopedValue.h"
+
+namespace standin {
+
+void UndoLog::Record(std::function<void()> undoStep) {
+  if (IsRecording()) steps_.push_back(std::move(undoStep));
+}
+
+UndoLog::Mark UndoLog::Open() {
+  open_ = true;
+  return steps_.size();
+}
+
+void UndoLog::UndoTo(Mark mark) {
+  const YORScopedValue undoing(undoing_, true);
+  while (steps_.size() > mark) {
+    const auto step = std::move(steps_.back());
+    steps_.pop_back();
+    step();
+  }
+}
+
+void UndoLog::Close() {
+  open_ = false;
+  steps_.clear();
+}
+
+}  // namespace standin

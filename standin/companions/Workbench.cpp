@@ -1,0 +1,1 @@
+// The headers of the host's knowledge workbench.

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "Quillbook/host/component/Dictionary.h"
+
+namespace standin {
+
+// A late type inherits the bindings of its base. Safe during static initialisation, in any order.
+const YORMetaClass& DeclareLateType(std::string_view name, std::string_view base);
+
+// What the loaded libraries have entered. It lasts as long as the process.
+class Dictionary {
+ public:
+  struct Binding {
+    const YORMetaClass* implementation;
+    YORAdapterCreator creator;
+  };
+
+  // A late type and the name of an interface.
+  using Slot = std::pair<YORString, YORString>;
+
+  static Dictionary& Instance();
+
+  void AddCommand(std::string_view className, YORCommandFactory factory);
+  void AddImplementation(const YORMetaClass& implementation, YORInstanceFactory factory);
+  void AddBinding(Slot slot, Binding binding);
+  void AddCondition(Slot slot, YORCondition condition);
+
+  // A library may also export a condition for all the bindings of a class, named after it: <class>TIECond.
+  void AdoptExportedConditions(const std::function<YORCondition(const YORString& symbol)>& findSymbol);
+
+  // To call when a late type gets its base.
+  void ForgetResolutions() { resolutions_.clear(); }
+
+  YORCommandFactory FindCommand(std::string_view className) const;
+  YORBaseUnknown* NewInstance(const YORMetaClass& implementation) const;
+
+  // The extension through which the nearest binding answers for this object, or null.
+  YORBaseUnknown* AdapterFor(YORBaseUnknown& object, const IID& id);
+
+  const std::map<YORString, YORCommandFactory, std::less<>>& Commands() const { return commands_; }
+  const std::map<Slot, Binding>& Bindings() const { return bindings_; }
+  const std::map<Slot, YORCondition>& Conditions() const { return conditions_; }
+
+ private:
+  struct Resolution {
+    YORAdapterCreator creator = nullptr;
+    std::vector<YORCondition> conditions;
+  };
+
+  Resolution Resolve(const YORMetaClass& lateType, const IID& id) const;
+
+  std::map<YORString, YORCommandFactory, std::less<>> commands_;
+  std::unordered_map<const YORMetaClass*, YORInstanceFactory> implementations_;
+  std::map<Slot, Binding> bindings_;
+  std::map<Slot, YORCondition> conditions_;
+  std::unordered_map<const YORMetaClass*, YORCondition> exportedConditions_;
+  std::unordered_map<const YORMetaClass*, std::unordered_map<const IID*, Resolution>> resolutions_;
+};
+
+}  // namespace standin

@@ -1,0 +1,29 @@
+// The files of `resources`: message catalogs and icons.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string_view>
+
+#include "Quillbook/host/text.h"
+#include "standin/host/Host.h"
+
+namespace standin {
+
+using CatalogTexts = std::map<YORString, YORUnicodeString, std::less<>>;
+
+// Reads `key = text` lines. A line that starts with # is a comment. In a text, \n is a line feed, \t a tab, \\ a
+// backslash and \s a blank, for the ends of a text. Throws a YORError with the number of a line that it cannot read.
+CatalogTexts ParseCatalog(std::string_view content);
+
+// The file of an icon; none for an unknown name.
+std::optional<std::filesystem::path> FindIcon(std::string_view name);
+
+// What the code asked for and `resources` lacks, as "catalog: key".
+struct MissingResources : HostState {
+  std::set<YORString> texts;
+};
+
+}  // namespace standin

@@ -1,0 +1,147 @@
+#include "Quillbook/host/component.h"
+
+#include "standin/component/Dictionary.h"
+#include "tests/support/HostTest.h"
+
+YOR_HANDLE(ISound);
+class ISound : public virtual YORBaseUnknown {
+  YOR_INTERFACE(ISound)
+  virtual std::string Sound() = 0;
+};
+
+YOR_HANDLE(IFetch);
+class IFetch : public virtual YORBaseUnknown {
+  YOR_INTERFACE(IFetch)
+  int fetched = 0;
+};
+
+namespace {
+
+struct Animal : virtual YORBaseUnknown {
+  explicit Animal(std::string_view lateType) : type(fct_FindMetaObject(lateType)) {}
+  const YORMetaClass& GetMetaObject() const override { return type; }
+
+  const YORMetaClass& type;
+  bool awake = true;
+};
+
+struct Grunt : ISound {
+  std::string Sound() override { return "grunt"; }
+};
+
+struct Bark : ISound, IFetch {
+  std::string Sound() override { return "bark"; }
+};
+
+int IsAwake(YORBaseUnknown* object, const IID&) { return YORQuery<Animal>(object)->awake; }
+
+}  // namespace
+
+YOR_REGISTER_CLASS(Grunt, CodeExtension, YORBaseUnknown, "Animal");
+YOR_REGISTER_TIE(Grunt, ISound);
+YOR_REGISTER_CLASS(Bark, DataExtension, YORBaseUnknown, "Dog", "Seal");
+YOR_REGISTER_TIE(Bark, ISound);
+YOR_REGISTER_TIE(Bark, IFetch);
+YOR_REGISTER_CONDITION("Dog", IFetch, IsAwake);
+
+namespace {
+
+struct Components : testing::Test {
+  Components() {
+    standin::DeclareLateType("Puppy", "Dog");
+    standin::DeclareLateType("Dog", "Animal");
+    standin::DeclareLateType("Pig", "Animal");
+  }
+};
+
+TEST_F(Components, LateTypesInheritBindingsAndTheNearestWins) {
+  for (const auto& [type, sound] : {std::pair{"Pig", "grunt"}, {"Dog", "bark"}, {"Puppy", "bark"}, {"Seal", "bark"}}) {
+    EXPECT_EQ(ISound_var(YORMake<Animal>(type))->Sound(), sound) << type;
+  }
+  EXPECT_FALSE(YORMake<Animal>("Stone").Answers<ISound>());
+}
+
+TEST_F(Components, ConditionIsAskedAtEveryQueryAndTheExtensionLasts) {
+  const auto puppy = YORMake<Animal>("Puppy");
+  IFetch_var(puppy)->fetched = 3;
+
+  puppy->awake = false;
+  EXPECT_FALSE(IFetch_var(ISound_var(puppy)));
+  puppy->awake = true;
+  EXPECT_EQ(IFetch_var(puppy)->fetched, 3);
+}
+
+TEST_F(Components, HandlesCompareAndHashByTheUnderlyingObject) {
+  const auto dog = YORMake<Animal>("Dog");
+  const ISound_var sound = dog;
+  const IFetch_var fetch = dog;
+  EXPECT_EQ(sound, fetch);
+  EXPECT_NE(sound, YORMake<Animal>("Dog"));
+
+  YORListValYORBaseUnknown_var list{sound, YORMake<Animal>("Pig"), fetch};
+  EXPECT_EQ(list.Locate(dog), 1);
+  EXPECT_TRUE(YORIdentitySet(list).Contains(dog));
+  list.RemoveDuplicates();
+  EXPECT_EQ(list.Size(), 2);
+}
+
+TEST_F(Components, HandleOnAnExtensionKeepsTheObjectAlive) {
+  ISound_var sound = YORMake<Animal>("Dog");
+  const YORWeak<Animal> dog = YORQuery<Animal>(sound.get());
+  EXPECT_TRUE(dog->awake);
+  sound = nullptr;
+  EXPECT_FALSE(dog);
+}
+
+TEST_F(Components, MisuseRaisesTheHostsError) {
+  EXPECT_THROW(ISound_var()->Sound(), YORError);
+  EXPECT_THROW(YORRawCollint{7}[0], YORError);
+  EXPECT_THAT([] { YOR_ASSERT(1 > 2); }, testing::ThrowsMessage<YORError>(HasSubstr("AssertionFailed:1 > 2")));
+}
+
+struct Events : testing::Test {
+  YORCallback Listen(YORBaseUnknown* subscriber, const char* mark) {
+    return AddCallback(subscriber, publisher.get(), "Ring", [this, mark] { heard += mark; });
+  }
+
+  YORHandle<YORCallbackManager> publisher = YORMake<YORCallbackManager>();
+  YOREventSubscriber listener;
+  std::string heard;
+};
+
+TEST_F(Events, AddedDuringADispatchIsNotCalledAndRemovedIsSkipped) {
+  YORCallback doomed = 0;
+  AddCallback(&listener, publisher.get(), "Ring", [&] {
+    RemoveCallback(&listener, doomed);
+    Listen(&listener, "+");
+  });
+  doomed = Listen(&listener, "x");
+  Listen(&listener, "a");
+
+  publisher->DispatchCallbacks("Ring");
+  EXPECT_EQ(heard, "a");
+  publisher->DispatchCallbacks("Knock");
+  publisher->DispatchCallbacks("Ring");
+  EXPECT_EQ(heard, "aa+");
+}
+
+TEST_F(Events, DispatchIsReentrant) {
+  AddCallback(&listener, publisher.get(), "Knock", [&] { publisher->DispatchCallbacks("Ring"); });
+  AddCallback(&listener, publisher.get(), "Knock", [&] { heard += "k"; });
+  Listen(&listener, "r");
+  publisher->DispatchCallbacks("Knock");
+  EXPECT_EQ(heard, "rk");
+}
+
+TEST_F(Events, SubscriptionDiesWithEitherPartyEvenDuringADispatch) {
+  auto passing = YORMake<YOREventSubscriber>();
+  AddCallback(passing.get(), publisher.get(), "Ring", [&] { passing = nullptr; });
+  Listen(passing.get(), "x");
+  const YORCallback last = AddCallback(&listener, publisher.get(), "Ring", [&] { publisher = nullptr; });
+
+  publisher->DispatchCallbacks("Ring");
+  RemoveCallback(&listener, last);
+  EXPECT_EQ(heard, "");
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include "Quillbook/host/text.h"
+
+#include "standin/host/Files.h"
+#include "standin/text/Resources.h"
+#include "tests/support/HostTest.h"
+
+namespace {
+
+TEST(Text, CountsCharactersAndKeepsUtf8) {
+  const YORUnicodeString text = "Å¥€𝑥";
+  EXPECT_EQ(text.Length(), 4);
+  EXPECT_EQ(text.Find("€"), 2);
+  EXPECT_EQ(text.SubString(1, 99).Utf8(), "¥€𝑥");
+  EXPECT_EQ(text.ToLower().Utf8(), "å¥€𝑥");
+  EXPECT_EQ(YORUnicodeString("a\xFF\xC0\x80z\xE2\x82"), "a\uFFFD\uFFFDz\uFFFD");
+}
+
+TEST(Text, NumbersMustFillTheTextAndFit) {
+  EXPECT_EQ(YORUnicodeString(" +12 ").ToInteger(), 12);
+  EXPECT_EQ(YORUnicodeString("-1.5e3").ToReal(), -1500);
+  for (const char* bad : {"", "12mm", "1.5", "99999999999", "+-1"}) EXPECT_FALSE(YORUnicodeString(bad).ToInteger());
+  for (const char* bad : {"1,5", "nan", "1e999"}) EXPECT_FALSE(YORUnicodeString(bad).ToReal());
+}
+
+TEST(Catalogs, ReadEscapesAndRefuseABadLine) {
+  EXPECT_EQ(standin::ParseCatalog("# note\r\nA.Title = \\sx = y\\n\\\\n\r\n").at("A.Title"), " x = y\n\\n");
+  for (const char* bad : {"a = 1\nno key", "a = 1\na = 2"}) {
+    EXPECT_THAT([&] { standin::ParseCatalog(bad); }, testing::ThrowsMessage<YORError>(HasSubstr("line 2")));
+  }
+}
+
+TEST(Catalogs, EveryShippedCatalogIsReadable) {
+  for (const auto& file : std::filesystem::directory_iterator(standin::InstallationFolder() / "resources/catalogs")) {
+    EXPECT_NO_THROW(standin::ParseCatalog(standin::ReadFile(file))) << file;
+  }
+}
+
+TEST(Catalogs, MissingKeyIsEmptyAndRecordedUnlessOptional) {
+  const FreshHost host;
+  constexpr YORMsgCatalog texts("Host");
+  EXPECT_EQ(texts("UnknownCommand", "{1}"), "The command {1} is not installed.");
+  EXPECT_FALSE(texts.Find("Optional"));
+  EXPECT_EQ(texts("Needed"), "");
+  EXPECT_THAT(standin::Host::State<standin::MissingResources>().texts, ElementsAre("Host: Needed"));
+}
+
+TEST(Files, FailedWriteNamesTheFileAndLeavesNothingBehind) {
+  const TemporaryFolder folder;
+  folder.Write("taken/keep.txt", "kept");
+  EXPECT_THAT([&] { standin::WriteFile(folder / "taken", "x"); }, testing::ThrowsMessage<YORError>(HasSubstr("taken")));
+  EXPECT_EQ(folder.Read("taken/keep.txt"), "kept");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+}  // namespace
