@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "Quillbook/host/features/SpecObject.h"
+
+namespace standin {
+
+// What a feature can keep and a document file can hold. The first alternative is "no value". A path is absolute
+// here and relative to the document in its file. A feature may lie in another document, which then opens with this.
+using Property =
+    std::variant<std::monostate, bool, int, YORUpdateStamp, double, YORUnicodeString, YORRawColldouble,
+                 YORListValYORUnicodeString, YORISpecObject_var, YORListValYORISpecObject_var, std::filesystem::path>;
+
+// A few named properties, in the order of their arrival.
+class Properties {
+ public:
+  // Null when it is absent.
+  const Property* Find(std::string_view name) const;
+
+  // Null unless it holds a T.
+  template <class T>
+  const T* FindAs(std::string_view name) const {
+    return std::get_if<T>(Find(name));
+  }
+
+  template <class T>
+  T Get(std::string_view name, T otherwise = {}) const {
+    const T* value = FindAs<T>(name);
+    return value ? *value : otherwise;
+  }
+
+  // For reading a file: throws a YORError unless it holds a T.
+  template <class T>
+  const T& Require(std::string_view name) const {
+    const T* value = FindAs<T>(name);
+    if (!value) throw YORError("\"" + std::string(name) + "\" is missing or of the wrong kind");
+    return *value;
+  }
+
+  // Both answer the former value.
+  Property Set(std::string_view name, Property value);
+  Property Erase(std::string_view name);
+
+  bool IsEmpty() const { return entries_.empty(); }
+  auto begin() const { return entries_.begin(); }
+  auto end() const { return entries_.end(); }
+  auto begin() { return entries_.begin(); }
+  auto end() { return entries_.end(); }
+
+ private:
+  using Entry = std::pair<std::string, Property>;
+
+  std::vector<Entry> entries_;
+};
+
+// The features that a property holds.
+YORListValYORISpecObject_var FeaturesIn(const Property& property);
+
+}  // namespace standin

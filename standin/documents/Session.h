@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+
+#include "standin/documents/Document.h"
+#include "standin/host/Host.h"
+
+namespace standin {
+
+// The documents that are open.
+class Session : public HostState {
+ public:
+  // Published by Events(), with the YORDocument* as data.
+  static constexpr const char* kDocumentOpened = "DocumentOpened";    // made or read, and complete
+  static constexpr const char* kDocumentClosing = "DocumentClosing";  // still complete
+  static constexpr const char* kDocumentSaved = "DocumentSaved";
+  static constexpr const char* kDocumentChanged = "DocumentChanged";  // amid each change: only take note of it
+
+  // Published by Events() for YORIRedrawEvent, with the Feature* as data.
+  static constexpr const char* kRedraw = "Redraw";
+  static constexpr const char* kRedrawNode = "RedrawNode";
+
+  static Session& Current() { return Host::State<Session>(); }
+
+  YORCallbackManager* Events() const { return events_.get(); }
+
+  // In the order of their opening.
+  const YORListVal<Document_var>& Documents() const { return documents_; }
+
+  // The open document that is stored in that file, or null.
+  Document_var Find(const std::filesystem::path& file) const;
+
+  // An empty name gives "Part1", "Part2"... or "Product1"...
+  Document_var NewPart(const YORUnicodeString& name = {});
+  Document_var NewProduct(const YORUnicodeString& name = {});
+
+  // Also opens the documents that it needs; one that is open already is given as it is.
+  // Throws a YORError that names the file and the line at fault, and then has changed nothing.
+  Document_var Open(const std::filesystem::path& file);
+
+  // Both throw a YORError that says why, and then leave the file as it was.
+  void Save(YORDocument& document);
+  void SaveAs(YORDocument& document, const std::filesystem::path& file);
+
+  // Discards unsaved changes. Its features count as removed from here on. A second call does nothing.
+  void Close(YORDocument& document);
+
+  // The other open documents that refer to features of this one, and would lose them if it were closed.
+  YORListVal<Document_var> DocumentsUsing(const YORDocument& document) const;
+
+  void CloseDocuments() override;
+
+ private:
+  Document_var Admit(const Document_var& document);
+  YORUnicodeString NameOrNext(const YORUnicodeString& name, const YORUnicodeString& base) const;
+
+  YORHandle<YORCallbackManager> events_ = YORMake<YORCallbackManager>();
+  YORListVal<Document_var> documents_;
+};
+
+}  // namespace standin
