@@ -27,7 +27,7 @@ class Session : public HostState {
   // In the order of their opening.
   const YORListVal<Document_var>& Documents() const { return documents_; }
 
-  // The open document that is stored in that file, or null.
+  // The loaded document that is stored in that file, or null.
   Document_var Find(const std::filesystem::path& file) const;
 
   // An empty name gives "Part1", "Part2"... or "Product1"...
@@ -42,20 +42,25 @@ class Session : public HostState {
   void Save(YORDocument& document);
   void SaveAs(YORDocument& document, const std::filesystem::path& file);
 
-  // Discards unsaved changes. Its features count as removed from here on. A second call does nothing.
+  // Discards unsaved changes; its features count as removed from here on. A second call does nothing.
+  // A document whose features an open one refers to, such as a part of an assembly, only leaves Documents(): it
+  // stays loaded as it is for as long as it is needed.
   void Close(YORDocument& document);
 
-  // The other open documents that refer to features of this one, and would lose them if it were closed.
-  YORListVal<Document_var> DocumentsUsing(const YORDocument& document) const;
+  // Closes it even so. The documents that referred to its features lose them.
+  void Unload(YORDocument& document);
 
   void CloseDocuments() override;
 
  private:
   Document_var Admit(const Document_var& document);
+  void Withdraw(const Document_var& document);
+  void UnloadUnneeded();
   YORUnicodeString NameOrNext(const YORUnicodeString& name, const YORUnicodeString& base) const;
 
   YORHandle<YORCallbackManager> events_ = YORMake<YORCallbackManager>();
   YORListVal<Document_var> documents_;
+  YORListVal<Document_var> loaded_;  // the open ones and those that they need
 };
 
 }  // namespace standin

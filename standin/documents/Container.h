@@ -1,0 +1,71 @@
+#pragma once
+
+#include <unordered_map>
+#include <utility>
+
+#include "standin/documents/Feature.h"
+#include "standin/documents/NameIndex.h"
+
+namespace standin {
+
+class Document;
+
+// Owns its features, with or without a father, until they are removed. The factories are extensions of its late type.
+class Container : public YORIContainer, public YORILinkableObject {
+ public:
+  static constexpr const char* kLateType = "YORFeatCont";
+  static constexpr const char* kPartLateType = "YORPrtCont";
+  static constexpr const char* kProductLateType = "YORProdCont";
+
+  // One of no document serves as a clipboard.
+  explicit Container(std::string_view lateType = kLateType, Document* document = nullptr);
+  ~Container() override;
+
+  // The container that an extension extends, or that a handle holds; null for anything else.
+  static Container* Of(const YORBaseUnknown* object) { return YORQuery<Container>(object); }
+
+  const YORMetaClass& GetMetaObject() const override { return lateType_; }
+  YORUnicodeString GetNextName(const YORUnicodeString& base) const override { return numberedNames_.Next(base); }
+  YORDocument* GetDocument() const override;
+
+  // A new feature without a father.
+  template <class T = Feature, class... Arguments>
+  YORHandle<T> Create(Arguments&&... arguments) {
+    const YORHandle<T> feature = YORMake<T>(std::forward<Arguments>(arguments)...);
+    Adopt(*feature);
+    return feature;
+  }
+
+  // Takes in a feature that no container has held, with its children.
+  void Adopt(Feature& feature);
+
+  Feature* Root() const { return root_; }
+  void SetRoot(Feature& root) { root_ = &root; }
+
+  // By Feature::Identifier; null when there is none.
+  Feature* Find(int identifier) const;
+
+  // In no particular order.
+  const std::unordered_map<int, Feature_var>& Features() const { return features_; }
+
+  // Removes every feature, without deletion events.
+  void Close();
+
+ private:
+  friend class Feature;
+  friend class DocumentReader;
+  friend class DocumentWriter;
+
+  void AdoptAs(int identifier, Feature& feature);
+  void Forget(Feature& feature);
+  void NoteChange();
+
+  const YORMetaClass& lateType_;
+  YORWeak<Document> document_;
+  std::unordered_map<int, Feature_var> features_;
+  Feature* root_ = nullptr;
+  NameIndex numberedNames_;
+  int lastIdentifier_ = 0;
+};
+
+}  // namespace standin

@@ -1,0 +1,228 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "Quillbook/host/documents/Document.h"
+#include "Quillbook/host/features.h"
+#include "Quillbook/host/knowledge/Publisher.h"
+#include "Quillbook/host/visualization/PathElement.h"
+#include "standin/documents/Properties.h"
+
+namespace standin {
+
+class Container;
+class NameIndex;
+YOR_HANDLE(Feature);
+
+// What every object of a document is made of: a late type, a name, ordered children and attributes.
+// One that no container has adopted is volatile, and lives as long as it is held.
+class Feature : public YORISpecObject,
+                public YORIAlias,
+                public YORISpecAttrAccess,
+                public YORIParmPublisher,
+                public YORIStructureAnalyse,
+                public YORIAllowUserInfo,
+                public YORIRedrawEvent,
+                public YORIBuildPath,
+                public YORILinkableObject {
+  YOR_INTERFACE(Feature)
+  // The late type above those of all features; see LateTypes.cpp for the others.
+  static constexpr const char* kLateType = "YORSpecObject";
+
+  explicit Feature(std::string_view lateType, YORUnicodeString name = {});
+  ~Feature() override;
+
+  // Null for what is no feature.
+  static Feature* Of(const YORAnyHandle& object) { return YORQuery<Feature>(object.Object()); }
+
+  const YORMetaClass& GetMetaObject() const override { return lateType_; }
+
+  // Names.
+  const YORUnicodeString& DisplayName() const { return alias_.IsEmpty() ? name_ : alias_; }
+  void SetName(const YORUnicodeString& name);
+  YORUnicodeString GetName() const override { return name_; }
+  YORUnicodeString GetDisplayName() const override { return DisplayName(); }
+  YORUnicodeString GetAlias() const override { return DisplayName(); }
+  void SetAlias(const YORUnicodeString& alias) override;
+
+  // `name` if no other child of its father has it, otherwise that name renumbered.
+  YORUnicodeString UniqueAmongSiblings(const YORUnicodeString& name) const;
+
+  // Place.
+  Container* GetContainer() const;
+  bool IsVolatile() const { return identifier_ == 0; }
+  int Identifier() const { return identifier_; }  // unique in its container, and kept in its file
+  Feature* Father() const { return father_; }
+  const Feature& Top() const;
+  bool IsUnder(const Feature& ancestor) const;  // or is that feature
+  YORISpecObject_var GetFather() const override { return father_; }
+  YORISpecObject_var GetRootFather() const override;
+  YORIContainer_var GetFeatContainer() const override;
+  YORDocument* GetDocument() const override;
+  YORPathElement BuildPath(const YORPathElement& context = {}) const override;
+  bool MoveUnder(const YORISpecObject_var& father) override;
+
+  // Takes it from its father; it stays in its container.
+  void Detach();
+
+  // Children.
+  const std::vector<Feature*>& Children() const { return children_; }
+  int GetNumberOfChildren() const override { return static_cast<int>(children_.size()); }
+  int GetPosition(const YORISpecObject_var& child) const override;
+  YORISpecObject_var GetChildAtPosition(int position) const override;
+  YORListValYORBaseUnknown_var GetDirectChildren(const IID& id) const override;
+  YORListValYORBaseUnknown_var GetAllChildren(const IID& id) const override;
+  bool Append(const YORISpecObject_var& child) override;
+  bool InsertAt(int position, const YORISpecObject_var& child) override;
+  bool AllowsUserAppend() const override;
+  HRESULT VisitChildren(YORIVisitor& visitor, bool recursively) override;
+
+  // Appends a new feature, which this one's container adopts.
+  void AddChild(Feature& child);
+
+  template <class T = Feature, class... Arguments>
+  YORHandle<T> CreateChild(Arguments&&... arguments) {
+    const YORHandle<T> child = YORMake<T>(std::forward<Arguments>(arguments)...);
+    AddChild(*child);
+    return child;
+  }
+
+  // Fathers first. `visit` must not add or take away any.
+  void ForEachDescendant(const std::function<void(Feature&)>& visit) const;
+
+  // Attributes. The features that they hold are used.
+  const Properties& Attributes() const { return attributes_; }
+  void SetAttribute(std::string_view name, Property value);
+  bool HasAttribute(std::string_view name) const override { return attributes_.Find(name) != nullptr; }
+  bool IsValuated(std::string_view name) const override;
+  int GetInteger(std::string_view name) const override;
+  double GetDouble(std::string_view name) const override;
+  YORUnicodeString GetString(std::string_view name) const override;
+  YORUpdateStamp GetStamp(std::string_view name) const override;
+  YORISpecObject_var GetSpecObject(std::string_view name) const override;
+  YORListValYORISpecObject_var GetSpecObjects(std::string_view name) const override;
+  void SetInteger(std::string_view name, int value) override;
+  void SetDouble(std::string_view name, double value) override;
+  void SetString(std::string_view name, const YORUnicodeString& value) override;
+  void SetStamp(std::string_view name, YORUpdateStamp value) override;
+  void SetSpecObject(std::string_view name, const YORISpecObject_var& value) override;
+  void SetSpecObjects(std::string_view name, const YORListValYORISpecObject_var& values) override;
+  void UnsetAttribute(std::string_view name) override;
+  void RemoveAttribute(std::string_view name) override;
+
+  YORUnicodeString GetComment() const override;
+  void SetComment(const YORUnicodeString& comment) override;
+  YORListVal<YORUserURL> GetURLs() const override;
+  void SetURL(const YORUserURL& url, int position = kAppend) override;
+  void RemoveURL(int position) override;
+  void SetURLs(const YORListVal<YORUserURL>& urls);
+
+  // Uses. A class that keeps a feature in a member of its own declares it here, to hear of its removal. They count.
+  void Use(Feature& other);
+  void StopUsing(Feature& other);
+  YORListValYORISpecObject_var GetUsedFeatures() const override;
+  YORListValYORISpecObject_var GetUsingFeatures() const override;
+
+  // Changes. Touch gives a new stamp and marks the document as modified.
+  void Touch();
+  YORUpdateStamp GetUpdateStamp() const override { return stamp_; }
+  YORUpdateStamp CreationStamp() const { return creationStamp_; }
+  bool IsUpToDate() const override { return upToDate_; }
+  void SetUpToDate(bool upToDate) override { upToDate_ = upToDate; }
+  bool Update() override;  // updates the children
+  void Redraw() override;
+  void RedrawNode() override;
+
+  void Remove() override;
+  bool IsRemoved() const override { return removed_; }
+
+  // Saving. Name, children and attributes are saved for every feature; these are for a class's own members. A
+  // feature without a father is saved when a saved one refers to it.
+  virtual void SaveState(Properties&) const {}
+
+  // Called on a blank feature (see FeatureClass) once all of its file exist with their names, children and
+  // attributes, in the order of the file. It throws a YORError for a state that makes no sense.
+  virtual void LoadState(const Properties&) {}
+
+  // Called, with the same state, once all features have loaded theirs. It may throw too.
+  virtual void FinishLoading(const Properties&) {}
+
+ protected:
+  // The name that the user gave, where a class keeps it apart from the feature's own; or empty.
+  const YORUnicodeString& UserName() const { return alias_; }
+  void SetUserName(const YORUnicodeString& name);
+  virtual void OnRenamed() {}
+
+  // It is being removed, or its document closed: release every handle on a feature. IsRemoved is true already.
+  virtual void OnRemove() {}
+
+  // Let go of a used feature that is being removed. Attributes have done so already; the use ends by itself.
+  virtual void OnUsedFeatureRemoved(Feature&) {}
+
+  // A feature that used this one is gone; it may be under destruction.
+  virtual void OnUserRemoved(const Feature&) {}
+
+ private:
+  friend class Container;
+  friend class DocumentReader;
+
+  struct Link {
+    Feature* feature;
+    int count;
+  };
+  using Links = std::map<YORUpdateStamp, Link>;  // by creation stamp
+
+  static YORListValYORISpecObject_var FeaturesOf(const Links& links);
+
+  void ChangeName(YORUnicodeString Feature::*member, const YORUnicodeString& name);
+  void IndexNames(bool add);
+  std::size_t IndexOf(const Feature& child) const;
+  void Insert(std::size_t index, Feature& child);
+  void ReleaseChildren();
+  void DropFromAttributes(const Feature& gone);
+  void DismissUsers();
+  void EndUses();
+  void LetGo();
+
+  const YORMetaClass& lateType_;
+  YORUnicodeString name_;
+  YORUnicodeString alias_;
+  YORWeak<Container> container_;
+  Feature* father_ = nullptr;
+  std::vector<Feature*> children_;                 // with a reference on each
+  mutable std::unique_ptr<NameIndex> childNames_;  // made when first needed
+  Properties attributes_;
+  Links used_;
+  Links users_;
+  const YORUpdateStamp creationStamp_;
+  YORUpdateStamp stamp_;
+  mutable std::size_t indexInFather_ = 0;
+  mutable std::size_t indexedChildren_ = 0;  // so many children, from the first, know their index
+  int identifier_ = 0;
+  bool upToDate_ = true;
+  bool removed_ = false;
+};
+
+// Says which class the features of a late type, and of those below it, have. A static object makes the entry:
+//   const FeatureClass kSketches("PRTSketch", FeatureClass::Blank<Sketch>);
+class FeatureClass {
+ public:
+  using Maker = Feature_var (*)(std::string_view lateType);
+
+  FeatureClass(std::string_view lateType, Maker maker);
+
+  // For a class that can be constructed from its late type alone.
+  template <class T>
+  static Feature_var Blank(std::string_view lateType) {
+    return YORMake<T>(lateType);
+  }
+
+  // A blank feature of no container; null when that is no late type of features.
+  static Feature_var New(std::string_view lateType);
+};
+
+}  // namespace standin

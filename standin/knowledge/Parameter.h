@@ -1,0 +1,141 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "Quillbook/host/knowledge/Parameter.h"
+#include "standin/documents/Feature.h"
+#include "standin/knowledge/Valuator.h"
+#include "standin/knowledge/ValueOptions.h"
+
+namespace standin {
+
+YOR_HANDLE(Parameter);
+
+// Its late type is "Literal", "RymObjectRef" for a feature or "ListType" for a list; "YORRymParm" when it is volatile.
+class Parameter : public Feature,
+                  public YORIRymParm,
+                  public YORIParmSelector,
+                  public YORIParmEvents,
+                  public YORIParmAsStored,
+                  public YORIParmTolerance,
+                  public YORIVudPerfo {
+  YOR_INTERFACE(Parameter)
+  // A blank one, for FeatureClass. Use Create.
+  explicit Parameter(std::string_view lateType);
+
+  // With its type's default value and no father; volatile when the container is null.
+  static Parameter_var Create(Container* container, const YORIRymType_var& type, const YORUnicodeString& name);
+
+  // The same, as the last child of `father`.
+  static Parameter_var CreateUnder(Feature& father, const YORIRymType_var& type, const YORUnicodeString& name);
+
+  // See YORIRymParmFactory::CreateObjectReference.
+  static Parameter_var ReferenceTo(Container* container, Feature& feature);
+
+  // Null for what is no parameter.
+  static Parameter* Of(const YORAnyHandle& object) { return YORQuery<Parameter>(object.Object()); }
+
+  const YORIRymType_var& Type() const override { return type_; }
+  YORUnicodeString FilterTypeName() const override;
+
+  YORUnicodeString Name() const override;
+  YORUnicodeString LocalName() const override;
+  bool IsRenamed() const override { return !UserName().IsEmpty(); }
+  bool Rename(const YORUnicodeString& name) override;
+  bool SetLocalName(const YORUnicodeString& name) override;
+  void SetAlias(const YORUnicodeString& alias) override { Rename(alias); }
+  YORUnicodeString RelativeName(const YORIParmPublisher_var& publisher) const override;
+
+  // The relative name without back-quotes.
+  YORUnicodeString PathFrom(const Feature* publisher) const;
+
+  const YORRymValue& Value() const override { return value_; }
+  YORUnicodeString Show() const override;
+  bool Valuate(const YORRymValue& value) override;
+  double ValueAsStored() const override;
+  bool ValuateAsStored(double value) override;
+  YORBaseUnknown_var OwningObject() const override { return isReference_ ? value_.AsObject() : nullptr; }
+
+  // What Valuate does, step by step. Interpret gives none for what is no value of the type; the other two take
+  // what it gave, and Store asks no question.
+  std::optional<YORRymValue> Interpret(const YORRymValue& value) const;
+  YORLimitCode BrokenLimit(const YORRymValue& value) const;
+  void Store(YORRymValue value);
+
+  YORValueOptions* Options() override;
+  ValueOptions::Content OptionsContent() const { return options_ ? options_->GetContent() : ValueOptions::Content(); }
+  void SetOptionsContent(const ValueOptions::Content& content);
+
+  bool HasTolerance() const override { return options_ && options_->GetContent().tolerance; }
+  double MinimumTolerance() const override { return ToleranceOrZero().minimum; }
+  double MaximumTolerance() const override { return ToleranceOrZero().maximum; }
+  void SetMinimumTolerance(double tolerance) override;
+  void SetMaximumTolerance(double tolerance) override;
+  void RemoveTolerance() override;
+
+  bool IsReadOnly() const override { return driver_ || locked_ || accessMode_ == UserAccessMode::ReadOnly; }
+  UserAccessMode GetUserAccessMode() const override { return accessMode_; }
+  void SetUserAccessMode(UserAccessMode mode) override;
+  bool IsLocked() const override { return locked_; }
+  void SetLocked(bool locked) override;
+  bool IsHidden() const override { return hidden_; }
+  void SetHidden(bool hidden) override;
+  bool AcceptsFormula() const override;
+
+  // Its index of relations. A reader uses the parameter, and the parameter uses its writers, active or not. Adding
+  // one twice, or removing one that is not there, does nothing. None of this is saved: a relation enters itself again.
+  void AddReader(Valuator& reader);
+  void RemoveReader(Valuator& reader);
+  void AddWriter(Valuator& writer);
+  void RemoveWriter(Valuator& writer);
+  std::vector<Valuator*> Readers() const;  // oldest first
+  const std::vector<Valuator*>& Writers() const { return writers_; }
+
+  // The writer that gives it its value now, or null.
+  Valuator* Driver() const { return driver_; }
+  void SetDriver(Valuator* driver);
+
+  YORIParmValuator_var DrivingRelation() const override { return driver_; }
+  void DetachFromDrivingRelation() override;
+  YORListValYORBaseUnknown_var Relations(Role role) const override;
+
+  YORIRymParm_var GetSelectedParameter() override { return this; }
+  void SetEventsMode(Mode mode) override { eventsMode_ = mode; }
+  void SignalChange() override { Signal(ValueChangeEvent(), /*effective=*/true); }
+
+  // Touches it and sends VisualizationChangeEvent.
+  void NoteStateChange();
+
+  void SaveState(Properties& state) const override;
+  void LoadState(const Properties& state) override;
+
+ protected:
+  bool Declines(const IID& id) const override;
+  void OnRenamed() override { Signal(VisualizationChangeEvent(), /*effective=*/true); }
+  void OnRemove() override;
+  void OnUsedFeatureRemoved(Feature& feature) override;
+  void OnUserRemoved(const Feature& user) override { readers_.erase(user.CreationStamp()); }
+
+ private:
+  ValueOptions& MadeOptions();
+  ValueOptions::Tolerance ToleranceOrZero() const;
+  void Hold(YORRymValue value);
+  void TellReaders();
+  void Signal(const char* event, bool effective);
+
+  YORIRymType_var type_;
+  YORRymValue value_;
+  std::unique_ptr<ValueOptions> options_;
+  std::map<YORUpdateStamp, Valuator*> readers_;  // by creation stamp
+  std::vector<Valuator*> writers_;
+  Valuator* driver_ = nullptr;
+  UserAccessMode accessMode_ = UserAccessMode::Write;
+  Mode eventsMode_ = Mode::OnChange;
+  bool locked_ = false;
+  bool hidden_ = false;
+  bool isReference_ = false;
+};
+
+}  // namespace standin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Quillbook/host/knowledge/Parameter.h"
+#include "standin/documents/Feature.h"
+
+namespace standin {
+
+class Parameter;
+
+// What parameters need of a feature that reads or writes them: the base of relations. It makes itself known through
+// Parameter::AddReader, AddWriter and SetDriver, and is forgotten by them when it is removed.
+class Valuator : public Feature, public YORIParmValuator, public YORIVudPerfo {
+ public:
+  using Feature::Feature;
+
+  // When a value changes, all of its readers are told, and then all are asked to propagate. The first call must
+  // leave the parameter's readers as they are; the second may do anything.
+  virtual void OnInputChanged(Parameter& input) = 0;
+  virtual void Propagate() = 0;
+
+  // The parameter is no longer its output, because it is being removed or was detached. It is no writer of it any
+  // more. Of an input's removal it hears through OnUsedFeatureRemoved.
+  virtual void OnOutputLost(Parameter& output) = 0;
+};
+
+}  // namespace standin
