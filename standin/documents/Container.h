@@ -45,6 +45,9 @@ class Container : public YORIContainer, public YORILinkableObject {
   // By Feature::Identifier; null when there is none.
   Feature* Find(int identifier) const;
 
+  // The highest that was ever given.
+  int LastIdentifier() const { return lastIdentifier_; }
+
   // In no particular order.
   const std::unordered_map<int, Feature_var>& Features() const { return features_; }
 
@@ -54,7 +57,6 @@ class Container : public YORIContainer, public YORILinkableObject {
  private:
   friend class Feature;
   friend class DocumentReader;
-  friend class DocumentWriter;
 
   void AdoptAs(int identifier, Feature& feature);
   void Forget(Feature& feature);

@@ -49,6 +49,9 @@ class Feature : public YORISpecObject,
   YORUnicodeString GetAlias() const override { return DisplayName(); }
   void SetAlias(const YORUnicodeString& alias) override;
 
+  // The name that the user gave, where a class keeps it apart from the feature's own; or empty.
+  const YORUnicodeString& UserName() const { return alias_; }
+
   // `name` if no other child of its father has it, otherwise that name renumbered.
   YORUnicodeString UniqueAmongSiblings(const YORUnicodeString& name) const;
 
@@ -121,7 +124,8 @@ class Feature : public YORISpecObject,
   void RemoveURL(int position) override;
   void SetURLs(const YORListVal<YORUserURL>& urls);
 
-  // Uses. A class that keeps a feature in a member of its own declares it here, to hear of its removal. They count.
+  // Uses. A class that keeps a feature in a member of its own declares it here, to hear of its removal.
+  // Uses are counted, and keep the used feature alive.
   void Use(Feature& other);
   void StopUsing(Feature& other);
   YORListValYORISpecObject_var GetUsedFeatures() const override;
@@ -152,8 +156,6 @@ class Feature : public YORISpecObject,
   virtual void FinishLoading(const Properties&) {}
 
  protected:
-  // The name that the user gave, where a class keeps it apart from the feature's own; or empty.
-  const YORUnicodeString& UserName() const { return alias_; }
   void SetUserName(const YORUnicodeString& name);
   virtual void OnRenamed() {}
 

@@ -16,6 +16,10 @@ class Session : public HostState {
   static constexpr const char* kDocumentSaved = "DocumentSaved";
   static constexpr const char* kDocumentChanged = "DocumentChanged";  // amid each change: only take note of it
 
+  // The same for documents that come and go because others need them, and for the open ones too.
+  static constexpr const char* kDocumentLoaded = "DocumentLoaded";  // read from its file, before it is opened
+  static constexpr const char* kDocumentUnloading = "DocumentUnloading";  // still complete
+
   // Published by Events() for YORIRedrawEvent, with the Feature* as data.
   static constexpr const char* kRedraw = "Redraw";
   static constexpr const char* kRedrawNode = "RedrawNode";
@@ -34,7 +38,7 @@ class Session : public HostState {
   Document_var NewPart(const YORUnicodeString& name = {});
   Document_var NewProduct(const YORUnicodeString& name = {});
 
-  // Also opens the documents that it needs; one that is open already is given as it is.
+  // Also loads the documents that it needs; one that is open already is given as it is.
   // Throws a YORError that names the file and the line at fault, and then has changed nothing.
   Document_var Open(const std::filesystem::path& file);
 
@@ -53,6 +57,7 @@ class Session : public HostState {
   void CloseDocuments() override;
 
  private:
+  void Keep(const Document_var& document);
   Document_var Admit(const Document_var& document);
   void Withdraw(const Document_var& document);
   void UnloadUnneeded();
@@ -61,6 +66,7 @@ class Session : public HostState {
   YORHandle<YORCallbackManager> events_ = YORMake<YORCallbackManager>();
   YORListVal<Document_var> documents_;
   YORListVal<Document_var> loaded_;  // the open ones and those that they need
+  YORIdentitySet closing_;
 };
 
 }  // namespace standin

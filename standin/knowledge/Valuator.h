@@ -13,6 +13,8 @@ class Valuator : public Feature, public YORIParmValuator, public YORIVudPerfo {
  public:
   using Feature::Feature;
 
+  bool AllowsUserAppend() const override { return false; }
+
   // When a value changes, all of its readers are told, and then all are asked to propagate. The first call must
   // leave the parameter's readers as they are; the second may do anything.
   virtual void OnInputChanged(Parameter& input) = 0;

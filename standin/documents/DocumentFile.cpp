@@ -1,0 +1,361 @@
+#include "standin/documents/DocumentFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "standin/documents/Part.h"
+#include "standin/documents/Product.h"
+#include "standin/documents/Session.h"
+#include "standin/host/Files.h"
+
+namespace standin {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kFormat = "Quillbook document";
+constexpr int kVersion = 1;
+
+// Features are walked recursively, so a file must not nest them without end.
+constexpr int kDeepestNesting = 500;
+
+// Leaves room for the features that are made after loading.
+constexpr int kHighestIdentifier = std::numeric_limits<int>::max() / 2;
+
+// A volatile feature has a negative identifier, which holds only within the file.
+class DocumentWriter {
+ public:
+  DocumentWriter(const Document& document, const fs::path& file) : document_(document), folder_(file.parent_path()) {}
+
+  std::string Text() {
+    const Json heading = {{"format", kFormat},
+                          {"version", kVersion},
+                          {"type", document_.IsA()},
+                          {"lastIdentifier", document_.Content().LastIdentifier()}};
+    std::string text = heading.dump();
+    text.back() = ',';
+    text += "\"features\":[";
+
+    const char* separator = "\n";
+    const auto write = [&](const Feature& feature) { text += std::exchange(separator, ",\n") + Line(feature).dump(); };
+    Include(*document_.Content().Root());
+    for (std::size_t next = 0; next < tops_.size(); ++next) {
+      const Feature_var top = tops_[next];
+      write(*top);
+      top->ForEachDescendant(write);
+    }
+    return text + "\n]}\n";
+  }
+
+ private:
+  void Include(const Feature& feature) {
+    if (included_.Insert(&feature.Top())) tops_.emplace_back(&feature.Top());
+  }
+
+  int IdentifierOf(const Feature& feature) {
+    if (!feature.IsVolatile()) return feature.Identifier();
+    return volatiles_.try_emplace(&feature, -1 - static_cast<int>(volatiles_.size())).first->second;
+  }
+
+  Json Line(const Feature& feature) {
+    Json line = {{"id", IdentifierOf(feature)}, {"lateType", feature.IsA()}, {"name", feature.GetName().Utf8()}};
+    if (!feature.UserName().IsEmpty()) line["userName"] = feature.UserName().Utf8();
+    if (feature.Father()) line["father"] = IdentifierOf(*feature.Father());
+    if (!feature.Attributes().IsEmpty()) line["attributes"] = Encode(feature.Attributes());
+
+    Properties state;
+    feature.SaveState(state);
+    if (!state.IsEmpty()) line["state"] = Encode(state);
+    if (!feature.IsUpToDate()) line["upToDate"] = false;
+    line["stamp"] = feature.GetUpdateStamp();
+    return line;
+  }
+
+  Json Encode(const Properties& properties) {
+    Json encoded = Json::object();
+    for (const auto& [name, property] : properties) {
+      encoded[name] = std::visit([this](const auto& value) { return Encode(value); }, property);
+    }
+    return encoded;
+  }
+
+  Json Encode(std::monostate) { return nullptr; }
+  Json Encode(bool value) { return value; }
+  Json Encode(int value) { return value; }
+  Json Encode(YORUpdateStamp value) { return {{"stamp", value}}; }
+  Json Encode(const YORUnicodeString& value) { return value.Utf8(); }
+  Json Encode(const fs::path& value) { return {{"file", Relative(value)}}; }
+  Json Encode(const YORRawColldouble& values) { return {{"reals", EncodeEach(values)}}; }
+  Json Encode(const YORListValYORUnicodeString& values) { return {{"texts", EncodeEach(values)}}; }
+  Json Encode(const YORListValYORISpecObject_var& values) { return {{"features", EncodeEach(values)}}; }
+
+  Json Encode(double value) {
+    if (!std::isfinite(value)) throw YORError("The document holds a number that is not finite, and cannot be saved.");
+    return value;
+  }
+
+  Json Encode(const YORISpecObject_var& value) {
+    const Feature* feature = Feature::Of(value);
+    if (!feature || feature->IsRemoved()) return nullptr;
+    if (feature->IsVolatile() || feature->GetContainer() == &document_.Content()) {
+      Include(*feature);
+      return {{"feature", IdentifierOf(*feature)}};
+    }
+
+    YORDocument* other = feature->GetDocument();
+    if (!other) return nullptr;
+    if (other->StorageName().IsEmpty()) {
+      throw YORError("The document refers to " + other->DisplayName().Utf8() + ", which has no file. Save that first.");
+    }
+    return {{"feature", feature->Identifier()}, {"in", Relative(Document::Of(*other).File())}};
+  }
+
+  template <class List>
+  Json EncodeEach(const List& values) {
+    Json encoded = Json::array();
+    for (const auto& value : values) encoded.push_back(Encode(value));
+    return encoded;
+  }
+
+  std::string Relative(const fs::path& file) const { return FullPath(file).lexically_proximate(folder_).string(); }
+
+  const Document& document_;
+  const fs::path folder_;
+  std::vector<Feature_var> tops_;
+  YORIdentitySet included_;
+  std::unordered_map<const Feature*, int> volatiles_;
+};
+
+int ToInteger(const Json& value) {
+  using Limits = std::numeric_limits<int>;
+  const bool fits = value.is_number_integer() && value.get<double>() >= Limits::min() && value <= Limits::max();
+  if (!fits) throw YORError("a whole number is missing or out of range");
+  return value.get<int>();
+}
+
+YORUpdateStamp ToStamp(const Json& value) {
+  if (!value.is_number_integer()) throw YORError("a stamp is no whole number");
+  return value.get<YORUpdateStamp>();
+}
+
+const Json& Member(const Json& object, const char* name) {
+  if (!object.is_object() || !object.contains(name)) throw YORError(std::string("\"") + name + "\" is missing");
+  return object[name];
+}
+
+const Json& Items(const Json& list) {
+  if (!list.is_array()) throw YORError("a list was expected");
+  return list;
+}
+
+int DepthOf(const Feature& feature) { return feature.Father() ? DepthOf(*feature.Father()) + 1 : 0; }
+
+}  // namespace
+
+// Reads one file. The documents read for one request are shared, so that those which need each other are found.
+class DocumentReader {
+ public:
+  DocumentReader(const fs::path& file, const Session& session, YORListVal<Document_var>& documents)
+      : file_(file), text_(ReadFile(file)), session_(session), documents_(documents) {}
+
+  Document_var Read() {
+    try {
+      ReadContent(Json::parse(text_));
+      return document_;
+    } catch (const Json::parse_error& error) {
+      Fail(error.byte - 1, "it is cut short or damaged, or is no Quillbook document");
+    } catch (const Json::exception&) {
+      Fail(OffsetOfCurrentFeature(), "a value is of the wrong kind");
+    } catch (const YORError& error) {
+      Fail(OffsetOfCurrentFeature(), error.what());
+    }
+  }
+
+ private:
+  struct Entry {
+    const Json& line;
+    Feature_var feature;
+    Properties state;
+  };
+
+  void ReadContent(const Json& content) {
+    ReadHeading(content);
+    for (const Json& line : Items(Member(content, "features"))) {
+      current_ = entries_.size() + 1;
+      entries_.push_back({line, NewFeature(line)});
+    }
+    if (entries_.empty()) throw YORError("the document is empty");
+
+    ForEachEntry([this](Entry& entry) {
+      for (auto& [name, value] : Decode(entry.line, "attributes")) entry.feature->SetAttribute(name, std::move(value));
+      entry.state = Decode(entry.line, "state");
+    });
+    ForEachEntry([](Entry& entry) { entry.feature->LoadState(entry.state); });
+    ForEachEntry([](Entry& entry) { entry.feature->FinishLoading(entry.state); });
+    ForEachEntry([](Entry& entry) {
+      entry.feature->upToDate_ = entry.line.value("upToDate", true);
+      if (entry.line.contains("stamp")) entry.feature->stamp_ = ToStamp(entry.line["stamp"]);
+    });
+  }
+
+  void ReadHeading(const Json& content) {
+    if (!content.contains("format") || content["format"] != kFormat) throw YORError("it is no Quillbook document");
+    if (Member(content, "version") != kVersion) throw YORError("it is of another version of Quillbook");
+    const auto type = Member(content, "type").get<std::string>();
+    if (type != YORPartDocumentType && type != YORProductDocumentType) throw YORError("it is no part or product");
+
+    document_ = YORMake<Document>(type);
+    document_->file_ = file_;
+    document_->Content().lastIdentifier_ =
+        std::clamp(ToInteger(Member(content, "lastIdentifier")), 0, kHighestIdentifier);
+    documents_.Append(document_);
+  }
+
+  Feature_var NewFeature(const Json& line) {
+    const auto lateType = Member(line, "lateType").get<std::string>();
+    const Feature_var feature = FeatureClass::New(lateType);
+    if (!feature) throw YORError("the type \"" + lateType + "\" is unknown");
+    feature->name_ = Member(line, "name").get<std::string>();
+    feature->alias_ = line.value("userName", "");
+
+    const int identifier = ToInteger(Member(line, "id"));
+    if (identifier == 0 || identifier > kHighestIdentifier || Find(identifier)) throw YORError("its id is not valid");
+    if (line.contains("father") && !Find(ToInteger(line["father"]))) throw YORError("its father must come before it");
+    if (identifier > 0) {
+      document_->Content().AdoptAs(identifier, *feature);
+    } else {
+      volatiles_[identifier] = feature;
+    }
+
+    if (entries_.empty()) MakeRoot(*feature);
+    if (line.contains("father")) Attach(*feature, *Find(ToInteger(line["father"])));
+    return feature;
+  }
+
+  void MakeRoot(Feature& feature) {
+    const char* rootType = document_->IsA() == YORPartDocumentType ? Part::kLateType : Product::kLateType;
+    if (feature.IsVolatile() || feature.IsA() != rootType) throw YORError("the first feature is not the root");
+    document_->Content().SetRoot(feature);
+  }
+
+  static void Attach(Feature& feature, Feature& father) {
+    if (DepthOf(father) >= kDeepestNesting) throw YORError("the features are nested too deeply");
+    if (!father.Append(&feature)) throw YORError("its father cannot hold it");
+  }
+
+  Feature* Find(int identifier) const {
+    const auto found = volatiles_.find(identifier);
+    return found == volatiles_.end() ? document_->Content().Find(identifier) : found->second.get();
+  }
+
+  template <class Step>
+  void ForEachEntry(Step step) {
+    for (current_ = 1; current_ <= entries_.size(); ++current_) step(entries_[current_ - 1]);
+  }
+
+  Properties Decode(const Json& line, const char* member) {
+    Properties properties;
+    if (!line.contains(member)) return properties;
+    for (const auto& [name, value] : line[member].get_ref<const Json::object_t&>()) properties.Set(name, Decode(value));
+    return properties;
+  }
+
+  Property Decode(const Json& value) {
+    if (value.is_null()) return {};
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_number_float()) return value.get<double>();
+    if (value.is_number()) return ToInteger(value);
+    if (value.is_string()) return YORUnicodeString(value.get<std::string>());
+    if (value.contains("stamp")) return ToStamp(value["stamp"]);
+    if (value.contains("file")) return Absolute(value["file"]);
+    if (value.contains("reals")) return DecodeEach<double, double>(value["reals"]);
+    if (value.contains("texts")) return DecodeEach<YORUnicodeString, std::string>(value["texts"]);
+    if (value.contains("features")) return ResolveEach(value["features"]);
+    const YORISpecObject_var feature = Resolve(value);
+    return feature ? Property(feature) : Property();
+  }
+
+  template <class Item, class Stored>
+  static YORListVal<Item> DecodeEach(const Json& values) {
+    YORListVal<Item> items;
+    for (const Json& value : Items(values)) items.Append(value.get<Stored>());
+    return items;
+  }
+
+  YORListValYORISpecObject_var ResolveEach(const Json& references) {
+    YORListValYORISpecObject_var features;
+    for (const Json& reference : Items(references)) {
+      if (Feature* feature = reference.is_null() ? nullptr : Resolve(reference)) features.Append(feature);
+    }
+    return features;
+  }
+
+  // Null for a feature that another document has lost since.
+  Feature* Resolve(const Json& reference) {
+    const int identifier = ToInteger(Member(reference, "feature"));
+    if (reference.contains("in")) return Needed(Absolute(reference["in"]))->Content().Find(identifier);
+    Feature* feature = Find(identifier);
+    if (!feature) throw YORError("it refers to a feature that is missing");
+    return feature;
+  }
+
+  Document_var Needed(const fs::path& file) {
+    if (const Document_var loaded = session_.Find(file)) return loaded;
+    const auto read = std::ranges::find_if(documents_, [&](const Document_var& at) { return at->File() == file; });
+    return read != documents_.end() ? *read : DocumentReader(file, session_, documents_).Read();
+  }
+
+  fs::path Absolute(const Json& relative) const { return FullPath(file_.parent_path() / relative.get<std::string>()); }
+
+  // The parser keeps no positions, but each feature has this key once.
+  std::size_t OffsetOfCurrentFeature() const {
+    std::size_t offset = 0;
+    for (std::size_t count = 0; count < current_ && offset != std::string::npos; ++count) {
+      offset = text_.find("\"lateType\"", offset + 1);
+    }
+    return offset;
+  }
+
+  [[noreturn]] void Fail(std::size_t offset, const std::string& reason) {
+    for (const auto& [identifier, feature] : volatiles_) feature->Remove();
+    const auto line = std::count(text_.begin(), text_.begin() + std::min(offset, text_.size()), '\n') + 1;
+    throw YORError(file_.string() + ", line " + std::to_string(line) + ": " + reason +
+                   (reason.ends_with('.') ? "" : "."));
+  }
+
+  const fs::path file_;
+  const std::string text_;
+  const Session& session_;
+  YORListVal<Document_var>& documents_;
+  Document_var document_;
+  std::deque<Entry> entries_;
+  std::unordered_map<int, Feature_var> volatiles_;
+  std::size_t current_ = 0;  // the feature being read, from 1
+};
+
+fs::path FullPath(const fs::path& file) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(file, error);
+  const fs::path resolved = fs::weakly_canonical(absolute, error);
+  return error ? absolute.lexically_normal() : resolved;
+}
+
+std::string DocumentText(const Document& document, const fs::path& file) {
+  try {
+    return DocumentWriter(document, file).Text();
+  } catch (const Json::exception&) {
+    throw YORError("The document refers to a file whose name is not UTF-8, and cannot be saved.");
+  }
+}
+
+YORListVal<Document_var> ReadDocuments(const fs::path& file, const Session& session) {
+  YORListVal<Document_var> documents;
+  DocumentReader(file, session, documents).Read();
+  return documents;
+}
+
+}  // namespace standin

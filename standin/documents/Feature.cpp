@@ -1,0 +1,175 @@
+// A feature's names, uses, changes and removal.
+#include "standin/documents/Feature.h"
+
+#include <chrono>
+
+#include "standin/commands/UndoLog.h"
+#include "standin/documents/Session.h"
+
+namespace standin {
+namespace {
+
+// Stamps are saved with their features, so each run starts above those of the runs before it.
+YORUpdateStamp NextStamp() {
+  using namespace std::chrono;
+  static YORUpdateStamp last = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+  return ++last;
+}
+
+}  // namespace
+
+Feature::Feature(std::string_view lateType, YORUnicodeString name)
+    : lateType_(fct_FindMetaObject(lateType)),
+      name_(std::move(name)),
+      creationStamp_(NextStamp()),
+      stamp_(creationStamp_) {}
+
+Feature::~Feature() {
+  EndUses();
+  ReleaseChildren();
+}
+
+void Feature::SetName(const YORUnicodeString& name) { ChangeName(&Feature::name_, name); }
+
+void Feature::SetUserName(const YORUnicodeString& name) { ChangeName(&Feature::alias_, name); }
+
+void Feature::SetAlias(const YORUnicodeString& alias) {
+  if (!alias.IsEmpty()) SetName(alias);
+}
+
+void Feature::ChangeName(YORUnicodeString Feature::*member, const YORUnicodeString& name) {
+  if (removed_ || this->*member == name) return;
+  if (UndoLog& log = UndoLog::Current(); log.IsRecording()) {
+    log.Record([self = Feature_var(this), member, former = this->*member] { self->ChangeName(member, former); });
+  }
+
+  NameIndex* const siblings = father_ ? father_->childNames_.get() : nullptr;
+  if (siblings) siblings->Remove(NumberedName(DisplayName()));
+  IndexNames(/*add=*/false);
+  this->*member = name;
+  IndexNames(/*add=*/true);
+  if (siblings) siblings->Add(NumberedName(DisplayName()));
+
+  Touch();
+  OnRenamed();
+}
+
+void Feature::IndexNames(bool add) {
+  Container* const container = GetContainer();
+  if (!container) return;
+  for (const NumberedName& name : {NumberedName(name_), NumberedName(alias_)}) {
+    if (name.number == NumberedName::kNoNumber) continue;
+    add ? container->numberedNames_.Add(name) : container->numberedNames_.Remove(name);
+  }
+}
+
+YORUnicodeString Feature::UniqueAmongSiblings(const YORUnicodeString& name) const {
+  if (!father_) return name;
+  std::unique_ptr<NameIndex>& siblings = father_->childNames_;
+  if (!siblings) {
+    siblings = std::make_unique<NameIndex>();
+    for (const Feature* sibling : father_->children_) siblings->Add(NumberedName(sibling->DisplayName()));
+  }
+  const NumberedName wanted(name);
+  const int ownCount = name == DisplayName() ? 1 : 0;
+  return siblings->Count(wanted) > ownCount ? siblings->Next(wanted.base) : name;
+}
+
+Container* Feature::GetContainer() const { return container_.get(); }
+
+YORIContainer_var Feature::GetFeatContainer() const { return GetContainer(); }
+
+YORDocument* Feature::GetDocument() const { return GetContainer() ? GetContainer()->GetDocument() : nullptr; }
+
+void Feature::Use(Feature& other) {
+  if (removed_ || other.removed_ || &other == this) return;
+  if (++used_.try_emplace(other.creationStamp_, Link{&other, 0}).first->second.count > 1) return;
+  other.AddRef();
+  other.users_.emplace(creationStamp_, Link{this, 1});
+}
+
+void Feature::StopUsing(Feature& other) {
+  const auto link = used_.find(other.creationStamp_);
+  if (link == used_.end() || --link->second.count > 0) return;
+  used_.erase(link);
+  other.users_.erase(creationStamp_);
+  other.Release();
+}
+
+YORListValYORISpecObject_var Feature::FeaturesOf(const Links& links) {
+  YORListValYORISpecObject_var features;
+  for (const auto& [stamp, link] : links) features.Append(link.feature);
+  return features;
+}
+
+YORListValYORISpecObject_var Feature::GetUsedFeatures() const { return FeaturesOf(used_); }
+
+YORListValYORISpecObject_var Feature::GetUsingFeatures() const { return FeaturesOf(users_); }
+
+void Feature::Touch() {
+  stamp_ = NextStamp();
+  Container* const container = GetContainer();
+  if (!container) return;
+
+  // A feature that hangs on nothing is not saved, so it changes no document.
+  const Feature& top = Top();
+  if (&top == container->Root() || !top.users_.empty()) container->NoteChange();
+}
+
+bool Feature::Update() {
+  bool succeeded = true;
+  for (const Feature_var& child : std::vector<Feature_var>(children_.begin(), children_.end())) {
+    if (!child->removed_ && !child->Update()) succeeded = false;
+  }
+  upToDate_ = succeeded;
+  return succeeded;
+}
+
+void Feature::Redraw() { Session::Current().Events()->DispatchCallbacks(Session::kRedraw, nullptr, this); }
+
+void Feature::RedrawNode() { Session::Current().Events()->DispatchCallbacks(Session::kRedrawNode, nullptr, this); }
+
+void Feature::Remove() {
+  if (removed_ || (GetContainer() && GetContainer()->Root() == this)) return;
+  const Feature_var keptAlive = this;
+  removed_ = true;
+  DispatchCallbacks(this, DeletionEvent());
+
+  LetGo();
+  while (!children_.empty()) {
+    const Feature_var child = children_.back();
+    child->Remove();
+    child->Detach();  // its own removal may be under way further up the stack
+  }
+  Detach();
+  DismissUsers();
+  if (Container* container = GetContainer()) container->Forget(*this);
+}
+
+void Feature::LetGo() {
+  OnRemove();
+  for (auto& [name, value] : attributes_) {
+    if (!FeaturesIn(value).IsEmpty()) value = {};
+  }
+  EndUses();
+}
+
+void Feature::EndUses() {
+  for (const auto& [stamp, link] : std::exchange(used_, {})) {
+    link.feature->users_.erase(creationStamp_);
+    link.feature->OnUserRemoved(*this);
+    link.feature->Release();
+  }
+}
+
+void Feature::DismissUsers() {
+  while (!users_.empty()) {
+    const Feature_var user = users_.begin()->second.feature;
+    user->used_.at(creationStamp_).count = 1;
+    user->StopUsing(*this);
+    user->DropFromAttributes(*this);
+    user->OnUsedFeatureRemoved(*this);
+  }
+}
+
+}  // namespace standin

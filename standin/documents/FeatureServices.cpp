@@ -1,0 +1,49 @@
+#include "Quillbook/host/knowledge/Names.h"
+#include "standin/documents/Container.h"
+
+using standin::Feature;
+
+YORISpecObject_var YORRym_GetFather(const YORBaseUnknown_var& object) {
+  const Feature* feature = Feature::Of(object);
+  return feature ? feature->GetFather() : nullptr;
+}
+
+YORIContainer_var YORRym_GetFeatContainer(const YORBaseUnknown_var& object) {
+  const Feature* feature = Feature::Of(object);
+  return feature ? feature->GetFeatContainer() : nullptr;
+}
+
+void YORRedraw(const YORBaseUnknown_var& object) {
+  if (const YORIRedrawEvent_var drawn = object) drawn->Redraw();
+}
+
+YORUnicodeString YOROsmGetNextName(const YORUnicodeString& base, const YORBaseUnknown_var& root) {
+  const YORIContainer_var container = YORRym_GetFeatContainer(root);
+  return container ? container->GetNextName(base) : standin::NameIndex().Next(base);
+}
+
+void UpdatePastedObjectName(const YORISpecObject_var& object, const YORUnicodeString& name) {
+  Feature* feature = Feature::Of(object);
+  if (!feature) return;
+  const YORUnicodeString wanted = YORRymValueServices::SuppressBackQuote(name);
+  const YORUnicodeString unique = feature->UniqueAmongSiblings(wanted.IsEmpty() ? feature->DisplayName() : wanted);
+  feature->UserName().IsEmpty() ? feature->SetName(unique) : feature->SetAlias(unique);
+}
+
+bool YORVudServices::Update(const YORISpecObject_var& feature) { return feature && feature->Update(); }
+
+YORISpecObject_var YORRymParmServices::IsUnder(const YORISpecObject_var& ancestor, const YORISpecObject_var& object) {
+  return ancestor && object && Feature::Of(object)->IsUnder(*Feature::Of(ancestor)) ? ancestor : nullptr;
+}
+
+bool YORRymServices::IsSpecUnderUdF(const YORBaseUnknown_var& object) {
+  for (const Feature* feature = Feature::Of(object); feature; feature = feature->Father()) {
+    if (feature->IsAKindOf("UdfFeature")) return true;
+  }
+  return false;
+}
+
+YORDocument* YORRymParmServices::GetDocument(const YORBaseUnknown_var& object) {
+  const YORILinkableObject_var linkable = object;
+  return linkable ? linkable->GetDocument() : nullptr;
+}

@@ -1,0 +1,142 @@
+// A feature's father and children.
+#include <algorithm>
+
+#include "Quillbook/host/documents/Product.h"
+#include "standin/documents/Container.h"
+
+namespace standin {
+
+const Feature& Feature::Top() const { return father_ ? father_->Top() : *this; }
+
+bool Feature::IsUnder(const Feature& ancestor) const {
+  return this == &ancestor || (father_ && father_->IsUnder(ancestor));
+}
+
+YORISpecObject_var Feature::GetRootFather() const { return &Top(); }
+
+YORPathElement Feature::BuildPath(const YORPathElement& context) const {
+  YORPathElement path;
+  for (const Feature* step = this; step; step = step->father_) path.AddFatherElement(step);
+
+  const YORBaseUnknown_var top = path.Top();
+  const auto standsForTop = [&](const OrvelProduct_var& product) {
+    return product && product->GetParameterPublisher() == top;
+  };
+  const auto product = std::ranges::find_if(context.Objects(), standsForTop);
+  if (product == context.Objects().end()) return path;
+
+  // An instance takes the place of its reference, while a part lies below its instance.
+  if (top.Answers<OrvelProduct>()) path.Objects().RemovePosition(1);
+  YORPathElement inContext = context.SubPathTo(*product);
+  inContext.Objects().AppendAll(path.Objects());
+  return inContext;
+}
+
+bool Feature::MoveUnder(const YORISpecObject_var& father) { return father && Of(father)->Append(this); }
+
+void Feature::Detach() {
+  if (!father_) return;
+  const Feature_var keptAlive = this;
+  Feature& father = *std::exchange(father_, nullptr);
+  const std::size_t index = father.IndexOf(*this);
+  father.children_.erase(father.children_.begin() + index);
+  father.indexedChildren_ = std::min(father.indexedChildren_, index);
+  if (father.childNames_) father.childNames_->Remove(NumberedName(DisplayName()));
+  Release();
+  father.Touch();
+}
+
+// Children learn their index only when one is asked for, and only as far as that one.
+std::size_t Feature::IndexOf(const Feature& child) const {
+  while (child.indexInFather_ >= children_.size() || children_[child.indexInFather_] != &child) {
+    children_[indexedChildren_]->indexInFather_ = indexedChildren_;
+    ++indexedChildren_;
+  }
+  return child.indexInFather_;
+}
+
+int Feature::GetPosition(const YORISpecObject_var& child) const {
+  const Feature* feature = Of(child);
+  return feature && feature->father_ == this ? static_cast<int>(IndexOf(*feature)) + 1 : 0;
+}
+
+YORISpecObject_var Feature::GetChildAtPosition(int position) const {
+  return position >= 1 && position <= GetNumberOfChildren() ? children_[position - 1] : nullptr;
+}
+
+YORListValYORBaseUnknown_var Feature::GetDirectChildren(const IID& id) const {
+  YORListValYORBaseUnknown_var found;
+  for (Feature* child : children_) {
+    if (child->QueryInterface(id)) found.Append(child);
+  }
+  return found;
+}
+
+YORListValYORBaseUnknown_var Feature::GetAllChildren(const IID& id) const {
+  YORListValYORBaseUnknown_var found;
+  ForEachDescendant([&](Feature& descendant) {
+    if (descendant.QueryInterface(id)) found.Append(&descendant);
+  });
+  return found;
+}
+
+void Feature::ForEachDescendant(const std::function<void(Feature&)>& visit) const {
+  for (Feature* child : children_) {
+    visit(*child);
+    child->ForEachDescendant(visit);
+  }
+}
+
+HRESULT Feature::VisitChildren(YORIVisitor& visitor, bool recursively) {
+  for (const Feature_var& child : std::vector<Feature_var>(children_.begin(), children_.end())) {
+    HRESULT result = child->removed_ ? S_OK : visitor.Visit(child.get());
+    if (result == S_OK && recursively) result = child->VisitChildren(visitor, recursively);
+    if (result != S_OK) return result;
+  }
+  return S_OK;
+}
+
+bool Feature::AllowsUserAppend() const { return !removed_; }
+
+bool Feature::Append(const YORISpecObject_var& child) { return InsertAt(GetNumberOfChildren() + 1, child); }
+
+bool Feature::InsertAt(int position, const YORISpecObject_var& child) {
+  const Feature_var feature = child;
+  if (!feature || removed_ || feature->removed_ || IsUnder(*feature)) return false;
+  const Container* const container = GetContainer();
+  if (feature->GetContainer() != container || (container && container->Root() == feature.get())) return false;
+
+  std::size_t index = std::clamp(position - 1, 0, GetNumberOfChildren());
+  if (feature->father_ == this && IndexOf(*feature) < index) --index;
+  feature->Detach();
+  Insert(index, *feature);
+  return true;
+}
+
+void Feature::AddChild(Feature& child) {
+  YOR_ASSERT(!child.father_ && !removed_);
+  if (Container* container = GetContainer(); container && child.IsVolatile()) container->Adopt(child);
+  YOR_ASSERT(child.GetContainer() == GetContainer());
+  Insert(children_.size(), child);
+}
+
+void Feature::Insert(std::size_t index, Feature& child) {
+  child.AddRef();
+  child.father_ = this;
+  child.indexInFather_ = index;
+  children_.insert(children_.begin() + index, &child);
+  indexedChildren_ = std::min(indexedChildren_, index);
+  if (childNames_) childNames_->Add(NumberedName(child.DisplayName()));
+  Touch();
+}
+
+void Feature::ReleaseChildren() {
+  indexedChildren_ = 0;
+  childNames_.reset();
+  for (Feature* child : std::exchange(children_, {})) {
+    child->father_ = nullptr;
+    child->Release();
+  }
+}
+
+}  // namespace standin

@@ -1,0 +1,133 @@
+#include "standin/documents/Session.h"
+
+#include <algorithm>
+
+#include "standin/documents/DocumentFile.h"
+#include "standin/documents/Part.h"
+#include "standin/documents/Product.h"
+#include "standin/host/Files.h"
+
+namespace standin {
+namespace {
+
+void Publish(YORCallbackManager& events, const char* event, YORDocument& document) {
+  events.DispatchCallbacks(event, nullptr, &document);
+}
+
+YORListVal<Document_var> DocumentsUsedBy(const Document& document) {
+  YORListVal<Document_var> others;
+  for (const auto& [identifier, feature] : document.Content().Features()) {
+    for (const YORISpecObject_var& used : feature->GetUsedFeatures()) {
+      YORDocument* other = Feature::Of(used)->GetDocument();
+      if (other && other != &document) others.Append(other);
+    }
+  }
+  return others;
+}
+
+}  // namespace
+
+Document_var Session::Find(const std::filesystem::path& file) const {
+  const std::filesystem::path wanted = FullPath(file);
+  const auto found = std::ranges::find_if(loaded_, [&](const Document_var& at) { return at->File() == wanted; });
+  return found == loaded_.end() || wanted.empty() ? nullptr : *found;
+}
+
+Document_var Session::NewPart(const YORUnicodeString& name) {
+  const auto document = YORMake<Document>(YORPartDocumentType);
+  Part::CreateRoot(document->Content(), NameOrNext(name, "Part"));
+  return Admit(document);
+}
+
+Document_var Session::NewProduct(const YORUnicodeString& name) {
+  const auto document = YORMake<Document>(YORProductDocumentType);
+  document->Content().SetRoot(*document->Content().Create<Product>(Product::kLateType, NameOrNext(name, "Product")));
+  return Admit(document);
+}
+
+YORUnicodeString Session::NameOrNext(const YORUnicodeString& name, const YORUnicodeString& base) const {
+  if (!name.IsEmpty()) return name;
+  for (int number = 1;; ++number) {
+    const YORUnicodeString next = base + YORUnicodeString::FromNumber(number);
+    const auto hasIt = [&](const Document_var& document) { return document->Root()->GetName() == next; };
+    if (std::ranges::none_of(loaded_, hasIt)) return next;
+  }
+}
+
+Document_var Session::Open(const std::filesystem::path& file) {
+  if (const Document_var loaded = Find(file)) return documents_.Contains(loaded) ? loaded : Admit(loaded);
+
+  const YORListVal<Document_var> documents = ReadDocuments(FullPath(file), *this);
+  for (const Document_var& document : documents) Keep(document);
+  for (const Document_var& document : documents) Publish(*events_, kDocumentLoaded, *document);
+  return Admit(documents.First());
+}
+
+void Session::Keep(const Document_var& document) {
+  document->sessionEvents_ = events_.get();
+  if (!loaded_.Contains(document)) loaded_.Append(document);
+}
+
+Document_var Session::Admit(const Document_var& document) {
+  Keep(document);
+  documents_.Append(document);
+  Publish(*events_, kDocumentOpened, *document);
+  return document;
+}
+
+void Session::Save(YORDocument& document) {
+  const std::filesystem::path file = Document::Of(document).File();
+  if (file.empty()) throw YORError(document.DisplayName().Utf8() + " has no file yet. Save it under a name.");
+  SaveAs(document, file);
+}
+
+void Session::SaveAs(YORDocument& document, const std::filesystem::path& file) {
+  Document& saved = Document::Of(document);
+  if (!saved.Root()) throw YORError("A closed document cannot be saved.");
+  if (const Document_var other = Find(file); other && other.get() != &saved) {
+    throw YORError(file.string() + " is in use by another document. Close that one, or choose another name.");
+  }
+
+  const std::filesystem::path target = FullPath(file);
+  WriteFile(target, DocumentText(saved, target));
+  saved.file_ = target;
+  saved.modified_ = false;
+  Publish(*events_, kDocumentSaved, saved);
+}
+
+void Session::Close(YORDocument& document) {
+  Withdraw(&document);
+  UnloadUnneeded();
+}
+
+void Session::Unload(YORDocument& document) {
+  const Document_var keptAlive = &document;
+  Withdraw(keptAlive);
+  if (!loaded_.RemoveValue(keptAlive)) return;
+  Publish(*events_, kDocumentUnloading, document);
+  keptAlive->Content().Close();
+}
+
+void Session::Withdraw(const Document_var& document) {
+  if (!documents_.Contains(document) || !closing_.Insert(document)) return;
+  const YORScopeExit done([&] { closing_.Erase(document); });
+  Publish(*events_, kDocumentClosing, *document);
+  documents_.RemoveValue(document);
+}
+
+void Session::UnloadUnneeded() {
+  YORListVal<Document_var> needed = documents_;
+  for (int position = 1; position <= needed.Size() && needed.Size() < loaded_.Size(); ++position) {
+    needed.AppendAll(DocumentsUsedBy(*needed[position]));
+    needed.RemoveDuplicates();
+  }
+  for (const Document_var& document : YORListVal(loaded_)) {
+    if (!needed.Contains(document)) Unload(*document);
+  }
+}
+
+void Session::CloseDocuments() {
+  while (!loaded_.IsEmpty()) Unload(*loaded_.Last());
+}
+
+}  // namespace standin

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "standin/documents/Feature.h"
+
+namespace standin {
+
+inline constexpr const char* kPathSeparator = "\\";
+
+// How an expression under `publisher` names a feature, without back-quotes. It starts below the publisher; else
+// below the feature's own root; and with that root when the publisher is of another document.
+YORUnicodeString ExpressionPath(const Feature& feature, const Feature* publisher);
+
+}  // namespace standin

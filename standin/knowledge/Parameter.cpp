@@ -1,0 +1,191 @@
+// A parameter's making, names, flags and relations.
+#include "standin/knowledge/Parameter.h"
+
+#include <algorithm>
+
+#include "Quillbook/host/knowledge/Names.h"
+#include "Quillbook/host/text/Catalog.h"
+#include "standin/documents/Container.h"
+#include "standin/host/Answers.h"
+#include "standin/knowledge/Names.h"
+
+namespace standin {
+namespace {
+
+constexpr const char* kVolatileLateType = "YORRymParm";
+
+const FeatureClass kParameters(kVolatileLateType, FeatureClass::Blank<Parameter>);
+
+const char* StoredLateTypeOf(const YORIRymType_var& type) {
+  if (type->IsKindOf(YORRymContext::ListType())) return "ListType";
+  return type->IsKindOf(YORParmDictionary::FeatureType()) ? "RymObjectRef" : "Literal";
+}
+
+}  // namespace
+
+Parameter::Parameter(std::string_view lateType) : Feature(lateType) {}
+
+Parameter_var Parameter::Create(Container* container, const YORIRymType_var& type, const YORUnicodeString& name) {
+  const Parameter_var parameter = FeatureClass::New(container ? StoredLateTypeOf(type) : kVolatileLateType);
+  parameter->type_ = type;
+  parameter->value_ = YORRymValue::DefaultOf(type);
+  parameter->SetInitialName(container && name.IsEmpty() ? container->GetNextName(type->UserName())
+                                                        : YORRymValueServices::SuppressBackQuote(name));
+  if (container) container->Adopt(*parameter);
+  return parameter;
+}
+
+Parameter_var Parameter::CreateUnder(Feature& father, const YORIRymType_var& type, const YORUnicodeString& name) {
+  const Parameter_var parameter = Create(father.GetContainer(), type, name);
+  father.AddChild(*parameter);
+  return parameter;
+}
+
+Parameter_var Parameter::ReferenceTo(Container* container, Feature& feature) {
+  for (const Parameter_var& user : YOROnly<Parameter>(feature.GetUsingFeatures())) {
+    if (user->OwningObject().get() == feature.GetImpl() && user->GetContainer() == container) return user;
+  }
+  const YORIRymFeature* typed = YORQuery<YORIRymFeature>(&feature);
+  const Parameter_var reference =
+      Create(container, typed ? typed->GetFeatureType() : YORParmDictionary::FeatureType(), feature.DisplayName());
+  reference->isReference_ = true;
+  reference->Hold(YORRymValue(YORBaseUnknown_var(&feature)));
+  return reference;
+}
+
+bool Parameter::Declines(const IID& id) const {
+  if (&id == &YORIParmAsStored::Id() || &id == &YORIParmTolerance::Id()) {
+    return !type_ || !type_->IsKindOf(YORParmDictionary::RealType());
+  }
+  const bool isAboutChildren = &id == &YORIParmPublisher::Id() || &id == &YORIDescendants::Id();
+  return isAboutChildren && Children().empty();
+}
+
+YORUnicodeString Parameter::FilterTypeName() const {
+  constexpr YORMsgCatalog kFilters("YORParmFilters");
+  return kFilters.Find(Father() ? Father()->GetType() : type_->Name().Utf8()).value_or(type_->Name());
+}
+
+YORUnicodeString Parameter::Name() const { return IsRenamed() ? UserName() : LocalName(); }
+
+YORUnicodeString Parameter::LocalName() const {
+  const Feature* owner = Feature::Of(OwningObject());
+  return owner ? owner->DisplayName() : GetName();
+}
+
+bool Parameter::Rename(const YORUnicodeString& name) {
+  if (name.Contains(kPathSeparator)) return false;
+  SetUserName(YORRymValueServices::SuppressBackQuote(name));
+  return true;
+}
+
+bool Parameter::SetLocalName(const YORUnicodeString& name) {
+  const YORUnicodeString plain = YORRymValueServices::SuppressBackQuote(name);
+  if (plain.IsEmpty() || plain.Contains(kPathSeparator)) return false;
+  SetName(plain);
+  return true;
+}
+
+YORUnicodeString Parameter::PathFrom(const Feature* publisher) const {
+  const Feature* owner = Feature::Of(OwningObject());
+  return IsRenamed() ? UserName() : ExpressionPath(owner ? *owner : *this, publisher);
+}
+
+YORUnicodeString Parameter::RelativeName(const YORIParmPublisher_var& publisher) const {
+  return YORRymValueServices::ValidPathname(PathFrom(Feature::Of(publisher)));
+}
+
+void Parameter::SetUserAccessMode(UserAccessMode mode) {
+  if (std::exchange(accessMode_, mode) != mode) NoteStateChange();
+}
+
+void Parameter::SetLocked(bool locked) {
+  if (std::exchange(locked_, locked) != locked) NoteStateChange();
+}
+
+void Parameter::SetHidden(bool hidden) {
+  if (std::exchange(hidden_, hidden) == hidden) return;
+  YORVUDEventHideShowParameter event(this);
+  NoteStateChange();
+  YOREventBus::YOREventBusInstance()->DispatchCallbacks(YORVUDEventHideShowParameter::ClassName(), &event);
+}
+
+bool Parameter::AcceptsFormula() const { return !IsVolatile() && TheAnswers().parameters.acceptFormulas; }
+
+void Parameter::AddReader(Valuator& reader) {
+  if (IsRemoved() || reader.IsRemoved()) return;
+  if (readers_.try_emplace(reader.CreationStamp(), &reader).second) reader.Use(*this);
+}
+
+void Parameter::RemoveReader(Valuator& reader) {
+  if (readers_.erase(reader.CreationStamp())) reader.StopUsing(*this);
+}
+
+void Parameter::AddWriter(Valuator& writer) {
+  if (IsRemoved() || writer.IsRemoved() || std::ranges::count(writers_, &writer)) return;
+  writers_.push_back(&writer);
+  Use(writer);
+}
+
+void Parameter::RemoveWriter(Valuator& writer) {
+  if (!std::erase(writers_, &writer)) return;
+  const bool wasDriver = driver_ == &writer;
+  if (wasDriver) driver_ = nullptr;
+  StopUsing(writer);
+  if (wasDriver) NoteStateChange();
+}
+
+std::vector<Valuator*> Parameter::Readers() const {
+  std::vector<Valuator*> readers;
+  for (const auto& [stamp, reader] : readers_) readers.push_back(reader);
+  return readers;
+}
+
+void Parameter::SetDriver(Valuator* driver) {
+  if (driver && (IsRemoved() || driver->IsRemoved())) return;
+  if (driver) AddWriter(*driver);
+  if (std::exchange(driver_, driver) != driver) NoteStateChange();
+}
+
+void Parameter::DetachFromDrivingRelation() {
+  const YORHandle<Valuator> driver = driver_;
+  if (!driver) return;
+  RemoveWriter(*driver);
+  driver->OnOutputLost(*this);
+}
+
+YORListValYORBaseUnknown_var Parameter::Relations(Role role) const {
+  YORListValYORBaseUnknown_var relations;
+  if (role != Role::Input) relations.AppendAll(writers_);
+  if (role != Role::Output) relations.AppendAll(Readers());
+  if (role == Role::Any) relations.RemoveDuplicates();
+  return relations;
+}
+
+void Parameter::NoteStateChange() {
+  Touch();
+  Signal(VisualizationChangeEvent(), /*effective=*/true);
+}
+
+void Parameter::Signal(const char* event, bool effective) {
+  if (IsRemoved() || !HasTies()) return;
+  YORParmChangeNotification notification(effective);
+  DispatchCallbacks(this, event, &notification);
+}
+
+void Parameter::OnRemove() {
+  if (!FeaturesHeld().IsEmpty()) Hold(YORRymValue::DefaultOf(type_));
+  readers_.clear();
+  driver_ = nullptr;
+  for (Valuator* writer : std::exchange(writers_, {})) {
+    if (!writer->IsRemoved()) writer->OnOutputLost(*this);
+  }
+}
+
+void Parameter::OnUsedFeatureRemoved(Feature& feature) {
+  if (auto* writer = dynamic_cast<Valuator*>(&feature)) RemoveWriter(*writer);
+  if (OwningObject().get() == feature.GetImpl()) return Remove();
+  DropFromValue(feature);
+}
+
+}  // namespace standin

@@ -1,0 +1,202 @@
+// A parameter's value and options, and their saving.
+#include <algorithm>
+
+#include "Quillbook/host/knowledge/Errors.h"
+#include "Quillbook/host/text/Catalog.h"
+#include "standin/commands/UndoLog.h"
+#include "standin/knowledge/Parameter.h"
+
+namespace standin {
+namespace {
+
+using Kind = YORRymValue::Kind;
+
+constexpr YORMsgCatalog kTexts("Parameters");
+
+const char* KeyOf(YORLimitCode broken) {
+  if (broken == YORLimitCode::UnderMinimum) return "UnderMinimum";
+  return broken == YORLimitCode::OverMaximum ? "OverMaximum" : "NotAuthorized";
+}
+
+void CollectFeatures(const YORRymValue& value, YORListValYORISpecObject_var& features) {
+  if (const YORISpecObject_var feature = value.AsObject()) features.Append(feature);
+  for (const YORRymValue& item : value.AsList()) CollectFeatures(item, features);
+}
+
+YORRymValue Without(const YORRymValue& value, const Feature& gone) {
+  if (value.GetKind() != Kind::List) return value.AsObject().get() == gone.GetImpl() ? YORRymValue() : value;
+  YORRymValue::List kept;
+  for (const YORRymValue& item : value.AsList()) {
+    if (item.AsObject().get() != gone.GetImpl()) kept.Append(Without(item, gone));
+  }
+  return YORRymValue(std::move(kept));
+}
+
+YORRymValue ValueOf(const Property& property) {
+  if (const auto* boolean = std::get_if<bool>(&property)) return *boolean;
+  if (const auto* integer = std::get_if<int>(&property)) return *integer;
+  if (const auto* real = std::get_if<double>(&property)) return *real;
+  if (const auto* text = std::get_if<YORUnicodeString>(&property)) return *text;
+  if (const auto* feature = std::get_if<YORISpecObject_var>(&property)) return YORRymValue(YORBaseUnknown_var(*feature));
+  const auto* features = std::get_if<YORListValYORISpecObject_var>(&property);
+  if (!features) return {};
+
+  YORRymValue::List items;
+  for (const YORBaseUnknown_var feature : *features) items.Append(YORRymValue(feature));
+  return YORRymValue(std::move(items));
+}
+
+}  // namespace
+
+YORUnicodeString Parameter::Show() const {
+  if (value_.GetKind() == Kind::List) return kTexts("ListValue", YORUnicodeString::FromNumber(value_.AsList().Size()));
+  const YORIAlias_var feature = value_.AsObject();
+  return feature ? feature->GetAlias() : value_.Show(type_);
+}
+
+std::optional<YORRymValue> Parameter::Interpret(const YORRymValue& value) const {
+  if (value.GetKind() == Kind::Object && !value.AsObject()) return YORRymValue();
+  if (value.GetKind() != Kind::Text) return value.ConvertedTo(type_);
+  return type_->IsKindOf(YORRymContext::AtomType()) ? YORRymValue::Parse(value.AsText(), type_) : std::nullopt;
+}
+
+YORLimitCode Parameter::BrokenLimit(const YORRymValue& value) const {
+  return options_ ? options_->Check(value) : YORLimitCode::None;
+}
+
+bool Parameter::Valuate(const YORRymValue& value) {
+  std::optional<YORRymValue> interpreted = Interpret(value);
+  if (!interpreted) {
+    ReportWrongFormat(value);
+    return false;
+  }
+  if (const YORLimitCode broken = BrokenLimit(*interpreted); broken != YORLimitCode::None) {
+    ReportRefusal(kTexts(KeyOf(broken), interpreted->Show(type_), PathFrom(nullptr)));
+    return false;
+  }
+  Store(std::move(*interpreted));
+  return true;
+}
+
+void Parameter::ReportWrongFormat(const YORRymValue& value) {
+  const YORUnicodeString shown = value.GetKind() == Kind::Enumerated ? YORUnicodeString::FromNumber(value.AsInteger())
+                                                                     : value.Show(YORParmDictionary::RealType());
+  ReportRefusal(kTexts("WrongFormat", shown, PathFrom(nullptr), type_->UserName()));
+}
+
+void Parameter::ReportRefusal(const YORUnicodeString& message) {
+  YORThrowError<YORVUDDovWrongFormat>(message, this, YORErrorSeverity::Error, kTexts("Refused.Title"));
+}
+
+void Parameter::Store(YORRymValue value) {
+  if (value == value_) {
+    if (eventsMode_ == Mode::OnEveryValuation) Signal(ValueChangeEvent(), /*effective=*/false);
+    return;
+  }
+  const Parameter_var keptAlive = this;
+  if (UndoLog& log = UndoLog::Current(); log.IsRecording() && !IsVolatile()) {
+    log.Record([keptAlive, former = value_] { keptAlive->Store(former); });
+  }
+  Hold(std::move(value));
+  Touch();
+  TellReaders();
+  Signal(ValueChangeEvent(), /*effective=*/true);
+}
+
+void Parameter::Hold(YORRymValue value) {
+  const YORListValYORISpecObject_var former = FeaturesHeld();
+  value_ = std::move(value);
+  for (const YORISpecObject_var& feature : FeaturesHeld()) Use(*Feature::Of(feature));
+  for (const YORISpecObject_var& feature : former) StopUsing(*Feature::Of(feature));
+}
+
+YORListValYORISpecObject_var Parameter::FeaturesHeld() const {
+  YORListValYORISpecObject_var features;
+  CollectFeatures(value_, features);
+  return features;
+}
+
+void Parameter::DropFromValue(const Feature& gone) {
+  if (YORRymValue remaining = Without(value_, gone); remaining != value_) Store(std::move(remaining));
+}
+
+void Parameter::TellReaders() {
+  std::vector<std::pair<Valuator*, YORBaseUnknown_var>> told;
+  for (const auto& [stamp, reader] : readers_) {
+    told.emplace_back(reader, reader);
+    reader->OnInputChanged(*this);
+  }
+  for (const auto& [reader, keptAlive] : told) reader->Propagate();
+}
+
+double Parameter::ValueAsStored() const { return YORVudServices::MKSToModel(value_.AsReal(), type_); }
+
+bool Parameter::ValuateAsStored(double value) { return Valuate(YORVudServices::ModelToMKS(value, type_)); }
+
+ValueOptions& Parameter::MadeOptions() {
+  if (!options_) options_ = std::make_unique<ValueOptions>(*this);
+  return *options_;
+}
+
+YORValueOptions* Parameter::Options() { return type_->IsKindOf(YORRymContext::AtomType()) ? &MadeOptions() : nullptr; }
+
+void Parameter::SetOptionsContent(const ValueOptions::Content& content) {
+  if (content != OptionsContent()) MadeOptions().SetContent(content);
+}
+
+ValueOptions::Tolerance Parameter::ToleranceOrZero() const {
+  return HasTolerance() ? *options_->GetContent().tolerance : ValueOptions::Tolerance();
+}
+
+void Parameter::SetMinimumTolerance(double tolerance) { MadeOptions().SetTolerance({{tolerance, MaximumTolerance()}}); }
+
+void Parameter::SetMaximumTolerance(double tolerance) { MadeOptions().SetTolerance({{MinimumTolerance(), tolerance}}); }
+
+void Parameter::RemoveTolerance() {
+  if (options_) options_->SetTolerance(std::nullopt);
+}
+
+Property Parameter::ValueToSave() const {
+  switch (value_.GetKind()) {
+    case Kind::Boolean: return value_.AsBoolean();
+    case Kind::Integer: return value_.AsInteger();
+    case Kind::Real: return value_.AsReal();
+    case Kind::Enumerated:
+    case Kind::Text: return Show();
+    case Kind::Object: return YORISpecObject_var(value_.AsObject());
+    case Kind::Unset: return {};
+    case Kind::List: break;
+  }
+  const auto isFeature = [](const YORRymValue& item) { return Feature::Of(item.AsObject()) != nullptr; };
+  if (!std::ranges::all_of(value_.AsList(), isFeature)) throw YORError(kTexts("ListNotSaved", PathFrom(nullptr)).Utf8());
+  return FeaturesHeld();
+}
+
+void Parameter::SaveState(Properties& state) const {
+  state.Set("type", type_->Name());
+  state.Set("value", ValueToSave());
+  state.Set("access", static_cast<int>(accessMode_));
+  if (locked_) state.Set("locked", true);
+  if (hidden_) state.Set("hidden", true);
+  if (isReference_) state.Set("isReference", true);
+  if (options_) options_->Save(state);
+}
+
+void Parameter::LoadState(const Properties& state) {
+  const YORUnicodeString& typeName = state.Require<YORUnicodeString>("type");
+  type_ = YORParmDictionary::FindType(typeName);
+  if (!type_) throw YORError("the type \"" + typeName.Utf8() + "\" is unknown");
+
+  const Property* saved = state.Find("value");
+  std::optional<YORRymValue> value = saved ? ValueOf(*saved).ConvertedTo(type_) : YORRymValue();
+  if (!value) throw YORError("its value is not of its type");
+  Hold(std::move(*value));
+
+  accessMode_ = static_cast<UserAccessMode>(state.Require<int>("access"));
+  locked_ = state.Get<bool>("locked");
+  hidden_ = state.Get<bool>("hidden");
+  isReference_ = state.Get<bool>("isReference");
+  SetOptionsContent(ValueOptions::Load(state));
+}
+
+}  // namespace standin
