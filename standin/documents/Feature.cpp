@@ -31,6 +31,11 @@ Feature::~Feature() {
 
 void Feature::SetName(const YORUnicodeString& name) { ChangeName(&Feature::name_, name); }
 
+void Feature::SetInitialName(YORUnicodeString name) {
+  YOR_ASSERT(IsVolatile() && !father_);
+  name_ = std::move(name);
+}
+
 void Feature::SetUserName(const YORUnicodeString& name) { ChangeName(&Feature::alias_, name); }
 
 void Feature::SetAlias(const YORUnicodeString& alias) {

@@ -43,7 +43,9 @@ class Feature : public YORISpecObject,
 
   // Names.
   const YORUnicodeString& DisplayName() const { return alias_.IsEmpty() ? name_ : alias_; }
+  const YORUnicodeString& OwnName() const { return name_; }
   void SetName(const YORUnicodeString& name);
+  void SetInitialName(YORUnicodeString name);  // for a blank feature; this is no change that could be undone
   YORUnicodeString GetName() const override { return name_; }
   YORUnicodeString GetDisplayName() const override { return DisplayName(); }
   YORUnicodeString GetAlias() const override { return DisplayName(); }

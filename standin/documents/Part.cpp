@@ -59,7 +59,7 @@ YORIRymType_var MechanicalFeature::GetFeatureType() const {
 
 Feature_var AddFeature(Feature& father, std::string_view lateType, const YORUnicodeString& name) {
   const Feature_var feature = FeatureClass::New(lateType);
-  feature->SetName(name);
+  feature->SetInitialName(name);
   father.AddChild(*feature);
   return feature;
 }

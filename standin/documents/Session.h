@@ -17,7 +17,7 @@ class Session : public HostState {
   static constexpr const char* kDocumentChanged = "DocumentChanged";  // amid each change: only take note of it
 
   // The same for documents that come and go because others need them, and for the open ones too.
-  static constexpr const char* kDocumentLoaded = "DocumentLoaded";  // read from its file, before it is opened
+  static constexpr const char* kDocumentLoaded = "DocumentLoaded";        // read from its file, before it is opened
   static constexpr const char* kDocumentUnloading = "DocumentUnloading";  // still complete
 
   // Published by Events() for YORIRedrawEvent, with the Feature* as data.

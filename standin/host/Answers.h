@@ -19,7 +19,44 @@ struct Answers : HostState {
   struct Record {
     bool capturing = false;
     bool replaying = false;
+    bool hasRecorder = true;
+    int version = 5;
   } record;
+
+  struct Switches {
+    int knowledgeLevel = 15;
+    bool noPropagation = false;
+    bool developmentStage = false;
+    bool hybridBody = true;
+    bool hybridBodyPhase2 = true;
+    bool partBodiesAreHybrid = true;
+    bool cutPasteAsDragDrop = false;
+    bool displayBlockingErrors = false;
+    int namingMode = 0;
+  } switches;
+
+  struct DataManagementContext {
+    bool isReadable = true;
+    bool inContext = false;
+    int mode = 0;
+  } dataManagementContext;
+
+  struct Parameters {
+    bool acceptFormulas = true;
+  } parameters;
+
+  // What every YORRymValuateParameter reports on top of what it finds.
+  struct Valuation {
+    bool overflow = false;
+    bool underEpsilon = false;
+    bool noChange = false;
+    bool refused = false;
+  } valuation;
+
+  struct Journal {
+    bool isActive = false;
+    std::vector<std::string> lines;  // OrvelParameter Width.Rename("Breadth")
+  } journal;
 
   // The calls whose only effect here is to be remembered, oldest first: "Update AutoUpdate".
   std::vector<std::string> calls;

@@ -26,8 +26,8 @@ bool IsPlainStep(std::u32string_view step) {
   const std::u32string_view numbers = step.substr(word.size());
   return !word.empty() && IsLetter(word.front()) && !std::ranges::count(kKeywords, word) &&
          std::ranges::all_of(word, [](char32_t c) { return IsLetter(c) || IsDigit(c); }) &&
-         std::ranges::all_of(numbers, [](char32_t c) { return IsDigit(c) || c == U'.'; }) &&
-         !numbers.ends_with(U'.') && numbers.find(U"..") == std::u32string_view::npos;
+         std::ranges::all_of(numbers, [](char32_t c) { return IsDigit(c) || c == U'.'; }) && !numbers.ends_with(U'.') &&
+         numbers.find(U"..") == std::u32string_view::npos;
 }
 
 bool IsPlainPath(std::u32string_view path) {

@@ -64,6 +64,9 @@ class Parameter : public Feature,
   YORLimitCode BrokenLimit(const YORRymValue& value) const;
   void Store(YORRymValue value);
 
+  // Tells the error manager that Interpret gave none.
+  void ReportWrongFormat(const YORRymValue& value);
+
   YORValueOptions* Options() override;
   ValueOptions::Content OptionsContent() const { return options_ ? options_->GetContent() : ValueOptions::Content(); }
   void SetOptionsContent(const ValueOptions::Content& content);
@@ -122,6 +125,10 @@ class Parameter : public Feature,
   ValueOptions& MadeOptions();
   ValueOptions::Tolerance ToleranceOrZero() const;
   void Hold(YORRymValue value);
+  YORListValYORISpecObject_var FeaturesHeld() const;
+  void DropFromValue(const Feature& gone);
+  Property ValueToSave() const;
+  void ReportRefusal(const YORUnicodeString& message);
   void TellReaders();
   void Signal(const char* event, bool effective);
 

@@ -37,7 +37,8 @@ YORRymValue ValueOf(const Property& property) {
   if (const auto* integer = std::get_if<int>(&property)) return *integer;
   if (const auto* real = std::get_if<double>(&property)) return *real;
   if (const auto* text = std::get_if<YORUnicodeString>(&property)) return *text;
-  if (const auto* feature = std::get_if<YORISpecObject_var>(&property)) return YORRymValue(YORBaseUnknown_var(*feature));
+  if (const auto* feature = std::get_if<YORISpecObject_var>(&property))
+    return YORRymValue(YORBaseUnknown_var(*feature));
   const auto* features = std::get_if<YORListValYORISpecObject_var>(&property);
   if (!features) return {};
 
@@ -70,7 +71,8 @@ bool Parameter::Valuate(const YORRymValue& value) {
     ReportWrongFormat(value);
     return false;
   }
-  if (const YORLimitCode broken = BrokenLimit(*interpreted); broken != YORLimitCode::None) {
+  // The present value may lie outside a range that was set later; giving it again breaks nothing.
+  if (const YORLimitCode broken = BrokenLimit(*interpreted); broken != YORLimitCode::None && *interpreted != value_) {
     ReportRefusal(kTexts(KeyOf(broken), interpreted->Show(type_), PathFrom(nullptr)));
     return false;
   }
@@ -168,7 +170,8 @@ Property Parameter::ValueToSave() const {
     case Kind::List: break;
   }
   const auto isFeature = [](const YORRymValue& item) { return Feature::Of(item.AsObject()) != nullptr; };
-  if (!std::ranges::all_of(value_.AsList(), isFeature)) throw YORError(kTexts("ListNotSaved", PathFrom(nullptr)).Utf8());
+  if (!std::ranges::all_of(value_.AsList(), isFeature))
+    throw YORError(kTexts("ListNotSaved", PathFrom(nullptr)).Utf8());
   return FeaturesHeld();
 }
 

@@ -68,9 +68,11 @@ void ValueOptions::RemoveAuthorizedValues() {
   SetAuthorizedTexts({});
 }
 
-// Silent, since a spinner sets its default step while it is being built.
 void ValueOptions::SetStep(double step) {
-  if (step > 0 && std::isfinite(step)) Remember(content_.steps, step);
+  if (step <= 0 || !std::isfinite(step) || AreSame(step, Step())) return;
+  Remember(content_.steps, Step());
+  Remember(content_.steps, step);
+  owner_.Touch();
 }
 
 void ValueOptions::RecordPreviousValue(double value) { Remember(previousValues_, value); }
@@ -94,7 +96,8 @@ ValueOptions::Content ValueOptions::Load(const Properties& state) {
                      .authorizedNumbers = state.Get<YORRawColldouble>("authorizedNumbers"),
                      .authorizedTexts = state.Get<YORListValYORUnicodeString>("authorizedTexts"),
                      .steps = state.Get<YORRawColldouble>("steps")};
-  if (std::ranges::any_of(content.steps, [](double step) { return step <= 0; })) throw YORError("a step is not positive");
+  if (std::ranges::any_of(content.steps, [](double step) { return step <= 0; }))
+    throw YORError("a step is not positive");
   if (state.Find("minimumTolerance")) {
     content.tolerance = {state.Require<double>("minimumTolerance"), state.Require<double>("maximumTolerance")};
   }

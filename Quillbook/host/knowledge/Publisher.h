@@ -9,7 +9,7 @@ YOR_HANDLE(YORIRymFeature);
 YOR_HANDLE(YORIVudPerfo);
 YOR_HANDLE(YORIRymType);
 
-// What can hold parameters and relations: every feature that is not itself a parameter.
+// What can hold parameters and relations: every feature but a parameter without children.
 class YORIParmPublisher : public YORIDescendants {
   YOR_INTERFACE(YORIParmPublisher)
   // Whether the user may put knowledge objects here. Append does not ask.

@@ -14,6 +14,9 @@ YOR_HANDLE(YORIRymSetFactory);
 // Both the name and the late type of the set of external parameters.
 inline constexpr const char* YORRYM_SPEC_ExternalParameterSet = "ExternalParameterSet";
 
+// An integer attribute that only that set has.
+inline constexpr const char* YORRYM_SPECATTR_paramcomp = "paramcomp";
+
 class YORIRymParameterSet : public virtual YORBaseUnknown {
   YOR_INTERFACE(YORIRymParameterSet)
   // Not those of the sets within it.

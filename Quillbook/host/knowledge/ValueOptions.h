@@ -44,12 +44,12 @@ class YORValueOptions {
   virtual void SetAuthorizedTexts(const YORListValYORUnicodeString& texts) = 0;
   virtual void RemoveAuthorizedValues() = 0;
 
-  // 1 until one is set. One that is not positive is ignored.
+  // 1 until another is set. One that is not positive is ignored.
   virtual double Step() const = 0;
   virtual bool HasOwnStep() const = 0;
   virtual void SetStep(double step) = 0;
 
-  // The last few steps that were set and values that were recorded: each once, the latest last.
+  // The last few steps that it had and values that were recorded: each once, the latest last.
   virtual const YORRawColldouble& Steps() const = 0;
   virtual const YORRawColldouble& PreviousValues() const = 0;
   virtual void RecordPreviousValue(double value) = 0;

@@ -1,0 +1,144 @@
+#include "tests/support/HostTest.h"
+#include "tests/support/Model.h"
+
+namespace {
+
+struct Features : HostTest {
+  TestPart part;
+  TestFeature body = part.AddBody("Body");
+  TestFeature a = body.AddFeature("A");
+  TestFeature b = body.AddFeature("B");
+  TestFeature c = body.AddFeature("C");
+};
+
+TEST_F(Features, APlaceIsCountedBeforeTheChildIsTakenOut) {
+  body->InsertAt(body->GetPosition(b) + 1, a);
+  EXPECT_THAT(body.ChildNames(), ElementsAre("B", "A", "C"));
+  body->InsertAt(1, c);
+  EXPECT_THAT(body.ChildNames(), ElementsAre("C", "B", "A"));
+  EXPECT_EQ(body->GetPosition(a), 3);
+
+  b->MoveUnder(part);
+  EXPECT_EQ(body->GetPosition(a), 2);
+  EXPECT_EQ(body->GetPosition(b), 0);
+  EXPECT_EQ(part->GetChildAtPosition(2), b);
+}
+
+TEST_F(Features, AFeatureMovesNeitherBelowItselfNorToAnotherDocument) {
+  const TestPart other("Other");
+  const std::string before = part.Snapshot();
+  EXPECT_FALSE(body->MoveUnder(a));
+  EXPECT_FALSE(a->MoveUnder(a));
+  EXPECT_FALSE(a->MoveUnder(other));
+  EXPECT_EQ(part.Snapshot(), before);
+}
+
+TEST_F(Features, AnAttributeIsAbsentEmptyOrValuated) {
+  const auto state = [&] { return std::pair(a->HasAttribute("Depth"), a->IsValuated("Depth")); };
+  EXPECT_EQ(state(), std::pair(false, false));
+  a->SetInteger("Depth", 0);
+  EXPECT_EQ(state(), std::pair(true, true));
+  a->UnsetAttribute("Depth");
+  EXPECT_EQ(state(), std::pair(true, false));
+  a->RemoveAttribute("Depth");
+  EXPECT_EQ(state(), std::pair(false, false));
+}
+
+TEST_F(Features, AUseLastsUntilTheLastAttributeLetsGo) {
+  c->SetSpecObject("Support", a);
+  c->SetSpecObjects("Limits", {a, b});
+  c->UnsetAttribute("Support");
+  EXPECT_THAT(NamesOf(a->GetUsingFeatures()), ElementsAre("C"));
+  c->SetSpecObjects("Limits", {b});
+  EXPECT_THAT(a->GetUsingFeatures(), IsEmpty());
+  EXPECT_THAT(NamesOf(c->GetUsedFeatures()), ElementsAre("B"));
+}
+
+TEST_F(Features, RemovalTakesTheChildrenAndLeavesNoDanglingUser) {
+  const TestParameter depth = a.AddLength("Depth", "3mm");
+  c->SetSpecObject("Size", depth);
+  c->SetSpecObjects("Limits", {a, b});
+  a->SetSpecObject("Back", c);
+  YORIPrtPart_var(part)->SetCurrentFeature(a);
+  int deletions = 0;
+  AddCallback(part.get(), a.get(), YORISpecObject::DeletionEvent(), [&] {
+    deletions += a->GetFather() == body;
+    a->Remove();
+  });
+
+  a->Remove();
+
+  EXPECT_EQ(deletions, 1);
+  EXPECT_THAT(body.ChildNames(), ElementsAre("B", "C"));
+  EXPECT_TRUE(depth->IsRemoved());
+  EXPECT_EQ(depth.Text(), "3mm");
+  EXPECT_FALSE(c->IsValuated("Size"));
+  EXPECT_THAT(NamesOf(c->GetSpecObjects("Limits")), ElementsAre("B"));
+  EXPECT_THAT(c->GetUsingFeatures(), IsEmpty());
+  EXPECT_EQ(YORIPrtPart_var(part)->GetCurrentFeature(), part);
+}
+
+TEST_F(Features, ClosingFreesFeaturesThatHoldEachOther) {
+  a->SetSpecObject("Other", b);
+  b->SetSpecObject("Other", a);
+  b->SetSpecObject("Father", body);
+  const YORWeak<standin::Feature> watched = b.get();
+  b = {};
+
+  part.Close();
+
+  EXPECT_EQ(watched.get(), nullptr);
+  EXPECT_TRUE(a->IsRemoved());
+  EXPECT_EQ(a->GetDocument(), nullptr);
+}
+
+TEST_F(Features, TheNextNameFollowsTheHighestInUseAndReservesNothing) {
+  body.AddFeature("Hole.1");
+  const TestFeature last = a.AddFeature("Hole.7");
+  EXPECT_EQ(YOROsmGetNextName("Hole", part), "Hole.8");
+  EXPECT_EQ(YOROsmGetNextName("Hole", part), "Hole.8");
+  last->SetAlias("Hole.3");
+  EXPECT_EQ(YOROsmGetNextName("Hole", part), "Hole.4");
+  last->Remove();
+  EXPECT_EQ(YOROsmGetNextName("Hole", part), "Hole.2");
+}
+
+TEST_F(Features, APastedNameIsRenumberedOnlyWhenASiblingHasIt) {
+  for (const auto& [given, expected] : {std::pair{"", "C"}, {"C", "C"}, {"Body", "Body"}, {"`A`", "A.1"}}) {
+    UpdatePastedObjectName(c, given);
+    EXPECT_EQ(c.Name(), expected);
+  }
+  const TestFeature twin = body.AddFeature("A.1");
+  UpdatePastedObjectName(twin, "");
+  EXPECT_THAT(body.ChildNames(), ElementsAre("A", "B", "A.1", "A.2"));
+}
+
+TEST_F(Features, URLsAreAppendedReplacedAndRemoved) {
+  a->SetURL({"file:one", "One"});
+  a->SetURL({"file:two", "Two"});
+  a->SetURL({"file:three", "Three"}, 2);
+  a->RemoveURL(1);
+  EXPECT_THAT(a->GetURLs(), ElementsAre(YORUserURL{"file:three", "Three"}));
+}
+
+TEST_F(Features, NestedAssembliesMirrorTheirInstancesAndPathsGoThroughThem) {
+  const TestProduct inner("Inner");
+  const TestProduct outer("Outer");
+  const TestFeature innerInstance = outer.AddInstance(inner);
+  const TestFeature instance = inner.AddInstance(part);
+  const TestFeature mirror = outer.Find("Bracket.1");
+  part.Publish("Base", a);
+
+  EXPECT_THAT(YORSpecListAllInstances(part.Product()), ElementsAre(part.Product(), instance, mirror));
+  EXPECT_EQ(OrvelProduct_var(mirror)->GetParameterPublisher(), part);
+  EXPECT_EQ(OrvelProduct_var(mirror)->GetPublications().First()->GetValuation(), a);
+  EXPECT_THAT(NamesOf(a->BuildPath(mirror->BuildPath()).Objects()),
+              ElementsAre("Outer", "Inner.1", "Bracket.1", "Bracket", "Body", "A"));
+  EXPECT_THAT(NamesOf(a->BuildPath(innerInstance->BuildPath()).Objects()), ElementsAre("Bracket", "Body", "A"));
+  EXPECT_THROW(inner.AddInstance(outer), YORError);
+
+  instance->Remove();
+  EXPECT_TRUE(mirror->IsRemoved());
+}
+
+}  // namespace
