@@ -1,1 +1,25 @@
-// The headers of the host's knowledge workbench.
+// The headers of the host's knowledge workbench. One whose command is not entered does not appear.
+#include "standin/frame/Frame.h"
+
+namespace {
+
+using Group = standin::WorkbenchEntry::Group;
+
+const standin::WorkbenchEntry kEntries[] = {
+    {Group::Parameters, "Calculator", "YORParamEditorCmd"},
+    {Group::Parameters, "AddParameters", "YORPuxAddParametersCmd"},
+    {Group::Parameters, "DesignTable", "YORCreateDTCmd"},
+
+    {Group::Relations, "YORAfrLawHdr", "YORVudLawCmd"},
+
+    {Group::Collections, "EquivalentDimensionsHead", "YOREquivalentDimensionsCmd"},
+    {Group::Collections, "List", "YORListCmd"},
+
+    {Group::Sets, "AddParameterSet", "YORPuxAddParameterSetCmd"},
+    {Group::Sets, "AddRelationSet", "YORPuxAddRelationSetCmd"},
+
+    {Group::Tools, "CommentAndURLs", "YORPuxCommentURLDlg"},
+    {Group::Tools, "KnowledgeDebugger", "YORKnowledgeDebugDialog"},
+};
+
+}  // namespace

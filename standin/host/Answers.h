@@ -13,6 +13,7 @@ namespace standin {
 struct Answers : HostState {
   struct Frame {
     bool hasApplicationFrame = true;
+    bool keepsSettings = true;
     std::set<int> unavailableHeaderIdentifiers;
   } frame;
 

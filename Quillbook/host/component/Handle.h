@@ -123,6 +123,7 @@ class YORWeak {
 
   T* get() const { return lifetime_.expired() ? nullptr : object_; }
   operator T*() const { return get(); }
+  T& operator*() const { return *operator->(); }
   T* operator->() const {
     if (!get()) YORRaiseInternalError("An object was used after its end.");
     return object_;

@@ -1,0 +1,155 @@
+// Lists and combos. Lines and columns count from 0; a line that does not exist is harmless and reads as empty.
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "Quillbook/host/toolkit/Controls.h"
+
+inline constexpr int YORNoLine = -1;
+
+// Lines of cells, and a selection that follows its lines as others come and go.
+class YORDlgListControl : public YORDlgControl {
+  YOR_CLASS(YORDlgListControl, YORDlgControl)
+  using Cells = std::vector<YORUnicodeString>;
+  using YORDlgControl::YORDlgControl;
+
+  int GetLineCount() const { return static_cast<int>(lines_.size()); }
+  bool HasLine(int line) const { return line >= 0 && line < GetLineCount(); }
+  const YORUnicodeString& GetCell(int line, int column) const;
+
+  // The text of the first column.
+  const YORUnicodeString& GetLine(int line) const { return GetCell(line, 0); }
+  int FindLine(const YORUnicodeString& text) const;
+
+  void RemoveLine(int line) { RemoveLines({line}); }
+  void RemoveLines(const std::vector<int>& lines);
+  void ClearLines();
+
+  // Where several lines may be selected it adds to the selection. A notification that is asked for is sent even
+  // when the line was selected already.
+  void SetSelect(int line, YORNotify notify = YORNotify::No);
+
+  // Replaces the selection.
+  void SetSelectedLines(const std::vector<int>& lines, YORNotify notify = YORNotify::No);
+  void ClearSelect() { SetSelectedLines({}); }
+
+  // The first selected line, or YORNoLine; and all of them, ascending.
+  int GetSelect() const { return selected_.empty() ? YORNoLine : *selected_.begin(); }
+  std::vector<int> GetSelectedLines() const { return {selected_.begin(), selected_.end()}; }
+  const YORUnicodeString& GetSelectedText() const { return GetLine(GetSelect()); }
+  virtual bool IsMultiSelect() const { return HasStyle(YORDlgLstMultiSelect); }
+
+  void SetFirstVisibleLine(int line) { Change(firstVisibleLine_, line); }
+  int GetFirstVisibleLine() const { return firstVisibleLine_; }
+
+  // Grows with each change of the lines, but not of the selection; for views.
+  unsigned LinesRevision() const { return linesRevision_; }
+
+  YOR_SENDS(GetSelectNotification)
+  YOR_SENDS(GetActivateNotification)  // a double click
+  static YORNotification* GetMainNotification() { return GetSelectNotification(); }
+
+ protected:
+  struct Line {
+    Cells cells;
+    YORString iconName;
+  };
+
+  // A position that is no line means the end.
+  virtual void Insert(int position, Cells cells);
+  void LinesChanged();
+
+  std::vector<Line> lines_;
+
+ private:
+  std::set<int> selected_;
+  int firstVisibleLine_ = 0;
+  unsigned linesRevision_ = 0;
+};
+
+class YORDlgSelectorList : public YORDlgListControl {
+  YOR_CLASS(YORDlgSelectorList, YORDlgListControl)
+  using YORDlgListControl::YORDlgListControl;
+
+  void AddLine(const YORUnicodeString& text) { InsertLine(YORNoLine, text); }
+  void InsertLine(int position, const YORUnicodeString& text) { Insert(position, {text}); }
+  void SetLine(int line, const YORUnicodeString& text);
+  void SetLines(const YORListValYORUnicodeString& texts);
+  YORListValYORUnicodeString GetLines() const;
+};
+
+// The first line that an empty combo gets is selected.
+class YORDlgCombo : public YORDlgSelectorList {
+  YOR_CLASS(YORDlgCombo, YORDlgSelectorList)
+  using YORDlgSelectorList::YORDlgSelectorList;
+
+  bool IsMultiSelect() const override { return false; }
+
+  // With YORDlgCmbEntry: the text in the field, typed or chosen. Committing it sends the modify notification.
+  void SetField(const YORUnicodeString& text, YORNotify notify = YORNotify::No);
+  const YORUnicodeString& GetField() const { return field_; }
+
+  YOR_SENDS(GetComboModifyNotification)
+
+ private:
+  void Insert(int position, Cells cells) override;
+
+  YORUnicodeString field_;
+};
+
+class YORDlgMultiList : public YORDlgListControl {
+  YOR_CLASS(YORDlgMultiList, YORDlgListControl)
+  struct Column {
+    YORUnicodeString title;
+    int textWidth = 0;
+    bool editable = false;
+    bool hidden = false;
+  };
+  struct Position {
+    int line = YORNoLine;
+    int column = 0;
+  };
+  using YORDlgListControl::YORDlgListControl;
+
+  // The titles give the number of columns.
+  void SetColumnTitles(const YORListValYORUnicodeString& titles);
+  void SetColumnTextWidth(int column, int characters);
+  void SetColumnEditable(int column, bool editable);
+  void SetColumnHidden(int column, bool hidden);
+  const std::vector<Column>& GetColumns() const { return columns_; }
+
+  // How many columns the list is at least wide enough for.
+  void SetVisibleColumnCount(int count) { Change(visibleColumnCount_, count); }
+  int GetVisibleColumnCount() const { return visibleColumnCount_; }
+
+  void AddLine(Cells cells) { Insert(YORNoLine, std::move(cells)); }
+  void InsertLine(int position, Cells cells) { Insert(position, std::move(cells)); }
+  void SetLine(int line, Cells cells);
+
+  // A line that does not exist is appended.
+  void SetColumnItem(int column, int line, const YORUnicodeString& text);
+
+  // Shown in the first column.
+  void SetLineIcon(int line, const YORString& iconName);
+  YORString GetLineIcon(int line) const { return HasLine(line) ? lines_[line].iconName : YORString(); }
+
+  // What the last title click and the last modify notification were about.
+  int GetClickedColumn() const { return clickedColumn_; }
+  const Position& GetModifiedCell() const { return modifiedCell_; }
+
+  // The user's side.
+  void ClickTitle(int column);
+  void EditCell(const Position& cell, const YORUnicodeString& text);
+
+  YOR_SENDS(GetColumnTitleNotification)
+  YOR_SENDS(GetCellModifyNotification)
+
+ private:
+  Column& ColumnAt(int column);
+
+  std::vector<Column> columns_;
+  int visibleColumnCount_ = 0;
+  int clickedColumn_ = 0;
+  Position modifiedCell_;
+};

@@ -1,0 +1,144 @@
+#include "Quillbook/host/toolkit/Lists.h"
+
+#include <algorithm>
+
+const YORUnicodeString& YORDlgListControl::GetCell(int line, int column) const {
+  static const YORUnicodeString empty;
+  const bool exists = HasLine(line) && column >= 0 && column < std::ssize(lines_[line].cells);
+  return exists ? lines_[line].cells[column] : empty;
+}
+
+int YORDlgListControl::FindLine(const YORUnicodeString& text) const {
+  for (int line = 0; line < GetLineCount(); ++line) {
+    if (GetLine(line) == text) return line;
+  }
+  return YORNoLine;
+}
+
+void YORDlgListControl::RemoveLines(const std::vector<int>& lines) {
+  const std::set<int> doomed(lines.begin(), lines.end());
+  std::vector<Line> kept;
+  std::set<int> selected;
+  for (int line = 0; line < GetLineCount(); ++line) {
+    if (doomed.contains(line)) continue;
+    if (selected_.contains(line)) selected.insert(static_cast<int>(kept.size()));
+    kept.push_back(std::move(lines_[line]));
+  }
+  lines_ = std::move(kept);
+  selected_ = std::move(selected);
+  LinesChanged();
+}
+
+void YORDlgListControl::ClearLines() {
+  lines_.clear();
+  selected_.clear();
+  firstVisibleLine_ = 0;
+  LinesChanged();
+}
+
+void YORDlgListControl::SetSelect(int line, YORNotify notify) {
+  if (!HasLine(line)) return;
+  if (!IsMultiSelect()) selected_.clear();
+  selected_.insert(line);
+  Changed();
+  NotifyIf(notify, GetSelectNotification());
+}
+
+void YORDlgListControl::SetSelectedLines(const std::vector<int>& lines, YORNotify notify) {
+  selected_.clear();
+  for (const int line : lines) SetSelect(line);
+  Changed();
+  NotifyIf(notify, GetSelectNotification());
+}
+
+void YORDlgListControl::Insert(int position, Cells cells) {
+  if (HasLine(position)) {
+    std::set<int> shifted;
+    for (const int line : selected_) shifted.insert(line < position ? line : line + 1);
+    selected_ = std::move(shifted);
+  }
+  lines_.insert(HasLine(position) ? lines_.begin() + position : lines_.end(), {std::move(cells)});
+  LinesChanged();
+}
+
+void YORDlgListControl::LinesChanged() {
+  ++linesRevision_;
+  Changed();
+}
+
+void YORDlgSelectorList::SetLine(int line, const YORUnicodeString& text) {
+  if (!HasLine(line)) return;
+  lines_[line].cells = {text};
+  LinesChanged();
+}
+
+void YORDlgSelectorList::SetLines(const YORListValYORUnicodeString& texts) {
+  ClearLines();
+  for (const YORUnicodeString& text : texts) AddLine(text);
+}
+
+YORListValYORUnicodeString YORDlgSelectorList::GetLines() const {
+  YORListValYORUnicodeString texts;
+  for (int line = 0; line < GetLineCount(); ++line) texts.Append(GetLine(line));
+  return texts;
+}
+
+void YORDlgCombo::SetField(const YORUnicodeString& text, YORNotify notify) {
+  if (Change(field_, text)) NotifyIf(notify, GetComboModifyNotification());
+}
+
+void YORDlgCombo::Insert(int position, Cells cells) {
+  YORDlgSelectorList::Insert(position, std::move(cells));
+  if (GetLineCount() == 1) SetSelect(0);
+}
+
+void YORDlgMultiList::SetColumnTitles(const YORListValYORUnicodeString& titles) {
+  columns_.resize(titles.size());
+  for (int column = 0; column < titles.Size(); ++column) columns_[column].title = titles[column + 1];
+  LinesChanged();
+}
+
+void YORDlgMultiList::SetColumnTextWidth(int column, int characters) { ColumnAt(column).textWidth = characters; }
+
+void YORDlgMultiList::SetColumnEditable(int column, bool editable) { ColumnAt(column).editable = editable; }
+
+void YORDlgMultiList::SetColumnHidden(int column, bool hidden) { ColumnAt(column).hidden = hidden; }
+
+YORDlgMultiList::Column& YORDlgMultiList::ColumnAt(int column) {
+  YOR_ASSERT(column >= 0);
+  if (column >= std::ssize(columns_)) columns_.resize(column + 1);
+  LinesChanged();
+  return columns_[column];
+}
+
+void YORDlgMultiList::SetLine(int line, Cells cells) {
+  if (!HasLine(line)) return;
+  lines_[line].cells = std::move(cells);
+  LinesChanged();
+}
+
+void YORDlgMultiList::SetColumnItem(int column, int line, const YORUnicodeString& text) {
+  YOR_ASSERT(column >= 0);
+  Cells& cells = HasLine(line) ? lines_[line].cells : lines_.emplace_back().cells;
+  if (column >= std::ssize(cells)) cells.resize(column + 1);
+  cells[column] = text;
+  LinesChanged();
+}
+
+void YORDlgMultiList::SetLineIcon(int line, const YORString& iconName) {
+  if (!HasLine(line)) return;
+  lines_[line].iconName = iconName;
+  LinesChanged();
+}
+
+void YORDlgMultiList::ClickTitle(int column) {
+  clickedColumn_ = column;
+  Notify(GetColumnTitleNotification());
+}
+
+void YORDlgMultiList::EditCell(const Position& cell, const YORUnicodeString& text) {
+  if (!HasLine(cell.line) || text == GetCell(cell.line, cell.column)) return;
+  SetColumnItem(cell.column, cell.line, text);
+  modifiedCell_ = cell;
+  Notify(GetCellModifyNotification());
+}
