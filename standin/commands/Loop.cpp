@@ -85,7 +85,8 @@ void Loop::AddTimeOut(int delay, YORBaseUnknown* client, std::function<void()> c
 }
 
 void Loop::RemoveTimeOut(int delay, const YORBaseUnknown* client) {
-  std::erase_if(timeOuts_, [&](const auto& entry) { return entry.second.delay == delay && entry.second.client == client; });
+  std::erase_if(timeOuts_,
+                [&](const auto& entry) { return entry.second.delay == delay && entry.second.client == client; });
 }
 
 void Loop::AddIdleCall(YORBaseUnknown* client, std::function<void()> callback) {
@@ -99,7 +100,8 @@ void Loop::RemoveIdleCalls(const YORBaseUnknown* client) {
 void Loop::EndCommands() {
   Perform([] {
     const auto commands = CommandStack::Current().Commands();
-    std::for_each(commands.rbegin(), commands.rend(), [](YORCommand* command) { command->RequestDelayedDestruction(); });
+    std::for_each(commands.rbegin(), commands.rend(),
+                  [](YORCommand* command) { command->RequestDelayedDestruction(); });
   });
   timeOuts_.clear();
   idleCalls_.clear();

@@ -21,7 +21,9 @@ class Loop : public HostState {
   // Runs one action of the user. Then, unless it ran within another (in a modal box, say), destroys what asked for
   // it, starts and resumes commands and makes the idle calls. An error that escapes is shown and ends the command.
   void Perform(const std::function<void()>& action);
-  void Settle() { Perform([] {}); }
+  void Settle() {
+    Perform([] {});
+  }
   bool IsBusy() const { return busy_; }
 
   // Moves the clock on, and performs each time-out that falls due.

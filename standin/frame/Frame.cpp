@@ -38,7 +38,8 @@ Frame::Frame() {
 }
 
 YORFrmEditor* Frame::EditorOf(const YORDocument* document) const {
-  const auto found = std::ranges::find(editors_, document, [](const auto& editor) { return editor->GetDocument().get(); });
+  const auto found =
+      std::ranges::find(editors_, document, [](const auto& editor) { return editor->GetDocument().get(); });
   return found == editors_.end() ? nullptr : found->get();
 }
 

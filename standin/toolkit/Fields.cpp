@@ -26,7 +26,9 @@ void YORDlgEditor::SetText(const YORUnicodeString& text, YORNotify notify) {
   Notify(GetEditModifyNotification());
 }
 
-void YORDlgEditor::SetIntegerValue(int value, YORNotify notify) { SetText(YORUnicodeString::FromNumber(value), notify); }
+void YORDlgEditor::SetIntegerValue(int value, YORNotify notify) {
+  SetText(YORUnicodeString::FromNumber(value), notify);
+}
 
 void YORDlgEditor::SetRealValue(double value, YORNotify notify) { SetText(NumberText(value), notify); }
 

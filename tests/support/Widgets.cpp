@@ -10,7 +10,8 @@ namespace {
 
 template <class T>
 T& Reachable(T& widget) {
-  if (const auto reason = input::WhyUnreachable(widget)) throw Refused("Cannot use " + widget.GetName() + ": " + *reason);
+  if (const auto reason = input::WhyUnreachable(widget))
+    throw Refused("Cannot use " + widget.GetName() + ": " + *reason);
   return widget;
 }
 
@@ -75,7 +76,8 @@ YORDialog* MenuDriver::Find(const std::string& item) const {
   YORDialog* found = &*menu_;
   for (const std::string& step : Steps(item)) {
     const auto& items = found->GetChildren();
-    const auto next = std::ranges::find_if(items, [&](const YORDialog* at) { return at->GetName() == step || at->GetTitle() == step; });
+    const auto next = std::ranges::find_if(
+        items, [&](const YORDialog* at) { return at->GetName() == step || at->GetTitle() == step; });
     if (next == items.end()) return nullptr;
     found = *next;
   }
@@ -218,7 +220,8 @@ DialogDriver& DialogDriver::SelectPage(const std::string& page, const Answering&
   const auto& wanted = Widget<YORDlgTabPage>(page);
   auto& tabs = Reachable(Cast<YORDlgTabContainer>(*wanted.GetParent()));
   if (!wanted.IsShown() || !wanted.IsSensitive()) throw Refused(page + " is hidden or insensitive.");
-  input::SelectPage(tabs, static_cast<int>(std::ranges::find(tabs.GetChildren(), &wanted) - tabs.GetChildren().begin()));
+  input::SelectPage(tabs,
+                    static_cast<int>(std::ranges::find(tabs.GetChildren(), &wanted) - tabs.GetChildren().begin()));
   return *this;
 }
 
@@ -251,7 +254,8 @@ YORDlgEditor& DialogDriver::MainField() const {
     if (field && !field->IsReadOnly() && !input::WhyUnreachable(*field)) fields.push_back(field);
   }
   if (fields.empty()) throw Refused(dialog_->GetName() + " has no field to type in.");
-  return *std::ranges::max(fields, {}, [](const auto* field) { return std::pair(field->HasFocus(), field->IsMultiline()); });
+  return *std::ranges::max(fields, {},
+                           [](const auto* field) { return std::pair(field->HasFocus(), field->IsMultiline()); });
 }
 
 DialogDriver& DialogDriver::Type(const std::string& keys, const Answering&) {

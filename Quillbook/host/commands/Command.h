@@ -29,10 +29,10 @@ enum class YORNotify { No, Yes };
 
 // Names the catalog in which a class's titles, helps and prompts are looked up before those of its bases.
 // It opens a public section.
-#define YOR_RESOURCES(Name, Base)                                                  \
- public:                                                                           \
-  YORString GetResourceFilename(int level) const override {                        \
-    return level <= 0 ? YORString(#Name) : Base::GetResourceFilename(level - 1);   \
+#define YOR_RESOURCES(Name, Base)                                                \
+ public:                                                                         \
+  YORString GetResourceFilename(int level) const override {                      \
+    return level <= 0 ? YORString(#Name) : Base::GetResourceFilename(level - 1); \
   }
 
 // Defines the accessor of a notification that a class sends.
