@@ -1,0 +1,120 @@
+#include "Quillbook/host/settings.h"
+#include "Quillbook/host/toolkit.h"
+#include "tests/support/UserTest.h"
+
+namespace {
+
+struct Widgets : UserTest {
+  template <class Widget>
+  Widget* Listened(const char* name, YORDlgStyle style = 0) {
+    auto* widget = Owner().Add<Widget>(name, style);
+    Owner().ListenTo(widget, widget->GetMainNotification(), name);
+    return widget;
+  }
+
+  DialogDriver dialog{&Owner()};
+};
+
+TEST_F(Widgets, SettersAreSilentUnlessAskedToNotify) {
+  auto* field = Listened<YORDlgEditor>("Field");
+  auto* check = Listened<YORDlgCheckButton>("Check");
+  auto* list = Listened<YORDlgSelectorList>("List");
+  field->SetText("a");
+  check->SetChecked(true);
+  list->SetLines({"x", "y"});
+  list->SetSelect(1);
+  field->SetText("a", YORNotify::Yes);
+  list->SetSelect(YORNoLine, YORNotify::Yes);
+  EXPECT_THAT(Owner().heard, IsEmpty());
+
+  field->SetText("b", YORNotify::Yes);
+  check->SetChecked(true, YORNotify::Yes);
+  list->SetSelect(1, YORNotify::Yes);
+  EXPECT_THAT(Owner().heard, ElementsAre("Field", "Check", "List"));
+}
+
+TEST_F(Widgets, FieldCallsBackOnEachKeyAndNotifiesOnCommit) {
+  Listened<YORDlgEditor>("Field")->SetInputCallback([&](const auto& text) { Owner().heard.push_back(text.Utf8()); });
+  Listened<YORDlgPushButton>("Button");
+
+  dialog.TypeIn("Field", "é2\b").Push("Button").Enter("Field", "é");
+  EXPECT_THAT(Owner().heard, ElementsAre("é", "é2", "é", "Field", "Button"));
+}
+
+TEST_F(Widgets, SelectionFollowsItsLines) {
+  auto* list = Listened<YORDlgSelectorList>("List", YORDlgLstMultiSelect);
+  list->SetLines({"a", "b", "c", "d"});
+  dialog.List("List").SelectRows({"d", "b", "c"});
+  list->InsertLine(0, "z");
+  list->RemoveLines({1, 3});
+  EXPECT_THAT(dialog.List("List").Selected(), ElementsAre("b", "d"));
+}
+
+TEST_F(Widgets, MenuIsShownThenUsedThenHiddenAndDropsWhatItGained) {
+  auto* field = Owner().Add<YORDlgEditor>("Field");
+  auto* menu = field->Add<YORDlgContextualMenu>("Menu");
+  menu->Add<YORDlgPushItem>("Lasting");
+  Owner().On(menu, [&] {
+    Owner().heard.push_back(menu->IsShown() ? "shown" : "hidden");
+    if (menu->IsShown())
+      Owner().ListenTo(menu->Add<YORDlgPushItem>("Item"), YORDlgPushItem::GetMainNotification(), "item");
+  });
+  field->SetSensitive(false);
+
+  dialog.Menu("Field").Choose("Item");
+  EXPECT_THAT(Owner().heard, ElementsAre("shown", "item", "hidden"));
+  EXPECT_THAT(menu->GetChildren(), SizeIs(1));
+}
+
+TEST_F(Widgets, HidingAWindowLeavesItsChildDialogShownAndDestroyingItDoesNot) {
+  (new YORDlgDialog(&Owner(), "Child"))->Show();
+  Owner().Hide();
+  EXPECT_THAT(user.ShownDialogs(), ElementsAre("Child"));
+  user.Do([&] { Owner().RequestDelayedDestruction(); });
+  EXPECT_THAT(user.ShownDialogs(), IsEmpty());
+}
+
+TEST_F(Widgets, ClosingABoxGivesItsSafeAnswer) {
+  const Answering closing(Closing, Closing);
+  EXPECT_EQ(static_cast<int>(YORAskQuestion("?", "Title")), 4);
+  EXPECT_EQ(static_cast<int>(YORAskQuestionWithCancel("?", "Title")), 2);
+}
+
+TEST_F(Widgets, DriverRefusesWhatAPersonCannotDo) {
+  auto* frame = Owner().Add<YORDlgFrame>("Frame");
+  frame->Add<YORDlgPushButton>("Button");
+  Owner().Add<YORDlgEditor>("Fixed", YORDlgEdtReadOnly);
+  EXPECT_THROW(dialog.Enter("Fixed", "x"), Refused);
+  EXPECT_THROW(dialog.Apply(), Refused);
+
+  frame->SetSensitive(false);
+  EXPECT_THROW(dialog.Push("Button"), Refused);
+  frame->SetSensitive(true);
+  frame->Hide();
+  EXPECT_THROW(dialog.Push("Button"), Refused);
+  frame->Show();
+  (new YORDlgDialog(&Owner(), "Modal", YORDlgWndModal))->Show();
+  EXPECT_THROW(dialog.Push("Button"), Refused);
+}
+
+TEST(Settings, KeepTheirTypesAndLastOnlyOnceSaved) {
+  const TemporaryFolder folder;
+  {
+    const standin::Host host(folder.Path());
+    YORSettingRepository& settings = *YORSettingRepository::GetRepository("Knowledge");
+    settings.Write("Count", 2);
+    settings.Write("Share", 50.0);
+    settings.SaveRepository();
+    settings.Write("Unsaved", YORUnicodeString("x"));
+  }
+  folder.Write("Broken.json", "[1,");
+  const standin::Host host(folder.Path());
+  const YORSettingRepository& settings = *YORSettingRepository::GetRepository("Knowledge");
+  EXPECT_EQ(settings.Read<int>("Count"), 2);
+  EXPECT_EQ(settings.Read<double>("Share"), 50);
+  EXPECT_FALSE(settings.IsPresent<double>("Count"));
+  EXPECT_FALSE(settings.IsPresent<YORUnicodeString>("Unsaved"));
+  EXPECT_FALSE(YORSettingRepository::GetRepository("Broken")->IsPresent<int>("Count"));
+}
+
+}  // namespace
