@@ -1,4 +1,4 @@
-// The knowledge layer: types and values, parameters, the publishers and sets that hold them, and errors.
+// The knowledge layer: types and values, parameters and relations, the publishers and sets that hold them, errors.
 #pragma once
 
 #include "Quillbook/host/knowledge/Errors.h"
@@ -7,6 +7,7 @@
 #include "Quillbook/host/knowledge/Parameter.h"
 #include "Quillbook/host/knowledge/ParameterServices.h"
 #include "Quillbook/host/knowledge/Publisher.h"
+#include "Quillbook/host/knowledge/Relation.h"
 #include "Quillbook/host/knowledge/Sets.h"
 #include "Quillbook/host/knowledge/Switches.h"
 #include "Quillbook/host/knowledge/Value.h"

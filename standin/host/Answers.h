@@ -46,6 +46,15 @@ struct Answers : HostState {
     bool acceptFormulas = true;
   } parameters;
 
+  struct Relations {
+    bool synchronization = true;  // the user's two settings for new relations
+    bool update = false;
+    bool areFeatureRelations = false;
+    bool hasUpdateContext = true;
+    bool alwaysUpdates = false;
+    bool asksBeforeUpdate = false;
+  } relations;
+
   // What every YORRymValuateParameter reports on top of what it finds.
   struct Valuation {
     bool overflow = false;

@@ -175,8 +175,11 @@ void Parameter::Signal(const char* event, bool effective) {
 
 void Parameter::OnRemove() {
   if (!FeaturesHeld().IsEmpty()) Hold(YORRymValue::DefaultOf(type_));
-  readers_.clear();
   driver_ = nullptr;
+  while (!readers_.empty()) {
+    const YORHandle<Valuator> reader = readers_.extract(readers_.begin()).mapped();
+    if (!reader->IsRemoved()) reader->OnInputLost(*this);
+  }
   for (Valuator* writer : std::exchange(writers_, {})) {
     if (!writer->IsRemoved()) writer->OnOutputLost(*this);
   }

@@ -131,7 +131,7 @@ struct BuiltInTypes {
     const auto withBody = Add<Type>("RelationExp", relation);
     for (const char* name : {"RelationExpFct", "RelationExpEqu", "vudAction", "vudReaction"}) Add<Type>(name, withBody);
     Add<Type>("RymLaw", Add<Type>("RelationExpPg", withBody));
-    Add<Type>("OptConstraint", Add<Type>("RelationExpCtr", withBody));
+    Add<Type>("OptimizationConstraint", Add<Type>("RelationExpCtr", withBody));
   }
 
   template <class T, class... Arguments>
@@ -226,7 +226,7 @@ BUILT_IN_TYPE(YORRymContext::RelationExpPgType, "RelationExpPg")
 BUILT_IN_TYPE(YORRymContext::RelationExpCtrType, "RelationExpCtr")
 BUILT_IN_TYPE(YORRymContext::RelationExpEquType, "RelationExpEqu")
 BUILT_IN_TYPE(YORRymContext::LawType, "RymLaw")
-BUILT_IN_TYPE(YORRymContext::OptConstraintType, "OptConstraint")
+BUILT_IN_TYPE(YORRymContext::OptConstraintType, "OptimizationConstraint")
 BUILT_IN_TYPE(YORRymContext::ActionType, "vudAction")
 BUILT_IN_TYPE(YORRymContext::ReactionType, "vudReaction")
 BUILT_IN_TYPE(YORRymContext::MacroWithArgsType, "vudVBScript")

@@ -21,8 +21,11 @@ class Valuator : public Feature, public YORIParmValuator, public YORIVudPerfo {
   virtual void Propagate() = 0;
 
   // The parameter is no longer its output, because it is being removed or was detached. It is no writer of it any
-  // more. Of an input's removal it hears through OnUsedFeatureRemoved.
+  // more.
   virtual void OnOutputLost(Parameter& output) = 0;
+
+  // The parameter is being removed. It is still in its place, so that its name can be taken.
+  virtual void OnInputLost(Parameter& input) = 0;
 };
 
 }  // namespace standin

@@ -13,8 +13,8 @@ struct Probe : standin::Valuator {
 
   void OnInputChanged(standin::Parameter& input) override { heard.push_back("changed " + input.Name().Utf8()); }
   void Propagate() override { heard.push_back("propagate"); }
+  void OnInputLost(standin::Parameter& input) override { heard.push_back("removed " + input.Name().Utf8()); }
   void OnOutputLost(standin::Parameter& output) override { heard.push_back("lost " + output.Name().Utf8()); }
-  void OnUsedFeatureRemoved(Feature& input) override { heard.push_back("removed " + input.GetName().Utf8()); }
 
   std::vector<std::string> heard;
 };

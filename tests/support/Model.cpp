@@ -60,6 +60,16 @@ TestFeature Appended(Feature& father, const YORISpecObject_var& child) {
   return TestFeature(child);
 }
 
+YORIRymRelationFactory_var RelationFactoryOf(const TestFeature& feature) { return feature->GetFeatContainer(); }
+
+TestRelation Defined(const TestFeature& publisher, const YORIRymRelationExp_var& relation,
+                     const YORUnicodeString& body) {
+  (publisher.Answers<YORILiteralsRoot>() ? publisher.RelationSet() : publisher)->Append(relation);
+  if (body.IsEmpty()) return TestRelation(relation);
+  EXPECT_TRUE(relation->ChangeBody(standin::BodyUnder(relation->Publisher(), body))) << "Invalid body: " << body;
+  return TestRelation(relation);
+}
+
 }  // namespace
 
 void TestParameter::Set(const YORRymValue& value) const {
@@ -146,6 +156,29 @@ TestFeature TestFeature::AddParameterSet(const YORUnicodeString& name) const {
 
 TestFeature TestFeature::AddRelationSet(const YORUnicodeString& name) const {
   return Appended(**this, YORIRymSetFactory_var((*this)->GetFeatContainer())->CreateRelationSet(name));
+}
+
+TestRelation TestFeature::AddFormula(const TestParameter& output, const YORUnicodeString& body) const {
+  return Defined(*this, RelationFactoryOf(*this)->CreateFormula("", output), body);
+}
+
+TestRelation TestFeature::AddRule(const YORUnicodeString& name, const YORUnicodeString& body) const {
+  return Defined(*this, RelationFactoryOf(*this)->CreateProgram(name), body);
+}
+
+TestRelation TestFeature::AddCheck(const YORUnicodeString& name, const YORUnicodeString& body) const {
+  return Defined(*this, RelationFactoryOf(*this)->CreateCheck(name), body);
+}
+
+TestRelation TestFeature::AddLaw(const YORUnicodeString& name, const YORListValYORUnicodeString& realFormals,
+                                 const YORUnicodeString& body) const {
+  const YORIRymRelationExp_var law = RelationFactoryOf(*this)->CreateLaw(name);
+  for (const YORUnicodeString& formalName : realFormals) {
+    const YORIRymParm_var formal = standin::Parameter::Create((*this)->GetContainer(), RealType(), "");
+    YORIRymLaw_var(law)->AddFormalParameter(formal);
+    formal->Rename(formalName);
+  }
+  return Defined(*this, law, body);
 }
 
 TestFeature TestFeature::ParameterSet() const { return TestFeature(YORRymParmServices::GetParameterSet(*this)); }

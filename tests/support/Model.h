@@ -13,7 +13,7 @@
 #include "Quillbook/host/documents.h"
 #include "Quillbook/host/knowledge.h"
 #include "standin/documents/Session.h"
-#include "standin/knowledge/Parameter.h"
+#include "standin/knowledge/RelationExp.h"
 
 class TestParameter : public standin::Parameter_var {
  public:
@@ -30,6 +30,16 @@ class TestParameter : public standin::Parameter_var {
 
   // In model units, both inclusive.
   void SetRange(double minimum, double maximum) const;
+};
+
+// A relation with a body.
+class TestRelation : public standin::RelationExp_var {
+ public:
+  TestRelation() = default;
+  explicit TestRelation(const YORBaseUnknown_var& relation) : standin::RelationExp_var(relation) {}
+
+  std::string Name() const { return (*this)->Name().Utf8(); }
+  std::string Body() const { return (*this)->Body().Utf8(); }
 };
 
 // A publisher. A root keeps its parameters in its current set; those of a root or a set are the user's, and those of
@@ -60,6 +70,13 @@ class TestFeature : public standin::Feature_var {
 
   TestFeature AddParameterSet(const YORUnicodeString& name) const;
   TestFeature AddRelationSet(const YORUnicodeString& name) const;
+
+  // They go where parameters would, and name parameters relative to the root. The test fails on an invalid body.
+  TestRelation AddFormula(const TestParameter& output, const YORUnicodeString& body) const;
+  TestRelation AddRule(const YORUnicodeString& name, const YORUnicodeString& body) const;
+  TestRelation AddCheck(const YORUnicodeString& name, const YORUnicodeString& body) const;
+  TestRelation AddLaw(const YORUnicodeString& name, const YORListValYORUnicodeString& realFormals,
+                      const YORUnicodeString& body) const;
 
   // The current ones, made when they are missing.
   TestFeature ParameterSet() const;

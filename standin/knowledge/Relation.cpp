@@ -1,0 +1,335 @@
+#include "standin/knowledge/Relation.h"
+
+#include "Quillbook/host/knowledge/Errors.h"
+#include "standin/commands/UndoLog.h"
+#include "standin/documents/Container.h"
+#include "standin/host/Answers.h"
+#include "standin/knowledge/Loops.h"
+#include "standin/knowledge/Propagation.h"
+#include "standin/language/Error.h"
+
+namespace standin {
+namespace {
+
+using language::kTexts;
+
+constexpr const char* kActivityName = "Activity";
+
+YOR_NOTIFICATION(RelationModified);
+
+struct MessageSwitch : HostState {
+  bool enabled = true;
+};
+
+Relation::ParameterList Without(const Relation::ParameterList& parameters, const Relation::ParameterList& unwanted) {
+  const YORIdentitySet excluded(unwanted);
+  Relation::ParameterList rest = parameters;
+  std::erase_if(rest, [&](const Parameter_var& parameter) { return excluded.Contains(parameter); });
+  return rest;
+}
+
+}  // namespace
+
+Relation::Relation(std::string_view lateType) : Valuator(lateType) {
+  for (const YORMetaClass* meta = &GetMetaObject(); meta && !type_; meta = meta->base) {
+    type_ = YORParmDictionary::FindType(meta->name);
+  }
+  YOR_ASSERT(type_);
+}
+
+void Relation::Initialize(Container& container, const YORUnicodeString& name) {
+  SetInitialName(name.IsEmpty() ? container.GetNextName(type_->UserName()) : name);
+  container.Adopt(*this);
+  UndoLog::Current().Record([self = Relation_var(this)] { self->Remove(); });
+  CreateOwnParameters();
+}
+
+bool Relation::Rename(const YORUnicodeString& name) {
+  if (name.IsEmpty() || name.Contains("\\")) return false;
+  SetName(name);
+  return true;
+}
+
+YORIParmPublisher_var Relation::Publisher() const {
+  return YORRymParmServices::GetLocalLiteralsRoot(nullptr, GetFeatContainer());
+}
+
+std::optional<YORRymUpdateContext> Relation::UpdateContext() const {
+  const Answers::Relations& answers = TheAnswers().relations;
+  if (!answers.hasUpdateContext) return std::nullopt;
+  return YORRymUpdateContext{answers.alwaysUpdates, answers.asksBeforeUpdate};
+}
+
+bool Relation::IsFeatureRelation() const { return TheAnswers().relations.areFeatureRelations; }
+
+void Relation::NoteModification() {
+  Touch();
+  SignalModification();
+}
+
+void Relation::SignalModification() {
+  const Relation_var keptAlive = this;
+  RelationModified notification;
+  DispatchCallbacks(this, ModificationEvent(), &notification);
+  RedrawNode();
+}
+
+// Parameters
+
+YORListValYORBaseUnknown_var Relation::Parameters() const {
+  YORListValYORBaseUnknown_var parameters;
+  parameters.AppendAll(outputs_);
+  parameters.AppendAll(inputs_);
+  parameters.RemoveDuplicates();
+  return parameters;
+}
+
+bool Relation::HasFeaturesInside() const {
+  return std::ranges::any_of(YOROnly<Parameter>(Parameters()), [](const Parameter_var& parameter) {
+    return parameter->Type()->IsKindOf(YORParmDictionary::FeatureType());
+  });
+}
+
+void Relation::Connect(ParameterList inputs, ParameterList outputs) {
+  Register(std::move(inputs), std::move(outputs));
+  SetUpToDate(false);
+  if (active_ && CanCompute() && ReportLoop(*this)) SetActive(false);
+  ClaimOutputs();
+}
+
+// Those that stay keep their places in the parameters' lists.
+void Relation::Register(ParameterList inputs, ParameterList outputs) {
+  const ParameterList formerInputs = std::exchange(inputs_, std::move(inputs));
+  const ParameterList formerOutputs = std::exchange(outputs_, std::move(outputs));
+  for (const Parameter_var& input : Without(formerInputs, inputs_)) {
+    if (input != activity_) input->RemoveReader(*this);
+  }
+  for (const Parameter_var& output : Without(formerOutputs, outputs_)) {
+    if (output->Driver() == this) output->SetDriver(nullptr);
+    output->RemoveWriter(*this);
+  }
+  for (const Parameter_var& input : inputs_) input->AddReader(*this);
+  for (const Parameter_var& output : outputs_) output->AddWriter(*this);
+}
+
+// Drives those that are free while it is active, and none otherwise.
+void Relation::ClaimOutputs() {
+  for (const Parameter_var& output : ParameterList(outputs_)) {
+    if (output->Driver() == (active_ ? nullptr : this)) output->SetDriver(active_ ? this : nullptr);
+  }
+}
+
+bool Relation::ReplaceParameter(const YORIRymParm_var& former, const YORIRymParm_var& replacement) {
+  if (!replacement || !Parameters().Contains(former) || former->Type() != replacement->Type()) return false;
+  Replace({{Parameter::Of(former), replacement}});
+  NoteModification();
+  return true;
+}
+
+void Relation::Replace(const Replacements& replacements) {
+  const auto distinct = [&](const ParameterList& parameters) {
+    ParameterList replaced = Replaced(parameters, replacements);
+    YORIdentitySet seen;
+    std::erase_if(replaced, [&](const Parameter_var& parameter) { return !seen.Insert(parameter); });
+    return replaced;
+  };
+  Connect(distinct(inputs_), distinct(outputs_));
+}
+
+Relation::ParameterList Relation::Replaced(ParameterList parameters, const Replacements& replacements) {
+  for (Parameter_var& parameter : parameters) {
+    if (const auto found = replacements.find(parameter.get()); found != replacements.end()) parameter = found->second;
+  }
+  return parameters;
+}
+
+void Relation::OnOutputLost(Parameter& output) {
+  std::erase(outputs_, Parameter_var(&output));
+  NoteModification();
+}
+
+void Relation::OnInputLost(Parameter& input) {
+  if (IsActivity(input)) activity_ = nullptr;
+  std::erase(inputs_, Parameter_var(&input));
+}
+
+void Relation::OnRemove() {
+  inputs_.clear();
+  outputs_.clear();
+  activity_ = nullptr;
+  active_ = false;
+}
+
+// Activity
+
+void Relation::CreateOwnParameters() {
+  if (ShowsActivity()) ActivityParameter();
+}
+
+YORIRymParm_var Relation::ActivityParameter() {
+  if (!activity_ && !IsRemoved()) {
+    const Parameter_var activity = Parameter::CreateUnder(*this, YORParmDictionary::BooleanType(), kActivityName);
+    if (!ShowsActivity()) activity->SetUserAccessMode(YORIRymParm::UserAccessMode::NotSeen);
+    activity->Store(active_);
+    AdoptActivity(activity);
+  }
+  return activity_;
+}
+
+void Relation::AdoptActivity(const Parameter_var& activity) {
+  activity_ = activity;
+  activity_->AddReader(*this);
+}
+
+void Relation::Activate() {
+  if (active_) return;
+  SetActive(true);
+  Evaluate();
+}
+
+void Relation::SetActive(bool active) {
+  if (IsRemoved()) return;
+  const Relation_var keptAlive = this;
+  const bool wasActive = std::exchange(active_, active);
+  if (active_ && !wasActive && CanCompute() && ReportLoop(*this)) active_ = false;
+  if (activity_ && activity_->Value() != YORRymValue(active_)) activity_->Store(active_);
+  if (active_ == wasActive) return;
+
+  UndoLog::Current().Record([keptAlive, wasActive] { keptAlive->SetActive(wasActive); });
+  ClaimOutputs();
+  NoteModification();
+}
+
+// Evaluation
+
+void Relation::OnInputChanged(Parameter& input) {
+  const bool isActivity = IsActivity(input);
+  if (isActivity && input.Value() == YORRymValue(active_)) return;
+  SetUpToDate(false);
+  Propagation& propagation = Propagation::Current();
+  if (isActivity || (active_ && propagation.Reaches(*this))) propagation.Schedule(*this);
+}
+
+void Relation::Propagate() { Propagation::Current().Run(); }
+
+void Relation::TakeTurn() {
+  if (activity_) SetActive(activity_->Value().AsBoolean());
+  ComputeAndReport();
+}
+
+bool Relation::Evaluate() {
+  const Relation_var keptAlive = this;
+  bool succeeded = false;
+  Propagation::Current().After([&] { succeeded = ComputeAndReport(); });
+  return succeeded;
+}
+
+bool Relation::Update() {
+  if (IsUpToDate()) return true;
+  const auto updating = Propagation::Current().Updating();
+  return Evaluate();
+}
+
+bool Relation::ComputeAndReport() {
+  if (!active_) return true;
+  const auto fail = [this](const YORUnicodeString& message) {
+    SetUpToDate(false);
+    if (YORRymValueServices::AreVUDMessagesEnabled()) {
+      YORThrowError<YORDovEvaluationError>(message, this, YORErrorSeverity::Error, kTexts("EvaluationTitle"));
+    }
+  };
+
+  SetUpToDate(true);
+  try {
+    if (CanCompute()) Compute();
+  } catch (const language::Error& error) {
+    fail(kTexts("InRelationAtLine", Name(), YORUnicodeString::FromNumber(error.Line()), error.what()));
+  } catch (const YORInternalError&) {
+    throw;
+  } catch (const YORError& error) {
+    fail(kTexts("InRelation", Name(), error.what()));
+  }
+  failed_ = !IsUpToDate();
+  return !failed_;
+}
+
+bool Relation::WouldChange(const Parameter& output, const YORRymValue& value) const {
+  return output.Driver() == this && !output.IsLocked() && output.Value() != value;
+}
+
+void Relation::CheckAssignment(const Parameter& output, const YORRymValue& value) const {
+  if (!WouldChange(output, value)) return;
+  const std::optional<YORRymValue> accepted = output.Interpret(value);
+  if (accepted && output.BrokenLimit(*accepted) == YORLimitCode::None) return;
+  throw YORError(kTexts("OutputRefuses", output.RelativeName(Publisher()), value.Show(output.Type())).Utf8());
+}
+
+void Relation::Assign(Parameter& output, const YORRymValue& value) {
+  CheckAssignment(output, value);
+  if (WouldChange(output, value)) output.Store(*output.Interpret(value));
+}
+
+// Saving
+
+YORListValYORISpecObject_var Relation::ToSaved(const ParameterList& parameters) {
+  YORListValYORISpecObject_var saved;
+  for (const Parameter_var& parameter : parameters) {
+    const YORBaseUnknown_var feature = parameter->IsVolatile() ? parameter->OwningObject() : nullptr;
+    saved.Append(feature ? YORISpecObject_var(feature) : YORISpecObject_var(parameter));
+  }
+  return saved;
+}
+
+Relation::ParameterList Relation::FromSaved(const Properties& state, std::string_view name) {
+  ParameterList parameters;
+  for (const Feature_var feature : state.Get<YORListValYORISpecObject_var>(name)) {
+    const Parameter_var parameter = feature;
+    parameters.push_back(parameter ? parameter : Parameter::ReferenceTo(nullptr, *feature));
+  }
+  return parameters;
+}
+
+Parameter_var Relation::SavedParameter(const Properties& state, std::string_view name, const YORIRymType_var& type) {
+  const Parameter_var parameter = state.Require<YORISpecObject_var>(name);
+  if (!parameter || parameter->Type() != type) throw YORError(kTexts("WrongSavedParameter", name).Utf8());
+  return parameter;
+}
+
+void Relation::SaveState(Properties& state) const {
+  state.Set("inputs", ToSaved(inputs_));
+  state.Set("outputs", ToSaved(outputs_));
+  if (activity_) state.Set("activity", YORISpecObject_var(activity_));
+  state.Set("state", static_cast<int>(state_));
+  state.Set("active", active_);
+  state.Set("synchronous", synchronous_);
+  state.Set("integrated", integrated_);
+  state.Set("readOnly", readOnly_);
+  state.Set("hidden", hidden_);
+  state.Set("upToDate", IsUpToDate());
+}
+
+// Nothing is evaluated or searched for cycles here: one that a file brings is found by the first change to reach it.
+void Relation::FinishLoading(const Properties& state) {
+  state_ = static_cast<State>(state.Require<int>("state"));
+  active_ = state.Require<bool>("active");
+  synchronous_ = state.Get("synchronous", true);
+  integrated_ = state.Get("integrated", false);
+  readOnly_ = state.Get("readOnly", false);
+  hidden_ = state.Get("hidden", false);
+  SetUpToDate(state.Get("upToDate", true));
+  if (state.Find("activity")) AdoptActivity(SavedParameter(state, "activity", YORParmDictionary::BooleanType()));
+  Register(FromSaved(state, "inputs"), FromSaved(state, "outputs"));
+  ClaimOutputs();
+}
+
+}  // namespace standin
+
+bool YORVudServices::GetRelationSynchronizationSetting() { return standin::TheAnswers().relations.synchronization; }
+
+bool YORVudServices::GetRelationUpdateSetting() { return standin::TheAnswers().relations.update; }
+
+bool YORRymValueServices::AreVUDMessagesEnabled() { return standin::Host::State<standin::MessageSwitch>().enabled; }
+
+void YORRymValueServices::EnableVUDMessages(bool enabled) {
+  standin::Host::State<standin::MessageSwitch>().enabled = enabled;
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "Quillbook/host/knowledge/Relation.h"
+#include "standin/knowledge/Parameter.h"
+
+namespace standin {
+
+// The part of a relation that does not depend on its kind: inputs, outputs, activity, flags, saving and copying.
+// A kind says what it reads and writes with Connect, and what it does with Compute.
+YOR_HANDLE(Relation);
+class Relation : public Valuator, public virtual YORIRymRelation, public YORIRelationEvents {
+  YOR_INTERFACE(Relation)
+  using ParameterList = std::vector<Parameter_var>;
+
+  // What takes the place of each parameter; one that is not here stays.
+  using Replacements = std::unordered_map<const Parameter*, Parameter_var>;
+
+  // Its type is the one that is named like its late type, or like the nearest one above that.
+  explicit Relation(std::string_view lateType);
+
+  // Null for what is no relation.
+  static Relation* Of(const YORAnyHandle& object) { return YORQuery<Relation>(object.Object()); }
+
+  // For factories: gives a blank relation its container, its name and the parameters that it owns.
+  void Initialize(Container& container, const YORUnicodeString& name);
+
+  Relation_var CopyInto(Container& container) const;
+
+  YORUnicodeString Name() const override { return DisplayName(); }
+  bool Rename(const YORUnicodeString& name) override;
+  YORUnicodeString GetComment() const override { return Feature::GetComment(); }
+  void SetComment(const YORUnicodeString& comment) override { Feature::SetComment(comment); }
+  State GetState() const override { return state_; }
+  void SetState(State state) override { Change(&Relation::state_, state); }
+
+  bool IsActive() const override { return active_; }
+  void Activate() override;
+  void Deactivate() override { SetActive(false); }
+  YORIRymParm_var ActivityParameter() override;
+
+  const YORIRymType_var& Type() const override { return type_; }
+  YORIParmPublisher_var Publisher() const override;
+
+  const ParameterList& InputList() const { return inputs_; }
+  const ParameterList& OutputList() const { return outputs_; }
+  YORListVal<YORIRymParm_var> Inputs() const override { return YOROnly<YORIRymParm>(inputs_); }
+  YORListVal<YORIRymParm_var> Outputs() const override { return YOROnly<YORIRymParm>(outputs_); }
+  YORListValYORBaseUnknown_var Parameters() const override;
+  bool ReplaceParameter(const YORIRymParm_var& former, const YORIRymParm_var& replacement) override;
+
+  bool Evaluate() override;
+  bool Update() override;
+
+  bool IsSynchronous() const override { return synchronous_; }
+  void SetSynchronous(bool synchronous) override { Change(&Relation::synchronous_, synchronous); }
+  bool IsIntegratedToUpdate() const override { return integrated_; }
+  void IntegrateToUpdate(bool integrated) override { Change(&Relation::integrated_, integrated); }
+  std::optional<YORRymUpdateContext> UpdateContext() const override;
+  bool IsFeatureRelation() const override;
+  bool HasFeaturesInside() const override;
+  bool IsReadOnly() const override { return readOnly_; }
+  void SetReadOnly(bool readOnly) override { Change(&Relation::readOnly_, readOnly); }
+  bool IsHidden() const override { return hidden_; }
+  void SetHidden(bool hidden) override { Change(&Relation::hidden_, hidden); }
+
+  void SignalModification() override;
+
+  void OnInputChanged(Parameter& input) override;
+  void Propagate() override;
+  void OnInputLost(Parameter& input) override;
+  void OnOutputLost(Parameter& output) override;
+
+  // A kind that has more to keep extends these. Copying goes through them too.
+  void SaveState(Properties& state) const override;
+  void FinishLoading(const Properties& state) override;
+
+ protected:
+  // Gives values to its outputs with Assign. Throws a YORError that says why it cannot.
+  virtual void Compute() = 0;
+
+  // One that cannot is passed over, and is in nobody's way.
+  virtual bool CanCompute() const { return true; }
+
+  // An activity parameter that is not shown is made only when somebody asks for it.
+  virtual bool ShowsActivity() const { return true; }
+  virtual void CreateOwnParameters();
+  bool IsActivity(const Parameter& parameter) const { return &parameter == activity_.get(); }
+
+  // A kind that keeps parameters in members of its own extends this.
+  virtual void Replace(const Replacements& replacements);
+
+  // No parameter may be in a list twice. Nothing is evaluated; but see Activate for what deactivates it.
+  void Connect(ParameterList inputs, ParameterList outputs);
+
+  // Without evaluating it.
+  void SetActive(bool active);
+
+  // Throws a YORError when the output would refuse the value. Assign asks it first.
+  void CheckAssignment(const Parameter& output, const YORRymValue& value) const;
+  void Assign(Parameter& output, const YORRymValue& value);
+
+  bool HasFailed() const { return failed_; }
+  void NoteModification();
+
+  // A volatile parameter is saved as the feature that it stands for.
+  static YORListValYORISpecObject_var ToSaved(const ParameterList& parameters);
+  static ParameterList FromSaved(const Properties& state, std::string_view name);
+  static Parameter_var SavedParameter(const Properties& state, std::string_view name, const YORIRymType_var& type);
+  static ParameterList Replaced(ParameterList parameters, const Replacements& replacements);
+
+  void OnRenamed() override { SignalModification(); }
+  void OnRemove() override;
+
+ private:
+  friend class Propagation;
+
+  template <class T>
+  void Change(T Relation::*member, T value) {
+    if (std::exchange(this->*member, value) != value) NoteModification();
+  }
+
+  void Register(ParameterList inputs, ParameterList outputs);
+  void AdoptActivity(const Parameter_var& activity);
+  void ClaimOutputs();
+  bool WouldChange(const Parameter& output, const YORRymValue& value) const;
+  bool ComputeAndReport();
+  void TakeTurn();
+
+  YORIRymType_var type_;
+  ParameterList inputs_;
+  ParameterList outputs_;
+  Parameter_var activity_;  // null until it is needed
+  State state_ = State::User;
+  bool active_ = true;
+  bool synchronous_ = true;
+  bool integrated_ = false;
+  bool readOnly_ = false;
+  bool hidden_ = false;
+  bool failed_ = false;
+
+  // Propagation's.
+  bool isDue_ = false;
+  bool isPlanned_ = false;
+};
+
+}  // namespace standin

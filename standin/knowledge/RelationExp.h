@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+
+#include "standin/knowledge/Relation.h"
+#include "standin/knowledge/Scopes.h"
+
+namespace standin {
+
+// A relation with a body. As it stands it is a rule: it drives what its statements assign, and reads the rest.
+YOR_HANDLE(RelationExp);
+class RelationExp : public Relation, public YORIRymRelationExp {
+  YOR_INTERFACE(RelationExp)
+  // Values that stand in for those of some parameters.
+  using Substitutes = std::unordered_map<const Parameter*, YORRymValue>;
+
+  using Relation::Relation;
+
+  virtual language::Grammar GetGrammar() const;
+
+  // Names may be relative to a second publisher too. Throws language::Error, and changes nothing.
+  language::Program Compile(const YORRymBody& body, const language::Grammar& grammar,
+                            const YORIParmPublisher_var& secondPublisher = {}) const;
+
+  // Makes it the body, without evaluating it.
+  void Store(language::Program program);
+
+  // For factories: stores the body, valid or not, without evaluating it.
+  void Define(const YORRymBody& body);
+
+  // Null while the body is invalid.
+  const language::Program* GetProgram() const { return program_.get(); }
+
+  // The program's parameters and their values, slot by slot.
+  ParameterList SlotParameters() const;
+  std::vector<YORRymValue> SlotValues(const Substitutes& substitutes = {}) const;
+
+  // What its expression gives with those values, without any change to the document; unset while the body is
+  // invalid. Throws language::Error.
+  YORRymValue ValueWith(const Substitutes& substitutes = {}) const;
+
+  YORUnicodeString Body(const YORIParmPublisher_var& publisher = {}) const override;
+  bool ChangeBody(const YORRymBody& body) override;
+  void KeepInvalidBody(const YORUnicodeString& text) override;
+  std::function<void()> RememberBody() override;
+  bool HasSyntaxError() const override;
+  bool IsUnresolved() const override { return unresolved_; }
+  bool IsValid() const override { return program_ && !HasFailed(); }
+
+  void OnInputLost(Parameter& input) override;
+  void OnOutputLost(Parameter& output) override;
+  void SaveState(Properties& state) const override;
+  void FinishLoading(const Properties& state) override;
+
+ protected:
+  // Those that it has with its present body, valid or not. Every other parameter that the body names is an input.
+  virtual ParameterList OutputsOfBody() const;
+  virtual ParameterList InputsOfBody() const;
+
+  virtual YORUnicodeString PathOf(const Parameter& parameter, const Feature* publisher) const;
+  virtual bool MayAssign(const Parameter&) const { return true; }
+
+  void Compute() override;
+  bool CanCompute() const override { return program_ != nullptr; }
+  void Replace(const Replacements& replacements) override;
+  void OnRemove() override;
+
+ private:
+  using SharedProgram = std::shared_ptr<const language::Program>;
+
+  void SetBody(SharedProgram program, YORUnicodeString invalidText, bool unresolved = false);
+  YORUnicodeString PositionalBody() const;
+  SharedProgram CompilePositional(const YORUnicodeString& text, const ParameterList& parameters) const;
+  bool Names(const Feature& feature) const;
+
+  SharedProgram program_;
+  YORUnicodeString invalidText_;
+  bool unresolved_ = false;
+};
+
+}  // namespace standin

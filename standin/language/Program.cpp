@@ -1,0 +1,59 @@
+#include "standin/language/Program.h"
+
+#include "Quillbook/host/knowledge/Names.h"
+#include "standin/language/Compiler.h"
+#include "standin/language/Machine.h"
+
+namespace standin::language {
+
+YORListVal<YORRymTypedName> ParseSignature(const YORUnicodeString& signature) {
+  TokenReader tokens(signature);
+  YORListVal<YORRymTypedName> arguments;
+  tokens.Expect(U"(");
+  while (!tokens.Accept(U")")) {
+    const YORUnicodeString& name = tokens.TakeName().text;
+    tokens.Expect(U":");
+    if (tokens.Accept(U"#")) tokens.ExpectWord("In");
+    arguments.Append({name, tokens.TakeType()});
+    if (!tokens.Peek().Is(U")")) tokens.Expect(U",");
+  }
+  tokens.Expect(U":");
+  tokens.ExpectWord(YORRymContext::VoidType()->Name());
+  tokens.ExpectEnd();
+  return arguments;
+}
+
+Program Program::Compile(const YORUnicodeString& text, const Grammar& grammar, const Scope& scope) {
+  return Compiler(text, grammar, scope).Compile();
+}
+
+YORUnicodeString Program::Render(const std::function<YORUnicodeString(const Slot&)>& pathOf) const {
+  std::vector<YORUnicodeString> names;
+  for (const Slot& slot : slots_) {
+    const YORUnicodeString path = pathOf(slot);
+    const bool isHiddenByLocal = std::ranges::count(locals_, path, &YORRymTypedName::name) > 0;
+    names.push_back(isHiddenByLocal ? "`" + path + "`" : YORRymValueServices::ValidPathname(path));
+  }
+
+  YORUnicodeString text;
+  int copied = 0;
+  for (const Mention& mention : mentions_) {
+    text += text_.SubString(copied, mention.start - copied);
+    text += names[mention.slot];
+    copied = mention.start + mention.length;
+  }
+  return text + text_.SubString(copied);
+}
+
+YORRymValue Program::Run(std::span<YORRymValue> values, std::span<const YORRymValue> arguments) const {
+  std::vector<YORRymValue> results = Machine(*this, values, arguments).Run();
+  return results.empty() ? YORRymValue() : std::move(results.back());
+}
+
+std::vector<double> Program::Residuals(std::span<YORRymValue> values) const {
+  std::vector<double> residuals;
+  for (const YORRymValue& difference : Machine(*this, values, {}).Run()) residuals.push_back(difference.AsReal());
+  return residuals;
+}
+
+}  // namespace standin::language

@@ -1,0 +1,102 @@
+// A body of the expression language, compiled. It knows no document: each name stands for a numbered slot.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "standin/language/Error.h"
+#include "standin/language/Function.h"
+
+namespace standin::language {
+
+// Tells the compiler what names mean.
+class Scope {
+ public:
+  struct Symbol {
+    YORBaseUnknown_var object;  // names that give the same object share a slot
+    YORIRymType_var type;
+    bool isAssignable = true;
+  };
+
+  virtual ~Scope() = default;
+
+  // `path` has no back quotes.
+  virtual std::optional<Symbol> Find(const YORUnicodeString& path) const = 0;
+};
+
+// What a body is expected to be.
+struct Grammar {
+  enum class Form { Expression, Statements, Equations };
+
+  Form form = Form::Expression;
+  YORIRymType_var result;  // what an expression must give; null for anything
+  unsigned usage = YORRymUsage::kFormula;
+  YORListVal<YORRymTypedName> arguments;
+};
+
+// The arguments in "(a:#In Length, b:#In Real) : VoidType". Throws Error.
+YORListVal<YORRymTypedName> ParseSignature(const YORUnicodeString& signature);
+
+class Program {
+ public:
+  // In the order of their first mention.
+  struct Slot {
+    YORBaseUnknown_var object;
+    YORIRymType_var type;
+    bool isAssigned = false;
+  };
+
+  // Throws Error.
+  static Program Compile(const YORUnicodeString& text, const Grammar& grammar, const Scope& scope);
+
+  const std::vector<Slot>& Slots() const { return slots_; }
+  const YORIRymType_var& ResultType() const { return resultType_; }
+
+  // The text with its layout and comments, and each name replaced by the path of its slot.
+  YORUnicodeString Render(const std::function<YORUnicodeString(const Slot&)>& pathOf) const;
+
+  // These take a value for each slot and throw Error. Statements assign to `values` and give an unset value.
+  YORRymValue Run(std::span<YORRymValue> values, std::span<const YORRymValue> arguments = {}) const;
+
+  // Left side minus right side, for each equation.
+  std::vector<double> Residuals(std::span<YORRymValue> values) const;
+
+ private:
+  friend class Compiler;
+  friend class Machine;
+
+  // For a machine with a stack of values, which needs no recursion however long the body is.
+  // clang-format off
+  enum class Operation {
+    Push, Drop, Load, Store, LoadLocal, StoreLocal, Call, Result,
+    Negate, Not, Add, Subtract, Multiply, Divide, Power, Concatenate,
+    Equal, Differ, Less, LessOrEqual, Greater, GreaterOrEqual,
+    Jump, JumpUnless, AndThen, OrElse, NextItem, StoreItem,
+  };
+  // clang-format on
+
+  struct Instruction {
+    Operation operation;
+    int operand;
+    int line;
+  };
+
+  struct Mention {
+    int start;
+    int length;
+    int slot;
+  };
+
+  YORUnicodeString text_;
+  std::vector<Mention> mentions_;
+  std::vector<Slot> slots_;
+  std::vector<YORRymTypedName> locals_;  // the arguments come first
+  std::vector<YORRymValue> constants_;
+  std::vector<Function_var> functions_;
+  std::vector<Instruction> code_;
+  YORIRymType_var resultType_;
+};
+
+}  // namespace standin::language

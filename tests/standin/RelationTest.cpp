@@ -1,0 +1,325 @@
+#include "Quillbook/host/knowledge/Parser.h"
+#include "standin/knowledge/Propagation.h"
+#include "tests/support/HostTest.h"
+#include "tests/support/Model.h"
+
+namespace {
+
+using LoopKind = YORVUDDovLoopDetected::Kind;
+
+struct Relations : HostTest {
+  YORIRymRelationFactory_var Factory() const { return part->GetFeatContainer(); }
+  YORListValYORBaseUnknown_var Known() const { return YORParmDictionary::VisibleParms(part, true); }
+  static long long Evaluations() { return standin::Propagation::Current().Evaluations(); }
+
+  // Takes the errors collected so far.
+  std::vector<std::string> Errors() {
+    std::vector<std::string> messages = MessagesOf(errors);
+    YORDovErrorManager::Instance()->Clear();
+    return messages;
+  }
+
+  LoopKind TakeLoop() {
+    const LoopKind kind = errors.Errors<YORVUDDovLoopDetected>().First()->kind;
+    EXPECT_THAT(Errors(), SizeIs(1));
+    return kind;
+  }
+
+  void TearDown() override {
+    EXPECT_THAT(Errors(), IsEmpty());
+    HostTest::TearDown();
+  }
+
+  TestPart part;
+  TestParameter width = part.AddLength("Width", "10mm");
+  TestParameter height = part.AddLength("Height", "5mm");
+  YORErrorScope errors{YORErrorDisposal::Drop};
+};
+
+TEST_F(Relations, FormulaFollowsItsInputThroughRenameSaveAndLoad) {
+  const auto formula = part.AddFormula(height, "Width * 2 + 5mm");
+  EXPECT_EQ(height.Text(), "25mm");
+  EXPECT_EQ(height->DrivingRelation(), formula);
+
+  width->Rename("outer width");
+  width.Set("20mm");
+  EXPECT_EQ(height.Text(), "45mm");
+  EXPECT_EQ(formula.Body(), "`outer width` * 2 + 5mm");
+
+  part.SaveAs(folder / "bracket.part");
+  part.Close();
+  const TestPart loaded = TestPart::Open(folder / "bracket.part");
+  EXPECT_FALSE(loaded.Document().IsModified());
+  loaded.Parameter("outer width").Set("1mm");
+  EXPECT_EQ(loaded.Parameter("Height").Text(), "7mm");
+  EXPECT_EQ(TestRelation(loaded.Find("Formula.1")).Body(), "`outer width` * 2 + 5mm");
+}
+
+TEST_F(Relations, EveryKindIsSavedAsItIs) {
+  const TestFeature block = part.AddBody("Block.1");
+  part.AddFormula(height, "1mm")->Deactivate();
+  part.AddRule("Limit", "let a1 (Length) // not the first input\na1 = Width\nif (a1 > 8mm) Height = a1 / 2");
+  YORIRymCheck_var(part.AddCheck("Thin", "Height < 6mm"))->SetMessage("Too thick");
+  part.AddLaw("Double", {"x", "y"}, "y = 2 * x");
+  part.RelationSet()->Append(Factory()->CreateProgram("Broken", {"Width = ("}));
+  const auto reference = YORParmDictionary::GetVolatileFactory()->CreateObjectReference(block);
+  part.RelationSet()->Append(Factory()->CreateFormula("", part.AddString("Label"), {"Block.1 .Name", {reference}}));
+  const std::string before = part.Snapshot();
+
+  part.SaveAs(folder / "bracket.part");
+  part.Close();
+  const TestPart loaded = TestPart::Open(folder / "bracket.part");
+
+  EXPECT_EQ(loaded.Snapshot(), before);
+  EXPECT_EQ(loaded.Parameter("Label").Text(), "Block.1");
+  loaded.Parameter("Width").Set("30mm");
+  EXPECT_EQ(loaded.Parameter("Height").Text(), "15mm");
+  EXPECT_EQ(loaded.Parameter("Relations\\Thin\\Result").Text(), "false");
+}
+
+TEST_F(Relations, AChangeEvaluatesEachDependentOnceAndInOrder) {
+  const auto sum = part.AddLength("Sum");
+  const auto left = part.AddLength("Left");
+  part.AddFormula(sum, "Width + Left + Height");
+  part.AddFormula(left, "Height + 1mm");
+  part.AddFormula(height, "Width * 2");
+  part.AddFormula(part.AddLength("Elsewhere"), "3mm");
+  part.AddFormula(part.AddLength("Capped"), "min(Width, 1mm)");
+  part.AddFormula(part.AddLength("BehindTheCap"), "Capped");
+
+  const long long before = Evaluations();
+  width.Set("20mm");
+
+  EXPECT_EQ(sum.Text(), "101mm");
+  EXPECT_EQ(Evaluations() - before, 4);
+}
+
+TEST_F(Relations, ALongChainNeedsNoStack) {
+  constexpr int kLinks = 20'000;
+  TestParameter last = width;
+  for (int link = 0; link < kLinks; ++link) {
+    const TestParameter next = part.AddLength("");
+    Factory()->CreateFormula("", next, {.text = "a1 + 1mm", .parameters = {last}, .isPositional = true});
+    last = next;
+  }
+  width.Set("0mm");
+  EXPECT_EQ(last.Text(), "20000mm");
+
+  Factory()->CreateFormula("", width, {.text = "a1", .parameters = {last}, .isPositional = true});
+  EXPECT_EQ(TakeLoop(), LoopKind::Cycle);
+}
+
+TEST_F(Relations, ARelationThatCannotBeActiveIsReportedAndDeactivated) {
+  const auto formula = part.AddFormula(height, "Width * 2");
+
+  const auto cycle = part.AddFormula(width, "Height + 1mm");
+  EXPECT_EQ(TakeLoop(), LoopKind::Cycle);
+  EXPECT_FALSE(cycle->IsActive());
+  EXPECT_EQ(width.Text(), "10mm");
+  EXPECT_FALSE(width->IsReadOnly());
+
+  const auto rival = part.AddRule("Rival", "Height = 1mm");
+  EXPECT_THAT(NamesOf(errors.Errors<YORVUDDovLoopDetected>().First()->parameters), ElementsAre("Height"));
+  EXPECT_EQ(TakeLoop(), LoopKind::Conflict);
+  rival->Activate();
+  EXPECT_EQ(TakeLoop(), LoopKind::Conflict);
+  EXPECT_EQ(TestParameter(rival->ActivityParameter()).Text(), "false");
+
+  formula->Deactivate();
+  EXPECT_EQ(height.Text(), "20mm");
+  rival->Activate();
+  EXPECT_EQ(height.Text(), "1mm");
+  EXPECT_THAT(height->Relations(YORIRymParm::Role::Output), ElementsAre(formula, rival));
+
+  rival->ChangeBody({"Relations\\Rival\\Activity = false", Known()});
+  EXPECT_EQ(TakeLoop(), LoopKind::SelfActivity);
+}
+
+TEST_F(Relations, ACycleInAFileIsFoundByTheFirstChange) {
+  const auto depth = part.AddLength("Depth");
+  part.AddFormula(height, "Width + Depth");
+  part.AddFormula(depth, "Height + 1mm");
+  EXPECT_EQ(TakeLoop(), LoopKind::Cycle);
+  part.SaveAs(folder / "bracket.part");
+  part.Close();
+  const YORUnicodeString file = folder.Read("bracket.part");
+  const YORUnicodeString forged = file.ReplacedAll("\"active\":false", "\"active\":true");
+  ASSERT_NE(forged, file);
+
+  TestPart::Open(folder.Write("bracket.part", forged.Utf8())).Parameter("Width").Set("1mm");
+
+  EXPECT_EQ(TakeLoop(), LoopKind::Cycle);
+}
+
+TEST_F(Relations, ARuleDrivesTheActivityOfAnother) {
+  const auto follower = part.AddRule("Follow", "Height = Width");
+  part.AddRule("Switch", "Relations\\Follow\\Activity = Width < 50mm");
+
+  width.Set("60mm");
+  EXPECT_FALSE(follower->IsActive());
+  EXPECT_EQ(height.Text(), "10mm");
+  EXPECT_FALSE(height->IsReadOnly());
+
+  width.Set("30mm");
+  EXPECT_EQ(height.Text(), "30mm");
+}
+
+TEST_F(Relations, AFailedEvaluationChangesNothingAndSaysWhy) {
+  const auto count = part.AddInteger("Count", 2);
+  const auto rule = part.AddRule("Share", "Width = 1mm * Count\nHeight = 12mm / Count");
+
+  count.Set(0);
+  EXPECT_THAT(Errors(), ElementsAre("Share, line 2: Division by zero."));
+  EXPECT_EQ(width.Text(), "2mm");
+  EXPECT_FALSE(rule->IsValid());
+
+  height.SetRange(0, 10);
+  count.Set(1);
+  EXPECT_THAT(Errors(), ElementsAre(HasSubstr("Height cannot take the value 12mm")));
+  EXPECT_EQ(width.Text(), "2mm");
+
+  width->SetLocked(true);
+  count.Set(4);
+  EXPECT_EQ(width.Text(), "2mm");
+  EXPECT_EQ(height.Text(), "3mm");
+  EXPECT_TRUE(rule->IsValid());
+}
+
+TEST_F(Relations, WhatIsNotSynchronousWaitsForAnUpdate) {
+  const auto depth = part.AddLength("Depth");
+  part.AddFormula(depth, "Height")->SetSynchronous(false);
+  part.AddFormula(height, "Width")->SetSynchronous(false);
+
+  width.Set("7mm");
+  EXPECT_EQ(height.Text(), "10mm");
+
+  EXPECT_TRUE(YORVudServices::Update(part));
+  EXPECT_EQ(depth.Text(), "7mm");
+}
+
+TEST_F(Relations, RemovingAParameterRemovesItsFormulaAndUnresolvesItsReaders) {
+  const auto depth = part.AddBody("Block.1").AddLength("Depth");
+  const auto writer = part.AddFormula(depth, "Width");
+  const auto reader = part.AddFormula(height, "Block.1\\Depth + Width");
+
+  depth->Remove();
+
+  EXPECT_TRUE(writer->IsRemoved());
+  EXPECT_TRUE(reader->IsUnresolved());
+  EXPECT_EQ(reader.Body(), "Block.1\\Depth + Width");
+  EXPECT_THAT(width->Relations(YORIRymParm::Role::Any), IsEmpty());
+
+  reader->Remove();
+  EXPECT_FALSE(height->IsReadOnly());
+  EXPECT_EQ(height.Text(), "20mm");
+}
+
+TEST_F(Relations, AForcedParseIsADryRunAndAnyOtherStores) {
+  const auto rule = part.AddRule("Limit", "Height = 6mm");
+  const auto parser = YORRymParser::Create(rule, part);
+  const auto putBack = rule->RememberBody();
+  const std::string before = part.Snapshot();
+
+  YORVudServices::EnableParseForced();
+  parser->Parse("Height = Width", Known());
+  EXPECT_TRUE(parser->IsValid());
+  YORVudServices::DisableParseForced();
+  parser->Parse("\nHeight = Width", {height});
+  EXPECT_FALSE(parser->IsValid());
+  EXPECT_EQ(errors.Errors<YORRymParseException>().First()->GetParseError().Line(), 2);
+  EXPECT_THAT(Errors(), ElementsAre(HasSubstr("Width is not a known parameter")));
+  EXPECT_EQ(part.Snapshot(), before);
+
+  parser->Parse("Width = Height", Known());
+  EXPECT_THAT(NamesOf(rule->Parameters()), ElementsAre("Width", "Height"));
+  EXPECT_EQ(width.Text(), "10mm");
+  putBack();
+  EXPECT_EQ(part.Snapshot(), before);
+
+  parser->Parse("Width = Height", Known());
+  YORVudServices::Update(rule);
+  EXPECT_EQ(width.Text(), "6mm");
+  EXPECT_FALSE(height->IsReadOnly());
+}
+
+TEST_F(Relations, BlankAndInvalidBodiesAreKept) {
+  for (const auto& [text, isError] : {std::pair{"", false}, {"/* new */", false}, {"????", true}}) {
+    const TestRelation formula(Factory()->CreateFormula("", height, {text}));
+    EXPECT_EQ(formula.Body(), text);
+    EXPECT_EQ(formula->HasSyntaxError(), isError);
+    EXPECT_EQ(height->DrivingRelation(), formula);
+    EXPECT_EQ(formula.Name(), "Formula.1");
+    formula->Remove();
+  }
+}
+
+TEST_F(Relations, OfTwoNamesakesABodyKeepsItsOwn) {
+  const auto formula = part.AddFormula(height, "Width");
+  const auto namesake = part.AddLength("Width", "99mm");
+
+  formula->ChangeBody({"Width * 2", {namesake, width}});
+
+  EXPECT_EQ(height.Text(), "20mm");
+}
+
+TEST_F(Relations, AFailingCheckSpeaksUnlessSilent) {
+  const auto check = part.AddCheck("Narrow", "Width < 20mm");
+  const YORIRymCheck_var parts = check;
+  parts->SetMessage("Too wide");
+  EXPECT_EQ(check->ValueWith({{width.get(), 0.5}}), YORRymValue(false));
+  EXPECT_EQ(parts->ResultParameter()->Show(), "true");
+
+  width.Set("30mm");
+  EXPECT_EQ(parts->ResultParameter()->Show(), "false");
+  EXPECT_THAT(Errors(), IsEmpty());
+
+  parts->SeverityParameter()->Valuate("Warning");
+  width.Set("40mm");
+  EXPECT_EQ(errors.Errors().First()->GetSeverity(), YORErrorSeverity::Warning);
+  EXPECT_THAT(Errors(), ElementsAre("Too wide"));
+}
+
+TEST_F(Relations, ALawAssignsOnlyItsFormalsAndAnActionKnowsItsArguments) {
+  const auto law = part.AddLaw("Slope", {"x", "y"}, "y = 1 / x");
+  const auto formals = YORIRymLaw_var(law)->FormalParameters();
+  formals[1]->Rename("t");
+  EXPECT_EQ(law.Body(), "y = 1 / t");
+  EXPECT_FALSE(law->ChangeBody({"Width = 1mm", Known()}));
+  EXPECT_THAT(Errors(), ElementsAre(HasSubstr("Width cannot be given a value")));
+
+  const auto action = Factory()->CreateAction("");
+  YORRymParserAction parser(action, part);
+  parser.SetSignature("(a:#In Length, b:#In Real) : VoidType");
+  parser.Parse("Height = a * b", Known());
+  EXPECT_TRUE(parser.IsValid());
+  EXPECT_FALSE(height->IsReadOnly());
+}
+
+TEST_F(Relations, ACopyIsInactiveAndCanBePointedAtOtherParameters) {
+  const auto check = part.AddCheck("Narrow", "Width < 20mm");
+  const TestPart other("Other");
+  const TestRelation copy(YORIRymRelationFactory_var(other->GetFeatContainer())->CopyRelation(check));
+  EXPECT_FALSE(copy->IsActive());
+
+  EXPECT_FALSE(copy->ReplaceParameter(width, other.AddAngle("Tilt")));
+  EXPECT_TRUE(copy->ReplaceParameter(width, other.AddLength("Span", "50mm")));
+  copy->Activate();
+
+  EXPECT_EQ(copy.Body(), "Span < 20mm");
+  EXPECT_EQ(YORIRymCheck_var(copy)->ResultParameter()->Show(), "false");
+  EXPECT_EQ(YORIRymCheck_var(check)->ResultParameter()->Show(), "true");
+}
+
+TEST_F(Relations, ALoopReadsTheParametersOfAList) {
+  const YORRymValue::List items{YORRymValue(YORBaseUnknown_var(width)), YORRymValue(YORBaseUnknown_var(height))};
+  part.AddParameter(YORParmDictionary::ListType(), "Sides", YORRymValue(items));
+  const auto total = part.AddLength("Total");
+
+  part.AddRule("Add", "let side (Length)\nTotal = 0mm\nfor side in Sides { Total = Total + side }");
+  EXPECT_EQ(total.Text(), "15mm");
+
+  part.AddRule("Wrong", "let turn (Angle)\nfor turn in Sides { }");
+  EXPECT_THAT(Errors(), ElementsAre("Wrong, line 2: An item of the list is not of type Angle."));
+}
+
+}  // namespace
