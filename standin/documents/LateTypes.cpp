@@ -9,12 +9,8 @@
 namespace standin {
 namespace {
 
-// The late types of the tree's nodes mirror those of their features.
 void DeclareFeatures(const std::string& base, std::initializer_list<std::string> lateTypes) {
-  for (const std::string& lateType : lateTypes) {
-    DeclareLateType(lateType, base);
-    DeclareLateType(lateType + "_node", base + "_node");
-  }
+  for (const std::string& lateType : lateTypes) DeclareLateType(lateType, base);
 }
 
 bool DeclareAll() {

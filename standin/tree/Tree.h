@@ -1,0 +1,110 @@
+// The specification tree of each editor, without any toolkit. A node asks the extensions of its object only when it is
+// read, and once after any number of changes; so a view should read no more than it shows.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Quillbook/host/frame/Editor.h"
+#include "Quillbook/host/tree.h"
+
+namespace standin {
+
+class Tree;
+YOR_HANDLE(TreeNode);
+
+using TreeRevision = std::uint64_t;
+
+// It stays the same for as long as its father lists its object, and is safe to hold afterwards.
+class TreeNode : public YORNavigInstance, public YORIGraphNode {
+  YOR_INTERFACE(TreeNode)
+  struct Look {
+    YORUnicodeString label;
+    YORString pixmap;
+    std::vector<YORNodeMask> masks;  // the last on top
+    bool underlined = false;
+  };
+
+  TreeNode(Tree& tree, TreeNode* father, YORBaseUnknown_var object);
+
+  const YORMetaClass& GetMetaObject() const override { return lateType_; }
+
+  Tree* GetTree() const { return tree_; }
+  TreeNode* Father() const { return father_; }
+  YORPathElement Path() const;
+
+  const Look& GetLook();
+  YORUnicodeString Tooltip();
+
+  // Whether the node is open or not. The list is valid until the next call.
+  const std::vector<TreeNode_var>& Children();
+  TreeNode* ChildFor(const YORAnyHandle& object);
+
+  bool IsExpanded() const { return expanded_; }
+  void SetExpanded(bool expanded);
+
+  // By the node itself; a view adds the editor's selected and highlighted objects.
+  bool IsHighlighted() const { return highlighted_; }
+
+  // The user's gestures; see standin/frame/Gestures.h.
+  void Click();
+  void DoubleClick();
+
+  YORBaseUnknown_var GetReference() const override { return object_; }
+  YORNavigInstance* GetFather() const override { return father_.get(); }
+
+  void Reset() override;
+  void ClearMasks() override { look_.masks.clear(); }
+  void SetPixmap(const YORString& iconName) override { look_.pixmap = iconName; }
+  void AddMask(const YORNodeMask& mask) override { look_.masks.push_back(mask); }
+  bool IsUnderlined() const override { return look_.underlined; }
+  void SetUnderlined(bool underlined) override { look_.underlined = underlined; }
+  void SetHighlighted(bool highlighted) override;
+
+ private:
+  void ListChildren();
+  bool IsAtOrBelow(const YORAnyHandle& object) const;
+  void Open(int furtherLevels);
+
+  const YORMetaClass& lateType_;
+  YORWeak<Tree> tree_;
+  YORWeak<TreeNode> father_;
+  YORBaseUnknown_var object_;
+  Look look_;
+  std::vector<TreeNode_var> children_;
+  TreeRevision lookRevision_ = 0;
+  TreeRevision childrenRevision_ = 0;
+  bool expanded_ = false;
+  bool highlighted_ = false;
+};
+
+// An extension of its editor.
+class Tree : public YORNavigController {
+ public:
+  static Tree& Of(YORFrmEditor& editor);
+
+  // Changes whenever anything that a view shows of any tree may have: it should then read its nodes again.
+  static TreeRevision Revision();
+
+  // Documents ask for this by themselves; it is for changes that they do not see, such as a setting's.
+  static void RedrawAll();
+
+  YORFrmEditor& Editor() const;
+
+  // Open from the start.
+  TreeNode& Root();
+
+  // Null when there is none.
+  TreeNode* NodeAt(const YORPathElement& path);
+  TreeNode* NodeOf(const YORBaseUnknown_var& object);
+
+  int Depth() const { return depth_; }
+  void SetDepth(int depth) override { depth_ = depth; }
+  YORListValYORBaseUnknown_var GetAssociatedElements(const YORBaseUnknown_var& object) override;
+
+ private:
+  TreeNode_var root_;
+  int depth_ = 1;
+};
+
+}  // namespace standin

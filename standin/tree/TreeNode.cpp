@@ -1,0 +1,127 @@
+#include <algorithm>
+#include <unordered_map>
+
+#include "standin/component/Dictionary.h"
+#include "standin/frame/Gestures.h"
+#include "standin/host/Forever.h"
+#include "standin/tree/Redraws.h"
+#include "standin/tree/Tree.h"
+
+namespace standin {
+namespace {
+
+constexpr const char* kAnyNode = "YORNavigNode";
+
+// The late types of nodes inherit as those of their objects do.
+const YORMetaClass& NodeTypeOf(const YORMetaClass& objectType) {
+  const YORMetaClass*& nodeType = Forever<std::unordered_map<const YORMetaClass*, const YORMetaClass*>>()[&objectType];
+  if (!nodeType) {
+    const YORString base = objectType.base ? NodeTypeOf(*objectType.base).name : kAnyNode;
+    nodeType = &DeclareLateType(objectType.name + "_node", base);
+  }
+  return *nodeType;
+}
+
+YORUnicodeString LabelOf(const YORINavigateObject_var& object) {
+  const YORListValYORUnicodeString labels = object ? object->GetNodeLabels() : YORListValYORUnicodeString();
+  return labels.IsEmpty() ? YORUnicodeString() : labels.First();
+}
+
+class PlainNode : public YORNodeExtension {};
+
+}  // namespace
+
+YOR_REGISTER_CLASS(PlainNode, DataExtension, YORNodeExtension, kAnyNode);
+YOR_REGISTER_TIE(PlainNode, YORINavigElement);
+YOR_REGISTER_TIE(PlainNode, YORINavigModify);
+
+TreeNode::TreeNode(Tree& tree, TreeNode* father, YORBaseUnknown_var object)
+    : lateType_(NodeTypeOf(object->GetMetaObject())),
+      tree_(&tree),
+      father_(father),
+      object_(std::move(object)),
+      expanded_(!father) {}
+
+YORPathElement TreeNode::Path() const {
+  YORPathElement path = father_ ? father_->Path() : YORPathElement();
+  path.AddChildElement(object_);
+  return path;
+}
+
+const TreeNode::Look& TreeNode::GetLook() {
+  Redraws& redraws = Redraws::Current();
+  if (std::exchange(lookRevision_, redraws.OfContent()) == redraws.OfContent()) return look_;
+  const auto drawing = redraws.Drawing();
+  YORQuery<YORINavigModify>(this)->UpdateElem(this);
+  look_.label = LabelOf(object_);
+  return look_;
+}
+
+YORUnicodeString TreeNode::Tooltip() {
+  YORUnicodeString text = GetLook().label;
+  YORQuery<YORINavigModify>(this)->ModifyShortHelp(text);
+  return text;
+}
+
+const std::vector<TreeNode_var>& TreeNode::Children() {
+  const TreeRevision revision = Redraws::Current().OfContent();
+  if (tree_ && std::exchange(childrenRevision_, revision) != revision) ListChildren();
+  return children_;
+}
+
+void TreeNode::ListChildren() {
+  const YORINavigateObject_var navigation = object_;
+  if (!navigation) return;
+  const auto drawing = Redraws::Current().Drawing();
+  const YORListValYORBaseUnknown_var objects = navigation->GetChildren();
+  if (std::ranges::equal(objects, children_, {}, {}, &TreeNode::object_)) return;
+
+  std::unordered_map<YORBaseUnknown_var, TreeNode_var> former;
+  for (const TreeNode_var& child : std::exchange(children_, {})) former.emplace(child->object_, child);
+  for (const YORBaseUnknown_var& object : objects) {
+    if (!object || IsAtOrBelow(object)) continue;
+    const auto kept = former.extract(object);
+    children_.push_back(kept ? kept.mapped() : YORMake<TreeNode>(*tree_, this, object));
+  }
+}
+
+bool TreeNode::IsAtOrBelow(const YORAnyHandle& object) const {
+  return object_ == object || (father_ && father_->IsAtOrBelow(object));
+}
+
+TreeNode* TreeNode::ChildFor(const YORAnyHandle& object) {
+  const auto found = std::ranges::find_if(Children(), [&](const auto& child) { return child->object_ == object; });
+  return found == children_.end() ? nullptr : found->get();
+}
+
+void TreeNode::SetExpanded(bool expanded) {
+  if (std::exchange(expanded_, expanded) == expanded) return;
+  Redraws::Current().NoteViewChange();
+  GetLook();  // a decoration may set the depth
+  if (expanded && tree_) Open(tree_->Depth());
+}
+
+void TreeNode::Open(int furtherLevels) {
+  expanded_ = true;
+  if (furtherLevels <= 0) return;
+  for (const TreeNode_var& child : Children()) child->Open(furtherLevels - 1);
+}
+
+void TreeNode::Click() { YORINavigElement_var(this)->ProcessAfterSelect(); }
+
+void TreeNode::DoubleClick() {
+  const YORINavigElement_var element = this;
+  if (!gestures::WaitsForPick()) element->ProcessAfterAction();
+  if (tree_) gestures::DoubleClick(tree_->Editor(), Path());
+}
+
+void TreeNode::Reset() {
+  look_.pixmap.clear();
+  ClearMasks();
+}
+
+void TreeNode::SetHighlighted(bool highlighted) {
+  if (std::exchange(highlighted_, highlighted) != highlighted) Redraws::Current().NoteViewChange();
+}
+
+}  // namespace standin

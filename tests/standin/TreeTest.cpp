@@ -1,0 +1,51 @@
+#include "tests/support/TreeDriver.h"
+#include "tests/support/UserTest.h"
+
+namespace {
+
+class Tree : public UserTest {};
+
+TEST_F(Tree, FollowsTheDocumentAndKeepsItsNodes) {
+  const auto body = part.AddBody("Body");
+  const auto block = body.AddFeature("Block.1");
+  const NodeDriver node = NodeOf(body);
+  node->SetExpanded(true);
+  EXPECT_EQ(node.Pixmap(), "I_Body");
+  EXPECT_THAT(node.ChildLabels(), ElementsAre("Block.1"));
+
+  const standin::TreeRevision revision = standin::Tree::Revision();
+  part.AddSketch("Outline");
+  block->SetAlias("Base");
+  body.AddFeature("Hole.1");
+  EXPECT_NE(standin::Tree::Revision(), revision);
+  EXPECT_THAT(NodeOf(part).ChildLabels(), ElementsAre("Body", "Outline"));
+  EXPECT_THAT(node.ChildLabels(), ElementsAre("Base", "Hole.1"));
+  EXPECT_TRUE(NodeOf(body)->IsExpanded());
+
+  block->Remove();
+  EXPECT_THAT(node.ChildLabels(), ElementsAre("Hole.1"));
+}
+
+TEST_F(Tree, FindsAnObjectInTheInstanceThatIsBeingDesigned) {
+  const auto body = part.AddBody("Body");
+  const TestProduct assembly;
+  assembly.AddInstance(part);
+  const auto second = assembly.AddInstance(part);
+
+  NodeOf(second).Child("Bracket").DoubleClick();
+
+  const YORListValYORBaseUnknown_var nodes = YORCurrentNavigController()->GetAssociatedElements(body);
+  ASSERT_THAT(nodes, SizeIs(1));
+  EXPECT_THAT(standin::TreeNode_var(nodes.First())->Path().Objects(), ElementsAre(assembly, second, part, body));
+}
+
+TEST_F(Tree, NodeIsSafeToUseAfterItsDocumentIsClosed) {
+  const NodeDriver node = NodeOf(part.AddBody("Body"));
+  part.Close();
+
+  node.DoubleClick();
+  EXPECT_EQ(node->GetTree(), nullptr);
+  EXPECT_EQ(YORCurrentNavigController(), nullptr);
+}
+
+}  // namespace
