@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Quillbook/host/commands/Command.h"
+#include "Quillbook/host/documents/Document.h"
+#include "Quillbook/host/knowledge/Parameter.h"
+
+// Shows the dimension constraints of the publisher that the user has picked, so that their parameters can be picked
+// in turn, and puts the view back at the end. It leaves those of the sketch being edited alone.
+class YORConstraintLighting {
+ public:
+  enum class Mode { AnyDepth = 0, DirectChildren = 1, Off = 2 };
+
+  // In which editors a part's constraint is shown under each instance of the part, rather than under the part.
+  enum class PerInstance { OutsidePartDocuments, InPartDocuments };
+
+  // The command is ended when it turns out to have no editor.
+  explicit YORConstraintLighting(YORCommand& command, PerInstance perInstance = PerInstance::OutsidePartDocuments)
+      : command_(command), perInstance_(perInstance) {}
+
+  // What to pass to LightOn for a pick: the object on its path that the user can work in, a sketch's part for a sketch.
+  static YORIUIActivate_var ActiveObjectOn(const YORPathElement& picked);
+
+  // False while the user prefers the incremental mode, in which the view is not put back.
+  static bool RestoresVisibleConstraints();
+
+  void SetMode(Mode mode) { mode_ = mode; }
+  void SetVisibleAtStart(YORListValYORISpecObject_var constraints) { visibleAtStart_ = std::move(constraints); }
+
+  // The current publisher becomes the previous one.
+  void SetPublisher(YORIParmPublisher_var publisher) { previous_ = std::exchange(current_, std::move(publisher)); }
+  const YORIParmPublisher_var& CurrentPublisher() const { return current_; }
+
+  // Shows the current publisher's constraints in place of the previous one's.
+  void LightOn(const YORIUIActivate_var& uiActive, bool incremental);
+
+  // Hides them. Unless `incremental`, shows those that were visible at the start again, under `root`.
+  void LightOff(const YORIParmPublisher_var& root, bool incremental);
+
+  // Tells the listeners of the shown constraints' parameters that these have changed.
+  void SignalParameterChanges() const;
+
+ private:
+  void AddConstraintsCallback(const YORListValYORISpecObject_var& constraints);
+  void RemoveConstraintsCallback();
+
+  YORCommand& command_;
+  PerInstance perInstance_;
+  Mode mode_ = Mode::AnyDepth;
+  YORIParmPublisher_var previous_;
+  YORIParmPublisher_var current_;
+  YORListValYORISpecObject_var visibleAtStart_;
+  YORListVal<YORIParmEvents_var> listenedEvents_;
+  YORHandle<YOREventSubscriber> listener_;  // holds the subscriptions, which go with it
+};

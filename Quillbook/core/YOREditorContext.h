@@ -1,0 +1,121 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "Quillbook/host/frame/Editor.h"
+#include "Quillbook/host/knowledge/Parameter.h"
+#include "Quillbook/host/knowledge/Relation.h"
+#include "Quillbook/host/knowledge/Sets.h"
+
+class YORRep;
+
+// What all editors share: the publisher whose parameters and relations are being edited, and what has been looked up
+// under it. It also publishes YORRymServices::ParameterChangedAndRelationsEvaluated.
+// It outlives the documents, and lets go of their objects as they are unloaded.
+class YOREditorContext : public YORCallbackManager {
+  YOR_CLASS(YOREditorContext, YORCallbackManager)
+  enum class UpdateMode { Automatic = 0, KeepingUIActiveObject = 1 };
+
+  static YOREditorContext current_;
+
+  explicit YOREditorContext(YORIParmPublisher_var root);
+
+  // A product stands for the publisher of its parameters. While there is no root, GetRoot takes that of what is
+  // UI-active; ResetRoot does so anyway, and answers it.
+  void SetRoot(const YORIParmPublisher_var& publisher);
+  YORIParmPublisher_var GetRoot();
+  YORIParmPublisher_var ResetRoot();
+
+  // Overrules SetRoot until it is null again.
+  void SetRootWithOutUI(const YORIParmPublisher_var& publisher) { RootWithOutUI_ = publisher; }
+
+  // Each is null when there is no root or the root has none; nothing is created.
+  YORIRymParameterSet_var ParameterSet();
+  YORIRymParameterSet_var ExternalParameterSet();
+  YORIRymRelationSet_var RelationSet();
+  YORIRymOptimizationSet_var OptimizationSet();
+  YORIRymRelationFactory_var Factory();
+  void ResetRelationSet() { RelationSet_ = nullptr; }
+
+  // The sets are made as needed. A parameter goes to the root of its own document; an external one needs a root.
+  void AddToCurrentParamSet(const YORBaseUnknown_var& object);
+  void AddToCurrentRelSet(const YORISpecObject_var& relation);
+  void AddToCurrentExternalParamSet(const YORISpecObject_var& object);
+  void RemoveFromCurrentParamSet(const YORBaseUnknown_var& object);
+  void RemoveFromCurrentRelSet(const YORISpecObject_var& relation);
+
+  // The root's visible parameters, cached until the root changes: those made since are missing unless UpdateLiterals
+  // has added them. A null parameter empties the cache.
+  YORListValYORBaseUnknown_var GetLiterals();
+  void UpdateLiterals(const YORIRymParm_var& parameter, bool add);
+  void ForgetLiterals() { Literals_.RemoveAll(); }
+
+  YORListValYORBaseUnknown_var GetRelations();
+  YORListValYORISpecObject_var GetVisibleConstraints();
+
+  // Collects three lists in one visit of the root. Each is handed out once, and is none from then on.
+  void DoAPerformingInit();
+  std::optional<YORListValYORBaseUnknown_var> GetParametersAtInit();
+  std::optional<YORListValYORISpecObject_var> GetRelationsAtInit();
+  std::optional<YORListValYORISpecObject_var> GetVisibleConstraintsAtInit();
+
+  // What was current in an editor before a knowledge editor took it over. An editor that is not remembered gets the
+  // answer of the one remembered last, or else an empty one.
+  void PutFormerPath(const YORFrmEditor* editor, const YORPathElement& path);
+  void PutFormerWorkbench(const YORFrmEditor* editor, const YORString& name);
+  void PutFormerWorkshop(const YORFrmEditor* editor, const YORString& name);
+  YORPathElement GetFormerPath(const YORFrmEditor* editor) const { return FormerStateOf(editor).path; }
+  YORString GetFormerWorkbench(const YORFrmEditor* editor) const { return FormerStateOf(editor).workbench; }
+  YORString GetFormerWorkshop(const YORFrmEditor* editor) const { return FormerStateOf(editor).workshop; }
+
+  // Adds the current editor's selection to the memory; restoring empties the memory.
+  void MemorizeCSO();
+  void RestoreCSO();
+  void CleanCSOMemory() { CSOMemory_.RemoveAll(); }
+
+  // Starts the host's update of the part or product being designed.
+  void GeometricUpdate(UpdateMode mode = UpdateMode::Automatic);
+
+  // Highlights the parameter and the dimension constraints tied to it.
+  static void HighlightParameter(const YORIRymParm_var& parameter, bool emptyFirst);
+
+  // Whether `child` lies below `father`, at any depth.
+  static bool IsThisMyFather(const YORRep* father, const YORRep* child);
+
+  // The bookkeeping of the copy-and-paste adapters. A copy has the position of its source.
+  YORListValYORBaseUnknown_var PasteSources_;
+  YORListValYORBaseUnknown_var PastedCopies_;
+  YORListValYORBaseUnknown_var PasteRelations_;
+
+ private:
+  struct FormerState {
+    const YORFrmEditor* editor = nullptr;
+    YORPathElement path{};
+    YORString workshop{};
+    YORString workbench{};
+  };
+
+  void ChangeRoot(const YORIParmPublisher_var& root);
+  void CreateExternalParameterSet();
+  FormerState& Remember(const YORFrmEditor* editor);
+  FormerState FormerStateOf(const YORFrmEditor* editor) const;
+  void EditorClosed(const YOREvent& event);
+  void DocumentUnloading(const YOREvent& event);
+
+  YORIParmPublisher_var Root_;
+  YORIParmPublisher_var RootWithOutUI_;
+  YORIRymRelationSet_var RelationSet_;
+  YORIRymParameterSet_var ParameterSet_;
+  YORIRymOptimizationSet_var OptimizationSet_;
+  YORIRymParameterSet_var ExternalParameterSet_;
+  YORListValYORBaseUnknown_var Literals_;
+
+  std::optional<YORListValYORBaseUnknown_var> ParametersAtInit_;
+  std::optional<YORListValYORISpecObject_var> RelationsAtInit_;
+  std::optional<YORListValYORISpecObject_var> ConstraintsAtInit_;
+
+  std::vector<FormerState> Editors_;
+  YORWeak<YORFrmLayout> WatchedLayout_;
+  YORListValYORPathElement CSOMemory_;
+};
