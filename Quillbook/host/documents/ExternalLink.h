@@ -17,6 +17,9 @@ inline constexpr const char* YORRYM_SPECATTR_Reference = "Reference";           
 inline constexpr const char* YORRYM_SPECATTR_ReferenceUpdateStamp = "ReferenceUpdateStamp";
 inline constexpr const char* YORRYM_SPECATTR_ActivationStatus = "ActivationStatus";
 
+// The attribute of a contextual link object that holds the product in whose context the import was made.
+inline constexpr const char* YORRYM_SPECATTR_LinkContext = "_Ctx";
+
 // Names a document, loaded or not.
 using YORDocumentIdentifier = YORString;
 

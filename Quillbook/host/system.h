@@ -1,0 +1,21 @@
+// Who is working, and when.
+#pragma once
+
+#include <ctime>
+
+#include "Quillbook/host/text.h"
+
+YORUnicodeString YORGetLoginName();
+
+class YORTime {
+ public:
+  static YORTime Now();
+
+  // In local time, with the conversions of strftime.
+  YORUnicodeString Format(const char* format) const;
+
+ private:
+  explicit YORTime(std::time_t time) : time_(time) {}
+
+  std::time_t time_;
+};
