@@ -90,12 +90,17 @@ class YORDlgCombo : public YORDlgSelectorList {
   void SetField(const YORUnicodeString& text, YORNotify notify = YORNotify::No);
   const YORUnicodeString& GetField() const { return field_; }
 
+  // The least width of the open list, in characters.
+  void SetDropDownTextWidth(int characters) { Change(dropDownTextWidth_, characters); }
+  int GetDropDownTextWidth() const { return dropDownTextWidth_; }
+
   YOR_SENDS(GetComboModifyNotification)
 
  private:
   void Insert(int position, Cells cells) override;
 
   YORUnicodeString field_;
+  int dropDownTextWidth_ = 0;
 };
 
 class YORDlgMultiList : public YORDlgListControl {
