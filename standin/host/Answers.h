@@ -17,6 +17,19 @@ struct Answers : HostState {
     std::set<int> unavailableHeaderIdentifiers;
   } frame;
 
+  struct SheetKinds {
+    bool excel = false;
+    bool excelXml = false;
+    bool lotus = false;
+  } sheetKinds;
+
+  // What data management makes of the choice in a document chooser.
+  struct ChosenDocuments {
+    bool areResolved = true;
+    std::string kind = "HALDEN5";
+    std::string dataManagementName;
+  } chosenDocuments;
+
   struct Record {
     bool capturing = false;
     bool replaying = false;

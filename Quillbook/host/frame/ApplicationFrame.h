@@ -9,6 +9,9 @@ class YORApplicationFrame : public YORCallbackManager {
 
   YORDlgWindow* GetMainWindow();
 
+  // The parent of what belongs to the application rather than to one of its documents.
+  YORDialog* GetApplicationDocument() { return GetMainWindow(); }
+
   // Until control is back in the loop.
   static void SetBusyCursor();
 };
