@@ -94,9 +94,7 @@ void YORRymDTFileDlg::OfferFilters() {
   HostChooser()->SetFilterIndex(options_.textFilterFirst ? textFilter : 0);
 }
 
-YORIFmuDialogBox* YORRymDTFileDlg::HostChooser() const {
-  return fileDialog_ ? fileDialog_.get() : &*documentChooser_;
-}
+YORIFmuDialogBox* YORRymDTFileDlg::HostChooser() const { return fileDialog_ ? fileDialog_.get() : &*documentChooser_; }
 
 YORIDocId_var YORRymDTFileDlg::ChosenDocument() const {
   const YORListVal<YORIDocId_var> documents = documentChooser_->GetChosenDocuments();

@@ -55,7 +55,8 @@ YORListValYORUnicodeString EntriesOf(const fs::path& folder, const YORUnicodeStr
   YORListValYORUnicodeString folders;
   YORListValYORUnicodeString files;
   std::error_code error;
-  for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator(); entry.increment(error)) {
+  for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+       entry.increment(error)) {
     const std::string name = entry->path().filename();
     if (name.starts_with('.')) continue;
     if (IsFolder(*entry)) {

@@ -49,8 +49,9 @@ class YORDialog : public YORCommand {
   ~YORDialog() override;
 
   // A new child, in a grid cell or not:  Add<YORDlgPushButton>({.row = 1, .column = 0}, "AddButton")
-  template <class Widget, class... Arguments>
-  Widget* Add(const YORString& name, Arguments&&... arguments) {
+  // The name's type is deduced so that a cell such as {0, 1} is never taken for a text.
+  template <class Widget, class Name, class... Arguments>
+  requires std::is_convertible_v<Name, YORString> Widget* Add(const Name& name, Arguments&&... arguments) {
     return new Widget(this, name, std::forward<Arguments>(arguments)...);
   }
   template <class Widget, class... Arguments>
