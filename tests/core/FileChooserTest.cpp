@@ -36,7 +36,7 @@ TEST_F(SheetFileChooser, AsksBeforeOverwritingTheFileThatWillBeWritten) {
   folder.Write("data.txt", "kept");
   auto box = Open(kCreate);
 
-  box.Type("data").Ok(Answering(Asked(kCatalog, "OverwriteQuestion", No).Saying("data.txt")));
+  box.TypeIn("FileName", "data").Ok(Answering(Asked(kCatalog, "OverwriteQuestion", No).Saying("data.txt")));
   EXPECT_TRUE(box.IsShown());
   EXPECT_THAT(Owner().heard, IsEmpty());
   EXPECT_EQ(folder.Read("data.txt"), "kept");
