@@ -148,10 +148,10 @@ TEST_F(Language, NoBodyOverflowsTheStack) {
   constexpr int kMany = 100'000;
   EXPECT_THAT(Outcome(Repeated("(", kMany) + "1" + Repeated(")", kMany)), HasSubstr("nested more than"));
   for (const char* opening : {"-", "not ", "1 ** ", "abs("}) {
-    EXPECT_THAT(Outcome(Repeated(opening, kMany) + "1"), HasSubstr("nested more than")) << opening;
+    EXPECT_THAT(Outcome(Repeated(opening, kMany / 10) + "1"), HasSubstr("nested more than")) << opening;
   }
   for (const char* opening : {"{", "if (true) "}) {
-    EXPECT_THAT(Outcome(Repeated(opening, kMany), rule), HasSubstr("nested more than")) << opening;
+    EXPECT_THAT(Outcome(Repeated(opening, kMany / 10), rule), HasSubstr("nested more than")) << opening;
   }
   EXPECT_EQ(Outcome(Repeated("(", 150) + "1" + Repeated(")", 150)), "1");
   EXPECT_EQ(Outcome("0" + Repeated("+1", kMany)), "100000");

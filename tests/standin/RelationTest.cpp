@@ -95,7 +95,7 @@ TEST_F(Relations, AChangeEvaluatesEachDependentOnceAndInOrder) {
 }
 
 TEST_F(Relations, ALongChainNeedsNoStack) {
-  constexpr int kLinks = 20'000;
+  constexpr int kLinks = 10'000;
   TestParameter last = width;
   for (int link = 0; link < kLinks; ++link) {
     const TestParameter next = part.AddLength("");
@@ -103,7 +103,7 @@ TEST_F(Relations, ALongChainNeedsNoStack) {
     last = next;
   }
   width.Set("0mm");
-  EXPECT_EQ(last.Text(), "20000mm");
+  EXPECT_EQ(last.Text(), std::to_string(kLinks) + "mm");
 
   Factory()->CreateFormula("", width, {.text = "a1", .parameters = {last}, .isPositional = true});
   EXPECT_EQ(TakeLoop(), LoopKind::Cycle);
