@@ -19,7 +19,8 @@ bool DeclareAll() {
 
   DeclareFeatures(Feature::kLateType,
                   {"MechanicalPart", "ASMPRODUCT", "PUBLISHING", "MechanicalFeature", "DimensionConstraint"});
-  DeclareFeatures("MechanicalFeature", {"HybridBody", "PLXTool", "PRTSketch", "PLXExtract", "UdfFeature"});
+  DeclareFeatures("MechanicalFeature",
+                  {"HybridBody", "PLXTool", "PRTSketch", "PLXExtract", "UdfFeature", "FeatureResult"});
 
   DeclareFeatures(Feature::kLateType, {"ParameterSet", "RelationSet", "OptOptimizationSet", "VudMacrosSet"});
   DeclareFeatures("ParameterSet", {YORRYM_SPEC_ExternalParameterSet, "LocalParameterSet"});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Quillbook/host/documents/DocumentEvents.h"
 #include "standin/documents/DocumentFile.h"
 #include "standin/documents/Part.h"
 #include "standin/documents/Product.h"
@@ -105,6 +106,7 @@ void Session::Unload(YORDocument& document) {
   Withdraw(keptAlive);
   if (!loaded_.RemoveValue(keptAlive)) return;
   Publish(*events_, kDocumentUnloading, document);
+  Publish(*YOREventBus::YOREventBusInstance(), YORDocumentUnloadingEvent, document);
   keptAlive->Content().Close();
 }
 

@@ -5,10 +5,14 @@
 #include "Quillbook/host/documents/Document.h"
 #include "Quillbook/host/knowledge/Publisher.h"
 #include "standin/frame/Frame.h"
+#include "standin/visualization/Scene.h"
 
 YORFrmEditor::YORFrmEditor(YORDocument_var document, YORPathElement uiActivePath)
     : document_(std::move(document)), uiActivePath_(std::move(uiActivePath)) {
-  AddCallback(this, &selection_, YORCSO::ChangedEvent(), [this] { highlighted_.SetElements(selection_.Elements()); });
+  AddCallback(this, &selection_, YORCSO::ChangedEvent(), [this] {
+    highlighted_.SetElements(selection_.Elements());
+    standin::BuildHighlightLooks(*this);
+  });
 }
 
 YORFrmEditor* YORFrmEditor::GetCurrentEditor() { return standin::Frame::Current().CurrentEditor(); }

@@ -55,6 +55,15 @@ struct Answers : HostState {
     int mode = 0;
   } dataManagementContext;
 
+  struct PartInfrastructure {
+    bool hasSettings = true;
+    bool keepsLinks = true;
+    bool confirmsLinks = false;
+    bool publishedOnly = false;
+    bool hasImports = true;     // otherwise the import managers find nothing importable
+    std::string importRefusal;  // why every import is refused; empty to allow them
+  } partInfrastructure;
+
   struct Parameters {
     bool acceptFormulas = true;
   } parameters;

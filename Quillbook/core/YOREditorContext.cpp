@@ -1,0 +1,187 @@
+// The root, its sets and its parameters.
+#include "Quillbook/core/YOREditorContext.h"
+
+#include <algorithm>
+
+#include "Quillbook/host/documents/Document.h"
+#include "Quillbook/host/documents/DocumentEvents.h"
+#include "Quillbook/host/documents/Product.h"
+#include "Quillbook/host/features/Attributes.h"
+#include "Quillbook/host/knowledge/Restore.h"
+
+namespace {
+
+bool IsRemoved(const YORISpecObject_var& feature) { return feature && feature->IsRemoved(); }
+
+bool IsExternalSet(const YORISpecObject_var& set) { return set && set->GetName() == YORRYM_SPEC_ExternalParameterSet; }
+
+template <class Predicate>
+YORIRymParameterSet_var FirstParameterSet(const YORIParmPublisher_var& root, Predicate fits) {
+  const auto sets = root->DirectChildren<YORIRymParameterSet>();
+  const auto found = std::ranges::find_if(sets, fits);
+  return found == sets.end() ? nullptr : *found;
+}
+
+YORIRymParameterSet_var FindOrdinarySet(const YORIParmPublisher_var& root) {
+  return FirstParameterSet(
+      root, [](const YORIRymParameterSet_var& set) { return !set.Answers<YORIRymLocalSet>() && !IsExternalSet(set); });
+}
+
+YORIRymParameterSet_var FindExternalSet(const YORIParmPublisher_var& root) {
+  return FirstParameterSet(root, IsExternalSet);
+}
+
+// A set that the user has deleted since is looked up again.
+template <class Set>
+Set Cached(Set& set, const YORIParmPublisher_var& root, Set (*find)(const YORIParmPublisher_var&)) {
+  if (!set || IsRemoved(set)) set = root ? find(root) : nullptr;
+  return set;
+}
+
+// With the parameter that stands for the root, where that is a feature which expressions can name.
+YORListValYORBaseUnknown_var ParametersOf(const YORIParmPublisher_var& root) {
+  YORListValYORBaseUnknown_var parameters = YORParmDictionary::VisibleParms(root, /*recursively=*/true);
+  if (!root.Answers<YORIRymFeature>()) return parameters;
+
+  YORIRymParm_var own = root;
+  if (!own) own = YORParmDictionary::GetVolatileFactory()->CreateObjectReference(root);
+  if (own && !parameters.Contains(own)) parameters.Append(own);
+  return parameters;
+}
+
+}  // namespace
+
+YOREditorContext YOREditorContext::current_(nullptr);
+
+YOREditorContext::YOREditorContext(YORIParmPublisher_var root) : Root_(std::move(root)) {
+  AddCallback(this, YOREventBus::YOREventBusInstance(), YORDocumentUnloadingEvent,
+              &YOREditorContext::DocumentUnloading);
+}
+
+void YOREditorContext::SetRoot(const YORIParmPublisher_var& publisher) {
+  if (Root_ && Root_ == publisher) return;
+  const OrvelProduct_var product = publisher;
+  const YORBaseUnknown_var ofProduct = product ? product->GetParameterPublisher() : nullptr;
+  ChangeRoot(ofProduct ? YORIParmPublisher_var(ofProduct) : publisher);
+}
+
+YORIParmPublisher_var YOREditorContext::GetRoot() {
+  if (RootWithOutUI_ && RootWithOutUI_ != Root_) ChangeRoot(RootWithOutUI_);
+  if (!Root_) Root_ = YORVudServices::GetLiteralsRootInUIContext();
+  return Root_;
+}
+
+YORIParmPublisher_var YOREditorContext::ResetRoot() {
+  SetRoot(nullptr);
+  return GetRoot();
+}
+
+void YOREditorContext::ChangeRoot(const YORIParmPublisher_var& root) {
+  Root_ = root;
+  Literals_.RemoveAll();
+  RelationSet_ = nullptr;
+  ParameterSet_ = nullptr;
+  OptimizationSet_ = nullptr;
+  ExternalParameterSet_ = nullptr;
+}
+
+YORIRymParameterSet_var YOREditorContext::ParameterSet() { return Cached(ParameterSet_, GetRoot(), FindOrdinarySet); }
+
+YORIRymParameterSet_var YOREditorContext::ExternalParameterSet() {
+  return Cached(ExternalParameterSet_, GetRoot(), FindExternalSet);
+}
+
+YORIRymRelationSet_var YOREditorContext::RelationSet() {
+  return Cached(RelationSet_, GetRoot(), YORRymParmServices::GetCurrentRelationSet);
+}
+
+YORIRymOptimizationSet_var YOREditorContext::OptimizationSet() {
+  return Cached(OptimizationSet_, GetRoot(), YORRymParmServices::GetCurrentOptimizationSet);
+}
+
+YORIRymRelationFactory_var YOREditorContext::Factory() { return YORRym_GetFeatContainer(GetRoot()); }
+
+void YOREditorContext::AddToCurrentParamSet(const YORBaseUnknown_var& object) {
+  YORVudServices::AddToCurrentParameterSet(object, YORVudServices::GetLiteralsRootInUIContext(object));
+}
+
+void YOREditorContext::AddToCurrentRelSet(const YORISpecObject_var& relation) {
+  if (const YORIParmPublisher_var root = GetRoot()) YORVudServices::AddToCurrentRelationSet(relation, root);
+}
+
+void YOREditorContext::AddToCurrentExternalParamSet(const YORISpecObject_var& object) {
+  if (!ExternalParameterSet() && GetRoot()) CreateExternalParameterSet();
+  YOR_ASSERT(ExternalParameterSet_ != NULL_var);
+
+  const YORISpecAttrAccess_var attributes = ExternalParameterSet_;
+  if (attributes && attributes->HasAttribute(YORRYM_SPECATTR_paramcomp) &&
+      attributes->GetInteger(YORRYM_SPECATTR_paramcomp) != 1) {
+    attributes->SetInteger(YORRYM_SPECATTR_paramcomp, 1);
+  }
+  if (const YORIParmPublisher_var set = ExternalParameterSet_; set && object) set->Append(object);
+  YORRedraw(ExternalParameterSet_);
+}
+
+void YOREditorContext::CreateExternalParameterSet() {
+  const YORIRymSetFactory_var factory = Factory();
+  if (!factory) return;
+  ExternalParameterSet_ = factory->CreateParameterSet(YORRYM_SPEC_ExternalParameterSet);
+  YORVudServices::Update(ExternalParameterSet_);
+  if (const YORIParmRestore_var restorable = ExternalParameterSet_) restorable->Restore();
+  Root_->Append(ExternalParameterSet_);
+  YORRedraw(Root_);
+}
+
+void YOREditorContext::RemoveFromCurrentParamSet(const YORBaseUnknown_var& object) {
+  YORRymServices::RemoveFromParameterSet(object);
+}
+
+void YOREditorContext::RemoveFromCurrentRelSet(const YORISpecObject_var& relation) {
+  YORRymServices::RemoveFromRelationSet(relation);
+}
+
+YORListValYORBaseUnknown_var YOREditorContext::GetLiterals() {
+  const YORIParmPublisher_var root = GetRoot();
+  if (Literals_.IsEmpty() && root) Literals_ = ParametersOf(root);
+  return Literals_;
+}
+
+void YOREditorContext::UpdateLiterals(const YORIRymParm_var& parameter, bool add) {
+  if (!parameter) {
+    ForgetLiterals();
+  } else if (add) {
+    Literals_.Append(parameter);
+  } else {
+    Literals_.RemoveValue(parameter);
+  }
+}
+
+YORListValYORBaseUnknown_var YOREditorContext::GetRelations() {
+  const YORIRymRelationSet_var set = RelationSet();
+  return set ? set->Relations() : YORListValYORBaseUnknown_var();
+}
+
+void YOREditorContext::DocumentUnloading(const YOREvent& event) {
+  const auto goes = [&](const YORBaseUnknown_var& object) {
+    return IsRemoved(object) || YORRymParmServices::GetDocument(object) == event.data;
+  };
+  const auto anyGoes = [&](const auto& objects) { return std::ranges::any_of(objects, goes); };
+  const auto forgetIfTouched = [&](auto& collected) {
+    if (collected && anyGoes(*collected)) collected.reset();
+  };
+
+  if (goes(RootWithOutUI_)) RootWithOutUI_ = nullptr;
+  if (goes(Root_)) ChangeRoot(nullptr);
+  if (anyGoes(Literals_)) ForgetLiterals();
+  forgetIfTouched(ParametersAtInit_);
+  forgetIfTouched(RelationsAtInit_);
+  forgetIfTouched(ConstraintsAtInit_);
+  CSOMemory_.RemoveIf([&](const YORPathElement& path) { return anyGoes(path.Objects()); });
+
+  PasteRelations_.RemoveIf(goes);
+  for (int position = PasteSources_.Size(); position >= 1; --position) {
+    if (!goes(PasteSources_[position]) && !goes(PastedCopies_[position])) continue;
+    PasteSources_.RemovePosition(position);
+    PastedCopies_.RemovePosition(position);
+  }
+}
