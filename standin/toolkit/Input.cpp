@@ -57,6 +57,16 @@ YORNotification* NotificationOf(YORDlgButton button) {
   return YORDlgDialog::GetWindCloseNotification();
 }
 
+bool CanPress(const YORDlgDialog& dialog, YORDlgButton button) {
+  return dialog.HasButton(button) && dialog.IsButtonSensitive(button);
+}
+
+unsigned ChangeCount(const YORDialog& widget) {
+  unsigned count = widget.Revision() + widget.LayoutRevision();
+  for (const YORDialog* child : widget.GetChildren()) count += ChangeCount(*child);
+  return count;
+}
+
 YORDlgContextualMenu* MenuOf(YORDialog& widget) {
   for (const YORDialog* at : Lineage(widget)) {
     for (YORDialog* child : at->GetChildren()) {
@@ -96,6 +106,18 @@ void Focus(YORDialog& widget) {
 
 void Press(YORDlgDialog& dialog, YORDlgButton button) {
   Use(dialog, [&] { dialog.Notify(NotificationOf(button)); });
+}
+
+void Return(YORDlgDialog& dialog) {
+  const YORWeak<YORDlgDialog> stillThere = &dialog;
+  const unsigned before = ChangeCount(dialog);
+  if (auto* field = dynamic_cast<YORDlgEditor*>(Display::Current().focus.get())) Commit(*field);
+  if (!stillThere || ChangeCount(dialog) != before) return;
+  if (const auto button = dialog.GetDefaultButton(); button && CanPress(dialog, *button)) Press(dialog, *button);
+}
+
+void Escape(YORDlgDialog& dialog) {
+  CanPress(dialog, YORDlgButton::Cancel) ? Press(dialog, YORDlgButton::Cancel) : CloseWindow(dialog);
 }
 
 void CloseWindow(YORDlgWindow& window) {

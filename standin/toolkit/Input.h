@@ -17,6 +17,14 @@ std::optional<std::string> WhyUnreachable(const YORDialog& widget);
 void Focus(YORDialog& widget);
 
 void Press(YORDlgDialog& dialog, YORDlgButton button);
+
+// Enter commits the field that has the focus. Unless the dialog answers that with some change, which the user should
+// see first, it then presses the default button.
+void Return(YORDlgDialog& dialog);
+
+// Escape presses Cancel, or else closes the window.
+void Escape(YORDlgDialog& dialog);
+
 void CloseWindow(YORDlgWindow& window);
 void PlaceWindow(YORDlgWindow& window, const DRECT& rectangle);
 

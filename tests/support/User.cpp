@@ -10,6 +10,7 @@
 #include "standin/frame/Frame.h"
 #include "standin/text/Resources.h"
 #include "standin/toolkit/Input.h"
+#include "tests/support/Screenshots.h"
 
 namespace gestures = standin::gestures;
 using standin::Display;
@@ -145,6 +146,7 @@ DialogDriver User::TopDialog() {
     if (dialog->IsShown()) top = dialog;
   }
   if (top) ExpectPresentable(*top);
+  TakeScreenshot(top);
   return DialogDriver(top);
 }
 
@@ -154,6 +156,7 @@ DialogDriver User::Dialog(const std::string& name) {
     if (dialog->GetName() == name) named = dialog;
   }
   if (named && named->IsShown()) ExpectPresentable(*named);
+  TakeScreenshot(named);
   return DialogDriver(named);
 }
 

@@ -4,6 +4,7 @@
 #include "standin/commands/CommandStack.h"
 #include "standin/commands/Loop.h"
 #include "standin/documents/Session.h"
+#include "tests/support/Screenshots.h"
 
 OwnerDialog::OwnerDialog() : YORFrmDialog(YORMainWindow(), "Owner") {
   SetTitle("Owner");
@@ -22,6 +23,7 @@ OwnerDialog& UserTest::Owner() {
 
 void UserTest::TearDown() {
   standin::Loop::Current().Settle();
+  for (YORDlgDialog* dialog : standin::Display::Current().Dialogs()) TakeScreenshot(dialog);
   standin::Session& session = standin::Session::Current();
   while (!session.Documents().IsEmpty()) session.Close(*session.Documents().Last());
   YORDiscard(owner_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "standin/toolkit/Input.h"
+#include "tests/support/Screenshots.h"
 
 namespace input = standin::input;
 
@@ -294,9 +295,15 @@ MenuDriver DialogDriver::Menu(const std::string& widget) const {
 void DialogDriver::Press(YORDlgButton button) {
   auto& dialog = Reachable(As<YORDlgDialog>());
   if (!CanPress(button)) throw Refused(dialog.GetButtonTitle(button).Utf8() + " is absent or insensitive.");
+  TakeScreenshot(&dialog);
   input::Press(dialog, button);
 }
 
-void DialogDriver::Close(const Answering&) { input::CloseWindow(Reachable(As<YORDlgWindow>())); }
+void DialogDriver::Close(const Answering&) {
+  TakeScreenshot(dialog_);
+  input::CloseWindow(Reachable(As<YORDlgWindow>()));
+}
+
+void DialogDriver::SavePng(const std::filesystem::path& file) const { ::SavePng(As<YORDlgDialog>(), file); }
 
 void DialogDriver::MoveTo(const DRECT& rectangle) { input::PlaceWindow(As<YORDlgWindow>(), rectangle); }

@@ -118,6 +118,9 @@ class DialogDriver {
   void Close(const Answering& = Answering());
   void MoveTo(const DRECT& rectangle);
 
+  // A picture of the dialog as the desk shows it.
+  void SavePng(const std::filesystem::path& file) const;
+
  private:
   template <class T>
   static T& Cast(YORDialog& widget) {

@@ -43,6 +43,10 @@ class YORDlgEditor : public YORDlgControl {
   void SetFirstVisibleLine(int line) { Change(firstVisibleLine_, line); }
   int GetFirstVisibleLine() const { return firstVisibleLine_; }
 
+  // In a gutter beside a multi-line text.
+  void SetShowLineNumbers(bool shown) { Change(showsLineNumbers_, shown); }
+  bool ShowsLineNumbers() const { return showsLineNumbers_; }
+
   void SetReadOnly(bool readOnly) { Change(readOnly_, readOnly); }
   bool IsReadOnly() const { return readOnly_; }
   virtual bool IsMultiline() const { return HasStyle(YORDlgEdtMultiline); }
@@ -69,6 +73,7 @@ class YORDlgEditor : public YORDlgControl {
   YORUnicodeString committedText_;
   YORTextSpan selection_;
   int firstVisibleLine_ = 0;
+  bool showsLineNumbers_ = false;
   bool readOnly_ = HasStyle(YORDlgEdtReadOnly);
   InputCallback inputCallback_;
 };
