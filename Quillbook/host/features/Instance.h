@@ -15,6 +15,9 @@ class YORIInstance : public virtual YORBaseUnknown {
   YOR_INTERFACE(YORIInstance)
   virtual YORIRymType_var GetInstanceType() const = 0;
 
+  // The types that it has besides that one and its super types.
+  virtual YORListVal<YORIRymType_var> GetAdditionalTypes() const { return {}; }
+
   // The definition of a user-defined feature; null for any other.
   virtual YORISpecObject_var GetReference() const = 0;
 };
@@ -26,8 +29,13 @@ class YORISpecVisible : public virtual YORBaseUnknown {
   virtual YORISpecObject_var GetVisibleOwner() const = 0;
 };
 
+// An attribute of a type or of a user-defined feature.
 struct YORAttributeInfos {
-  YORUnicodeString NLSName;
+  YORUnicodeString NLSName{};  // for people
+  YORUnicodeString Name{};     // as an expression writes it
+  YORIRymType_var Type{};
+  bool IsVisible = true;
+  bool IsWritable = false;
 };
 
 // What the definition of a user-defined feature answers.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "Quillbook/host/features/Instance.h"
+#include "Quillbook/host/knowledge/DictionaryIndex.h"
+
+// What the type wizard browses: the names of the host's types and descriptions of its functions, read once.
+class YORVudTypeCatalog {
+ public:
+  // They point into the catalog.
+  using Functions = std::vector<const YORRymFunctionAsText*>;
+
+  YORVudTypeCatalog();
+  YORVudTypeCatalog(const YORVudTypeCatalog&) = delete;
+  YORVudTypeCatalog& operator=(const YORVudTypeCatalog&) = delete;
+
+  // Sorted.
+  const YORListValYORUnicodeString& TypeNames() const { return typeNames_; }
+  bool HasType(const YORUnicodeString& name) const;
+
+  // Sorted by name, overloads in the dictionary's order. Some types go by two names, and either will do.
+  Functions FunctionsTaking(const YORUnicodeString& firstArgumentType) const;
+  Functions FunctionsReturning(const YORUnicodeString& resultType) const;
+
+  // The last known result type of the functions of that name, or else a known type of a first argument; or empty.
+  YORUnicodeString TypeToBrowseFor(const YORUnicodeString& functionName) const;
+
+  // The type's own attributes, then the members that take it.
+  YORListVal<YORAttributeInfos> GetAttributeInfos(const YORIRymType_var& type) const;
+
+  // The signature that a description stands for, or null.
+  static YORIRymSignature_var FindMethod(const YORRymFunctionAsText& function);
+
+  // The types and all their ancestors, each after its descendants.
+  static YORListVal<YORIRymType_var> WithSuperTypes(const YORListVal<YORIRymType_var>& types);
+
+ private:
+  using Index = std::unordered_map<YORUnicodeString, Functions>;
+
+  void BuildTypeList();
+  void BuildMethodList();
+  void Enter(const YORRymFunctionAsText& function);
+
+  YORListValYORUnicodeString typeNames_;
+  std::vector<YORRymFunctionAsText> descriptions_;
+  Index functionsByName_;
+  Index functionsByFirstArgument_;
+  Index functionsByResult_;
+  Index membersByOwner_;
+};

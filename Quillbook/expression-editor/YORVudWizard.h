@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "Quillbook/host/knowledge/Parameter.h"
+#include "Quillbook/host/knowledge/Signature.h"
+#include "Quillbook/host/toolkit.h"
+
+class YORModifyParamFrame;
+
+// The kind of body being written. A function is offered when its usage mask holds every bit of it.
+enum class WizardEditionContext : std::uint16_t {
+  Formula = YORRymUsage::kFormula,
+  Rule = YORRymUsage::kRule,
+  Check = YORRymUsage::kCheck,
+  Action = YORRymUsage::kAction,
+  SetOfEquations = YORRymUsage::kEquations,
+};
+
+YOR_NOTIFICATION(YORParameterSelectNotification);
+
+// The dictionary beside an editor's text: categories, a type filter for the parameters, and the members of the chosen
+// category. The constructor builds it.
+class YORVudWizard : public YORDlgFrame {
+  YOR_CLASS(YORVudWizard, YORDlgFrame)
+  YOR_RESOURCES(YORVudWizard, YORDlgFrame)
+  YORVudWizard(YORDialog* father, WizardEditionContext context);
+
+  // Offers the parameters among these objects, and shows their category.
+  void FillTypeListDependingOnPublisher(const YORListValYORBaseUnknown_var& objects);
+
+  // Among all that were ever offered, by the name under which each was first listed; or null.
+  YORIRymParm_var GetParameterFromName(const YORUnicodeString& name) const;
+
+  // Goes to the father on a double click, which then asks for the text to insert.
+  YORNotification* GetParameterSelectNotification() { return &selectNotification_; }
+  YORUnicodeString GetSelectedParameter() const { return selectedText_; }
+
+  // Selects its line, if it is shown, as the user would.
+  void HighlightParameter(const YORIRymParm_var& parameter);
+
+  // Below the lists there is either a value frame or, in an older host, a help field. Each of these sets its own.
+  void ChangeParm(const YORIRymParm_var& parameter);
+  void SetHelpText(const YORUnicodeString& text);
+
+ protected:
+  static constexpr YORMsgCatalog kTexts{"YORVudWizard"};
+
+  virtual void FillKeywordsList();
+  virtual void FillOperatorsList();
+  virtual void OnSelectCategoryNotification(YORCommand* sender, YORNotification* notification, void* data);
+  virtual bool Validate(const YORIRymSignature_var& signature) const;
+
+  static void Fill(const YORListValYORUnicodeString& lines, YORDlgSelectorList* list);
+  bool AuMoinsUneSignatureEstValide(const YORListVal<YORIRymSignature_var>& signatures) const;
+
+  // The key names the catalog that has the long helps of the category's members. Lines count from 0.
+  void InsertCategory(int line, const YORUnicodeString& title, const YORUnicodeString& key = {});
+
+  YORDlgSelectorList* memberList_ = nullptr;
+
+ private:
+  struct KnownParameter {
+    YORIRymParm_var parameter;
+    YORUnicodeString name;
+  };
+
+  void Build();
+  void BuildValueField();
+  void FillCategoryList();
+  void FillTypeList();
+  void FillFunctionsList(const YORUnicodeString& package);
+  void ShowTypeFilter(bool shown);
+  const YORUnicodeString& CachedNameOf(const YORIRymParm_var& parameter);
+  YORUnicodeString FilterOf(const YORIRymParm_var& parameter) const;
+  bool PassesFilter(const YORIRymParm_var& parameter, const YORUnicodeString& filter) const;
+  YORUnicodeString SelectedCategoryKey() const;
+
+  void OnSelectTypeNotification();
+  void OnFocusParameterNotification();
+  void OnSelectParameterNotification();
+  void ShowParameter(const YORIRymParm_var& parameter);
+  YORUnicodeString LongHelpTopic() const;
+  void UpdateLongHelpId(const YORUnicodeString& topic);
+
+  YORDlgSelectorList* categoryList_ = nullptr;
+  YORDlgSelectorList* typeFilterList_ = nullptr;
+  YORDlgFrame* typeFrame_ = nullptr;
+  YORDlgLabel* typeLabel_ = nullptr;
+  YORDlgLabel* membersLabel_ = nullptr;
+  YORDlgEditor* helpField_ = nullptr;
+  YORModifyParamFrame* valueFrame_ = nullptr;
+
+  YORListValYORUnicodeString categoryKeys_;  // parallel to the category lines
+  std::vector<KnownParameter> knownParameters_;
+
+  // One of these is parallel to the member lines, unless they are mere words.
+  YORListVal<YORIRymParm_var> shownParameters_;
+  YORListVal<YORIRymSignature_var> shownFunctions_;
+
+  // A parameter that stands for a feature is entered as that feature. Entries are never changed or removed.
+  std::unordered_map<YORBaseUnknown_var, YORUnicodeString> nameByObject_;
+  std::unordered_map<YORUnicodeString, YORBaseUnknown_var> objectByName_;
+
+  YORParameterSelectNotification selectNotification_;
+  YORUnicodeString selectedText_;
+  YORIParmPublisher_var root_;
+  WizardEditionContext context_;
+};
