@@ -3,6 +3,7 @@
 #include "Quillbook/host/commands/Command.h"
 #include "Quillbook/host/documents/Document.h"
 #include "Quillbook/host/knowledge/Parameter.h"
+#include "Quillbook/host/visualization/PathElement.h"
 
 // Shows the dimension constraints of the publisher that the user has picked, so that their parameters can be picked
 // in turn, and puts the view back at the end. It leaves those of the sketch being edited alone.
