@@ -144,9 +144,9 @@ class YORPuxServices {
   enum class HighlightSet { Highlighted, Preselected };
 
   static void HighlightElement(const YORBaseUnknown_var& element, bool emptyFirst,
-                               HighlightSet set = HighlightSet::Highlighted);
+                               HighlightSet which = HighlightSet::Highlighted);
   static void HighlightElements(const YORListValYORBaseUnknown_var& elements, bool emptyFirst,
-                                HighlightSet set = HighlightSet::Highlighted);
+                                HighlightSet which = HighlightSet::Highlighted);
 
   // Only the feature's first node in the tree.
   static void Highlight(const YORISpecObject_var& feature, bool highlighted);

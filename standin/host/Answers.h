@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -84,6 +86,27 @@ struct Answers : HostState {
     bool noChange = false;
     bool refused = false;
   } valuation;
+
+  struct Storage {
+    std::optional<std::string> whySavingIsUnsafe;
+    std::set<std::string> proxyHolders;  // the names of the features in which data management has left a proxy
+    bool containersAreClusters = false;
+  } storage;
+
+  struct ContextualLinks {
+    std::optional<std::string> refusal;
+  } contextualLinks;
+
+  struct Modeler {
+    bool hasAbsorptionServices = true;
+    bool hasSetServices = true;
+  } modeler;
+
+  // In place of this machine's.
+  struct System {
+    std::optional<std::string> loginName;
+    std::optional<std::time_t> now;
+  } system;
 
   struct Journal {
     bool isActive = false;

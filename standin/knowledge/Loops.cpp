@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "Quillbook/host/knowledge/Errors.h"
+#include "standin/knowledge/Publications.h"
 #include "standin/language/Error.h"
 
 namespace standin {
@@ -22,6 +23,9 @@ void Report(Relation& relation, Kind kind, std::string_view key, const Relation:
 
 Relation::ParameterList DrivenByOthers(const Relation& relation) {
   Relation::ParameterList taken = relation.OutputList();
+  for (Parameter_var& output : taken) {
+    if (const Parameter_var source = SourceOf(*output)) output = source;
+  }
   std::erase_if(taken, [&](const Parameter_var& output) { return !output->Driver() || output->Driver() == &relation; });
   return taken;
 }
@@ -34,7 +38,7 @@ Parameter_var WayBackTo(const Relation& relation) {
     const Relation* visited = toVisit.back();
     toVisit.pop_back();
     for (const Parameter_var& output : visited->OutputList()) {
-      for (const Valuator* reader : output->Readers()) {
+      for (const Valuator* reader : ReadersOfValue(*output)) {
         if (reader == &relation) return output;
         const Relation* follower = YORQuery<Relation>(reader);
         if (follower && follower->IsActive() && seen.insert(follower).second) toVisit.push_back(follower);
@@ -48,7 +52,7 @@ Parameter_var WayBackTo(const Relation& relation) {
 
 bool ReportLoop(Relation& relation) {
   if (const Parameter_var wayBack = WayBackTo(relation)) {
-    const bool isItsActivity = std::ranges::count(relation.InputList(), wayBack) == 0;
+    const bool isItsActivity = wayBack->Father() == &relation && std::ranges::count(relation.InputList(), wayBack) == 0;
     Report(relation, isItsActivity ? Kind::SelfActivity : Kind::Cycle, isItsActivity ? "SelfActivity" : "Cycle",
            {wayBack});
     return true;
@@ -61,7 +65,7 @@ bool ReportLoop(Relation& relation) {
 std::vector<Relation*> Followers(const Relation& relation) {
   std::vector<Relation*> followers;
   for (const Parameter_var& output : relation.OutputList()) {
-    for (const Valuator* reader : output->Readers()) {
+    for (const Valuator* reader : ReadersOfValue(*output)) {
       if (Relation* follower = YORQuery<Relation>(reader)) followers.push_back(follower);
     }
   }

@@ -14,7 +14,7 @@ using standin::Parameter;
 
 namespace {
 
-// Extends a container; on its own it is the volatile factory.
+// Extends a container, and the volatile factory.
 class ParameterFactory : public YORIRymParmFactory {
  public:
   YORIRymParm_var CreateParameter(const YORIRymType_var& type, const YORUnicodeString& name) override {
@@ -31,6 +31,10 @@ class ParameterFactory : public YORIRymParmFactory {
     Feature* feature = Feature::Of(object);
     return feature ? Parameter::ReferenceTo(Container::Of(this), *feature) : nullptr;
   }
+};
+
+class VolatileFactory : public virtual YORBaseUnknown {
+  YOR_CLASS(VolatileFactory, YORBaseUnknown)
 };
 
 bool Overflows(const YORRymValue& value, const YORIRymType_var& type) {
@@ -52,11 +56,11 @@ bool IsClear(const YORRymVRC& result, const Parameter& parameter) {
 
 }  // namespace
 
-YOR_REGISTER_CLASS(ParameterFactory, CodeExtension, YORBaseUnknown, Container::kLateType);
+YOR_REGISTER_CLASS(ParameterFactory, CodeExtension, YORBaseUnknown, Container::kLateType, VolatileFactory::ClassName());
 YOR_REGISTER_TIE(ParameterFactory, YORIRymParmFactory);
 
 YORIRymParmFactory_var YORParmDictionary::GetVolatileFactory() {
-  static const YORIRymParmFactory_var factory = YORMake<ParameterFactory>();
+  static const YORIRymParmFactory_var factory = YORMake<VolatileFactory>();
   return factory;
 }
 

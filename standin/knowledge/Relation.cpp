@@ -6,6 +6,8 @@
 #include "standin/host/Answers.h"
 #include "standin/knowledge/Loops.h"
 #include "standin/knowledge/Propagation.h"
+#include "standin/knowledge/Publications.h"
+#include "standin/mechanical/Dependencies.h"
 #include "standin/language/Error.h"
 
 namespace standin {
@@ -143,6 +145,10 @@ Relation::ParameterList Relation::Replaced(ParameterList parameters, const Repla
   return parameters;
 }
 
+YORListValYORISpecObject_var Relation::GetUsedFeatures() const { return UsedOutside(*this); }
+
+YORListValYORISpecObject_var Relation::GetUsingFeatures() const { return UsersOutside(*this); }
+
 void Relation::OnOutputLost(Parameter& output) {
   std::erase(outputs_, Parameter_var(&output));
   NoteModification();
@@ -274,7 +280,8 @@ void Relation::Assign(Parameter& output, const YORRymValue& value) {
 YORListValYORISpecObject_var Relation::ToSaved(const ParameterList& parameters) {
   YORListValYORISpecObject_var saved;
   for (const Parameter_var& parameter : parameters) {
-    const YORBaseUnknown_var feature = parameter->IsVolatile() ? parameter->OwningObject() : nullptr;
+    YORBaseUnknown_var feature = SourceOf(*parameter);
+    if (!feature && parameter->IsVolatile()) feature = parameter->OwningObject();
     saved.Append(feature ? YORISpecObject_var(feature) : YORISpecObject_var(parameter));
   }
   return saved;

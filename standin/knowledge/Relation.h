@@ -50,6 +50,10 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
   YORListValYORBaseUnknown_var Parameters() const override;
   bool ReplaceParameter(const YORIRymParm_var& former, const YORIRymParm_var& replacement) override;
 
+  // Its own parameters count as part of it.
+  YORListValYORISpecObject_var GetUsedFeatures() const override;
+  YORListValYORISpecObject_var GetUsingFeatures() const override;
+
   bool Evaluate() override;
   bool Update() override;
 
