@@ -178,7 +178,8 @@ YORISpecObject_var YORPuxHybridBodyServices::GetHighestPublicTool(const YORBaseU
 
 bool YORPuxHybridBodyServices::FilterShouldBeApplied(const YORISpecObject_var& object) {
   const YORIRymRelationExp_var relation = object;
-  return relation && (object.Answers<YORIRymCheck>() || relation->Type()->IsKindOf(YORRymContext::RelationExpFctType()));
+  return relation &&
+         (object.Answers<YORIRymCheck>() || relation->Type()->IsKindOf(YORRymContext::RelationExpFctType()));
 }
 
 bool YORPuxHybridBodyServices::IsSpecUsableInContext(const YORISpecObject_var& context,
@@ -196,6 +197,7 @@ HRESULT YORPuxHybridBodyServices::FilterListOfAuthorizedFeatures(const YORISpecO
   const std::optional<Horizon> horizon = Horizon::Of(context, mode, kNoIndex);
   if (!horizon || list.IsEmpty()) return E_FAIL;
 
-  list.RemoveIf([&](const YORIRymParm_var& element) { return horizon->Hides(YORVudServices::UnderlyingSpec(element)); });
+  list.RemoveIf(
+      [&](const YORIRymParm_var& element) { return horizon->Hides(YORVudServices::UnderlyingSpec(element)); });
   return S_OK;
 }

@@ -47,7 +47,9 @@ void KeepThoseInTheSetOf(const YORISpecObject_var& object, ImpactedFeatures& imp
   const YORIMmiSetServices_var sets = YORMmiImplementServicesAccess::CreateMmiSetServices();
   if (!sets) return;
   const YORISpecObject_var own = sets->GetOrderedSet(object);
-  const auto isElsewhere = [&](const YORISpecObject_var& feature) { return !own || sets->GetOrderedSet(feature) != own; };
+  const auto isElsewhere = [&](const YORISpecObject_var& feature) {
+    return !own || sets->GetOrderedSet(feature) != own;
+  };
   impacted.used.RemoveIf(isElsewhere);
   impacted.users.RemoveIf(isElsewhere);
 }
@@ -229,14 +231,10 @@ Services::AutomaticMove YORPuxHybridBodyServices::MoveObjectAutomaticallyToBestL
     return AutomaticMove{MoveObject(object, target, position, {.check = true}), target, index};
   };
   switch (DeducePositionFromIndexes(range.upper, range.lower, range.body)) {
-    case Position::Start:
-      return {MoveObject(object, range.body, Position::Start, {}), range.body, 0};
-    case Position::End:
-      return moveBehind(children->GetNumberOfChildren(), Position::End);
-    case Position::AfterLowerIndex:
-      return moveBehind(range.lower, Position::After);
-    default:
-      return {.code = S_FALSE};
+    case Position::Start: return {MoveObject(object, range.body, Position::Start, {}), range.body, 0};
+    case Position::End: return moveBehind(children->GetNumberOfChildren(), Position::End);
+    case Position::AfterLowerIndex: return moveBehind(range.lower, Position::After);
+    default: return {.code = S_FALSE};
   }
 }
 
@@ -247,7 +245,8 @@ HRESULT YORPuxHybridBodyServices::MoveObjectToRelationSet(const YORISpecObject_v
   if (!set || !object->GetFather()) return E_FAIL;
 
   const YORISpecObject_var formerBody = GetCurrentShapeBody(object);
-  const MoveDescription move{kTexts("Relation"), NameInReports(object), kTexts("RSet"), NameInReports(set), kTexts("in")};
+  const MoveDescription move{kTexts("Relation"), NameInReports(object), kTexts("RSet"), NameInReports(set),
+                             kTexts("in")};
   if (!object->MoveUnder(set)) {
     if (report) MoveObjectFailedReport(object, move);
     return E_FAIL;

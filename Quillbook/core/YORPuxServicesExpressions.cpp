@@ -76,14 +76,11 @@ bool AcceptsConstraintLoop(const YORListValYORBaseUnknown_var& parameters) {
 bool AskAbout(const YORVUDDovLoopDetected& loop, const YORIParmPublisher_var& publisher) {
   using enum YORVUDDovLoopDetected::Kind;
   switch (loop.kind) {
-    case Conflict:
-      return SettleConflict(loop, publisher);
-    case Cycle:
-      return AcceptsCycle(loop.object);
+    case Conflict: return SettleConflict(loop, publisher);
+    case Cycle: return AcceptsCycle(loop.object);
     case SelfActivity:
       return Confirms("YORPuxServices.SelfActivityCycleTitle", kTexts("YORPuxServices.SelfActivityCycleQuestion"));
-    default:
-      return AcceptsConstraintLoop(loop.parameters);
+    default: return AcceptsConstraintLoop(loop.parameters);
   }
 }
 
@@ -107,13 +104,9 @@ YORUnicodeString YORPuxServices::GetStringToPasteInEditor(const YORIRymSignature
   const YORUnicodeString& name = signature->Name();
   const int arguments = signature->Arguments().Size();
   switch (signature->Kind()) {
-    case YORRymSignatureKind::Method:
-      return "->" + name + ArgumentList(arguments - 1);
-    case YORRymSignatureKind::Member:
-      return "->" + name;
-    case YORRymSignatureKind::Function:
-      return name + ArgumentList(arguments);
-    default:
-      return arguments > 0 ? name + ArgumentList(arguments) : name;
+    case YORRymSignatureKind::Method: return "->" + name + ArgumentList(arguments - 1);
+    case YORRymSignatureKind::Member: return "->" + name;
+    case YORRymSignatureKind::Function: return name + ArgumentList(arguments);
+    default: return arguments > 0 ? name + ArgumentList(arguments) : name;
   }
 }

@@ -24,7 +24,7 @@ class PublicationView {
 
   // Null when no link leads there.
   YORIRymParm_var ParameterFor(const YORIRymParm_var& published, const YORIPrdPublication_var& publication,
-                             const OrvelProduct_var& product) const {
+                               const OrvelProduct_var& product) const {
     if (!links_ || !context_ || !published || !published->Type()) return nullptr;
     const YORTechnoChain chain = links_->GetChain(root_, product, publication->GetPublicationName());
     const std::optional<YORUnicodeString> linkText = chain.IsEmpty() ? std::nullopt : context_->GetLinkText(chain);

@@ -37,7 +37,9 @@ void ShareValue(Parameter& parameter, Parameter& source) {
 class Proxy : public YORIProxyObject {
  public:
   Status GetStatus() const override { return GetRepresentedObject() ? Status::Resolved : Status::Broken; }
-  YORBaseUnknown_var GetRepresentedObject() const override { return YORQuery<Feature>(this)->GetSpecObject(kRepresented); }
+  YORBaseUnknown_var GetRepresentedObject() const override {
+    return YORQuery<Feature>(this)->GetSpecObject(kRepresented);
+  }
 };
 
 int IsProxy(YORBaseUnknown* parameter, const IID&) { return YORQuery<Feature>(parameter)->HasAttribute(kRepresented); }

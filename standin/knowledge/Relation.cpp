@@ -7,8 +7,8 @@
 #include "standin/knowledge/Loops.h"
 #include "standin/knowledge/Propagation.h"
 #include "standin/knowledge/Publications.h"
-#include "standin/mechanical/Dependencies.h"
 #include "standin/language/Error.h"
+#include "standin/mechanical/Dependencies.h"
 
 namespace standin {
 namespace {

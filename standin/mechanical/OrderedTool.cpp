@@ -59,7 +59,9 @@ class Window {
     return std::ranges::any_of(objects_, [&feature](const Feature* object) { return feature.IsUnder(*object); });
   }
 
-  bool Takes(const Feature& father) const { return father.IsUnder(tool_) && father.AllowsUserAppend() && !Moves(father); }
+  bool Takes(const Feature& father) const {
+    return father.IsUnder(tool_) && father.AllowsUserAppend() && !Moves(father);
+  }
   bool Allows(int place) const { return earliest_ <= place && place <= latest_; }
 
   const Feature& tool_;
@@ -139,7 +141,9 @@ class OrderedTool : public YORIOrderedOperation {
   }
 };
 
-int IsOrderedSet(YORBaseUnknown* set, const IID&) { return YORQuery<Feature>(set)->GetInteger(YORToolTypeAttribute) != 0; }
+int IsOrderedSet(YORBaseUnknown* set, const IID&) {
+  return YORQuery<Feature>(set)->GetInteger(YORToolTypeAttribute) != 0;
+}
 
 }  // namespace
 
