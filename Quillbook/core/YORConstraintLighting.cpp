@@ -1,0 +1,112 @@
+#include "Quillbook/core/YORConstraintLighting.h"
+
+#include <ranges>
+
+#include "Quillbook/core/YOREditorContext.h"
+#include "Quillbook/core/YORPuxServices.h"
+#include "Quillbook/host/documents.h"
+#include "Quillbook/host/visualization/Representation.h"
+
+namespace {
+
+using Constraints = YORListValYORISpecObject_var;
+
+Constraints ConstraintsOf(const YORIParmPublisher_var& publisher, bool directOnly) {
+  if (!publisher) return {};
+  const IID& id = YORIDimCst::Id();
+  return YOROnly<YORISpecObject>(directOnly ? publisher->GetDirectChildren(id) : publisher->GetAllChildren(id));
+}
+
+YORIRymParm_var ParameterOf(const YORIParmSelector_var& constraint) {
+  return constraint ? constraint->GetSelectedParameter() : nullptr;
+}
+
+// Those that stand for a parameter and are neither among `excepted` nor of the sketch being edited, each once.
+Constraints Switchable(Constraints constraints, const Constraints& excepted = {}) {
+  YORIdentitySet skipped(ConstraintsOf(YORCurrentUIActivePath().Find<YORISketch>(), /*directOnly=*/false));
+  for (const YORISpecObject_var& constraint : excepted) skipped.Insert(constraint);
+  constraints.RemoveIf(
+      [&](const YORISpecObject_var& constraint) { return !ParameterOf(constraint) || !skipped.Insert(constraint); });
+  return constraints;
+}
+
+void Dispatch(const YORIModelEvents_var& constraint, const YORModelEvent& event) {
+  if (constraint) constraint->Dispatch(event);
+}
+
+void Hide(const Constraints& constraints) {
+  for (const YORISpecObject_var& constraint : constraints) Dispatch(constraint, YORDelete{});
+}
+
+void Show(const YORISpecObject_var& constraint, bool perInstance, const YORIUIActivate_var& uiActive) {
+  const YORBaseUnknown_var root = YORVudServices::GetLocalLiteralsRoot(constraint);
+  if (const YORIPrtPart_var part = root; part && perInstance) {
+    const YORListValYORISpecObject_var productAndInstances = YORSpecListAllInstances(part->GetProduct());
+    for (const YORISpecObject_var& instance : productAndInstances | std::views::drop(1)) {
+      Dispatch(constraint, YORCreate{instance});
+    }
+  } else if (root || uiActive) {
+    Dispatch(constraint, YORCreate{root ? root : YORBaseUnknown_var(uiActive)});
+  }
+}
+
+}  // namespace
+
+YORIUIActivate_var YORConstraintLighting::ActiveObjectOn(const YORPathElement& picked) {
+  const YORIUIActivate_var active = picked.Find<YORIUIActivate>();
+  return active && active->IsA() == "PRTSketch" ? YORIUIActivate_var(picked.Find<YORIPrtPart>()) : active;
+}
+
+bool YORConstraintLighting::RestoresVisibleConstraints() {
+  return YORPuxServices::DialogPreferenceOr("Incremental", 0) == 0;
+}
+
+void YORConstraintLighting::LightOn(const YORIUIActivate_var& uiActive, bool incremental) {
+  RemoveConstraintsCallback();
+  const YORFrmEditor* editor = YORFrmEditor::GetCurrentEditor();
+  if (!editor) return command_.RequestDelayedDestruction();
+  if (!editor->GetDocument() || mode_ == Mode::Off) return;
+
+  const bool directOnly = mode_ == Mode::DirectChildren || incremental;
+  const Constraints previous = ConstraintsOf(previous_, directOnly);
+  const Constraints current = ConstraintsOf(current_, directOnly);
+  AddConstraintsCallback(current);
+
+  const bool inPartDocument = editor->GetDocument()->IsA() == YORPartDocumentType;
+  const bool perInstance = inPartDocument == (perInstance_ == PerInstance::InPartDocuments);
+  for (const YORISpecObject_var& constraint : Switchable(current, previous)) Show(constraint, perInstance, uiActive);
+  Hide(Switchable(previous, current));
+}
+
+void YORConstraintLighting::LightOff(const YORIParmPublisher_var& root, bool incremental) {
+  if (mode_ == Mode::Off) return;
+  RemoveConstraintsCallback();
+  if (!YORFrmEditor::GetCurrentEditor()) return command_.RequestDelayedDestruction();
+
+  Hide(Switchable(ConstraintsOf(current_, mode_ == Mode::DirectChildren)));
+  if (incremental || visibleAtStart_.IsEmpty()) return;
+  const Constraints visibleNow = YOREditorContext::current_.GetVisibleConstraints();
+  for (const YORISpecObject_var& constraint : Switchable(visibleAtStart_, visibleNow)) {
+    Dispatch(constraint, YORCreate{root});
+  }
+}
+
+void YORConstraintLighting::SignalParameterChanges() const {
+  for (const YORIParmEvents_var& events : YORListVal(listenedEvents_)) events->SignalChange();
+}
+
+void YORConstraintLighting::AddConstraintsCallback(const Constraints& constraints) {
+  listener_ = YORMake<YOREventSubscriber>();
+  for (const YORISpecObject_var& constraint : constraints) {
+    const YORIParmEvents_var events = ParameterOf(constraint);
+    if (!events) continue;
+    AddCallback(listener_.get(), events.get(), YORIParmEvents::VisualizationChangeEvent(),
+                [constraint] { Dispatch(constraint, YORModify{}); });
+    listenedEvents_.Append(events);
+  }
+}
+
+void YORConstraintLighting::RemoveConstraintsCallback() {
+  listener_ = nullptr;
+  listenedEvents_.RemoveAll();
+}
