@@ -60,7 +60,8 @@ void YORRymSelectionCmd::BuildState() {
   cancelAgent_ = AddNotificationAgent(state_, "CancelAgent", dialog_, YORFrmDialog::GetDiaCANCELNotification());
   closeAgent_ = AddNotificationAgent(state_, "CloseAgent", dialog_, YORFrmDialog::GetWindCloseNotification());
 
-  AddTransition(state_, state_, IsLastModifiedAgentCondition(selectionAgent_), Action(&YORRymSelectionCmd::OnSelection));
+  AddTransition(state_, state_, IsLastModifiedAgentCondition(selectionAgent_),
+                Action(&YORRymSelectionCmd::OnSelection));
   AddTransition(state_, kEnd, IsOutputSetCondition(okAgent_), Action(&YORRymSelectionCmd::OnOK));
   AddTransition(state_, state_, IsLastModifiedAgentCondition(applyAgent_), Action(&YORRymSelectionCmd::OnApply));
   AddTransition(state_, GetCancelState(), IsOutputSetCondition(cancelAgent_), Action(&YORRymSelectionCmd::OnCancel));

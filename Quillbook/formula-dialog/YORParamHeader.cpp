@@ -45,7 +45,10 @@ YORString YORParamHeader::TextAt(const void* pointerArgument) {
   return pointerArgument ? *static_cast<const YORString*>(pointerArgument) : YORString();
 }
 
-YORCommandHeader* YORParamHeader::Clone() const { return new YORParamHeader(this); }
+YORCommandHeader* YORParamHeader::Clone() const {
+  const YORBaseUnknown_var keptAlive = this;  // the frame may let go of this header as it adopts the copy
+  return new YORParamHeader(this);
+}
 
 YORString YORParamHeader::GetResourceFile(int level) const {
   return level <= 0 ? ClassName() : YORCommandHeader::GetResourceFile(level - 1);

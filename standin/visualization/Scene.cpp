@@ -33,7 +33,7 @@ class DimensionVisu : public YORExtIVisu, public YORIModelEvents {
 };
 
 // A face or an edge, which is a child of the feature that made it.
-class FeatureResult : public YORIRepresentative {
+class ResultRepresentative : public YORIRepresentative {
  public:
   YORBaseUnknown_var GetRepresented() const override { return YORRym_GetFather(GetImpl()); }
 };
@@ -44,8 +44,8 @@ YOR_REGISTER_CLASS(DimensionVisu, DataExtension, YORExtIVisu, DimensionConstrain
 YOR_REGISTER_TIE(DimensionVisu, YORI3DGeoVisu);
 YOR_REGISTER_TIE(DimensionVisu, YORIModelEvents);
 
-YOR_REGISTER_CLASS(FeatureResult, CodeExtension, YORBaseUnknown, "FeatureResult");
-YOR_REGISTER_TIE(FeatureResult, YORIRepresentative);
+YOR_REGISTER_CLASS(ResultRepresentative, CodeExtension, YORBaseUnknown, "FeatureResult");
+YOR_REGISTER_TIE(ResultRepresentative, YORIRepresentative);
 
 void Scene::Show(Feature& dimension, const YORBaseUnknown_var& father) {
   Entry& entry = shown_[dimension.CreationStamp()];

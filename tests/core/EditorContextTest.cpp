@@ -1,7 +1,7 @@
 #include "Quillbook/core/YOREditorContext.h"
+#include "Quillbook/core/YORRymStandardCmd.h"
 #include "Quillbook/formula-dialog/YORParamHeader.h"
 #include "Quillbook/host/visualization/Representation.h"
-#include "Quillbook/core/YORRymStandardCmd.h"
 #include "tests/support/UserTest.h"
 
 namespace {
@@ -241,7 +241,7 @@ TEST_F(EditorContext, HighlightsAParameterWithItsDimensionInEveryInstance) {
   const auto second = assembly.AddInstance(part);
   YOREditorContext::HighlightParameter(dimension.Parameter(), /*emptyFirst=*/false);
   EXPECT_EQ(Editor().GetHSO()->Elements(), (YORListValYORPathElement{own, Path({assembly, first, part, dimension}),
-                                                                    Path({assembly, second, part, dimension})}));
+                                                                     Path({assembly, second, part, dimension})}));
 }
 
 TEST_F(EditorContext, FindsARepresentationAtAnyDepth) {

@@ -311,7 +311,7 @@ TEST_F(SelectionInContext, DataManagementAndTheProductStructureCanRefuse) {
     EXPECT_EQ(user.StatusText(), prompt);
   }
 
-  REFUSAL = "No link to that product.";
+  answers.contextualLinks.refusal = "No link to that product.";
   EXPECT_FALSE(Arrives(foreign));
   EXPECT_EQ(user.StatusText(), "No link to that product.");
   EXPECT_TRUE(Arrives(In(ownInstance, block1)));
