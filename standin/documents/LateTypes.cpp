@@ -36,7 +36,7 @@ bool DeclareAll() {
   DeclareFeatures("vudAction", {"vudPattern"});
 
   DeclareFeatures(Feature::kLateType, {"DTSheet", "Expression", "Behaviour", "Loop", "OptOptimization", "vudReaction",
-                                       "vudVBScript", "dteDocTemplate", "UdfGenericSet"});
+                                       "vudVBScript", "dteDocTemplate", "UdfGenericSet", "RuleBase"});
   return true;
 }
 

@@ -77,6 +77,7 @@ struct Answers : HostState {
     bool hasUpdateContext = true;
     bool alwaysUpdates = false;
     bool asksBeforeUpdate = false;
+    std::set<std::string> temporarilyBroken;  // by name
   } relations;
 
   // What every YORRymValuateParameter reports on top of what it finds.

@@ -3,6 +3,7 @@
 #include <numbers>
 #include <unordered_map>
 
+#include "Quillbook/host/knowledge/KnowledgeObjects.h"
 #include "Quillbook/host/text/Catalog.h"
 #include "standin/host/Forever.h"
 #include "standin/host/Host.h"
@@ -129,7 +130,8 @@ struct BuiltInTypes {
       Add<Type>(name, relation);
     }
     const auto withBody = Add<Type>("RelationExp", relation);
-    for (const char* name : {"RelationExpFct", "RelationExpEqu", "vudAction", "vudReaction"}) Add<Type>(name, withBody);
+    for (const char* name : {"RelationExpFct", "RelationExpEqu", "vudReaction"}) Add<Type>(name, withBody);
+    Add<Type>("vudPattern", Add<Type>("vudAction", withBody));
     Add<Type>("RymLaw", Add<Type>("RelationExpPg", withBody));
     Add<Type>("OptimizationConstraint", Add<Type>("RelationExpCtr", withBody));
   }
@@ -228,6 +230,7 @@ BUILT_IN_TYPE(YORRymContext::RelationExpEquType, "RelationExpEqu")
 BUILT_IN_TYPE(YORRymContext::LawType, "RymLaw")
 BUILT_IN_TYPE(YORRymContext::OptConstraintType, "OptimizationConstraint")
 BUILT_IN_TYPE(YORRymContext::ActionType, "vudAction")
+BUILT_IN_TYPE(YORRymContext::KnowledgePatternType, "vudPattern")
 BUILT_IN_TYPE(YORRymContext::ReactionType, "vudReaction")
 BUILT_IN_TYPE(YORRymContext::MacroWithArgsType, "vudVBScript")
 BUILT_IN_TYPE(YORRymContext::ConstraintSatisfactionType, "ConstraintSatisfaction")

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <map>
 
 #include "Quillbook/host/documents/Part.h"
+#include "Quillbook/host/knowledge/Relation.h"
+#include "standin/documents/Feature.h"
 #include "standin/frame/Gestures.h"
 #include "standin/host/Forever.h"
 #include "standin/text/Resources.h"
@@ -36,6 +39,14 @@ void YORNodeExtension::UpdateElem(YORNavigInstance* instance) {
   node.Reset();
   if (const YORIIcon_var icon = instance->GetReference()) node.SetPixmap(icon->GetIconName());
   node.SetUnderlined(IsInWork(instance->GetReference()));
+}
+
+void YORVudDocServices::ManageNodeDecoration(const YORIGraphNode_var& node, const YORBaseUnknown_var& set) {
+  const auto awaitsUpdate = [](const standin::Feature* member) {
+    const auto* relation = member->IsUpToDate() ? nullptr : YORQuery<YORIVudActivable>(member);
+    return relation && relation->IsActive();
+  };
+  if (std::ranges::any_of(standin::Feature::Of(set)->Children(), awaitsUpdate)) node->AddMask({"I_MaskToUpdate"});
 }
 
 bool YORGraphNode::isPixmapNameValid(std::string_view name) {

@@ -22,6 +22,11 @@ class YORIInstance : public virtual YORBaseUnknown {
   virtual YORISpecObject_var GetReference() const = 0;
 };
 
+namespace YORVudServices {
+// Whether it cannot be used for now, as when a package that it needs is not loaded. False for a null one.
+bool IsTemporarilyBroken(const YORIInstance_var& instance);
+}  // namespace YORVudServices
+
 // What every feature answers.
 class YORISpecVisible : public virtual YORBaseUnknown {
   YOR_INTERFACE(YORISpecVisible)

@@ -66,6 +66,11 @@ namespace YORGraphNode {
 bool isPixmapNameValid(std::string_view name);
 }  // namespace YORGraphNode
 
+namespace YORVudDocServices {
+// Adds what the host has to say about a set: a mask while an active relation in it is not up to date.
+void ManageNodeDecoration(const YORIGraphNode_var& node, const YORBaseUnknown_var& set);
+}  // namespace YORVudDocServices
+
 // What a node does when the user acts on it.
 class YORINavigElement : public virtual YORBaseUnknown {
   YOR_INTERFACE(YORINavigElement)

@@ -1,0 +1,93 @@
+#include "standin/knowledge/KnowledgeObjects.h"
+
+#include "Quillbook/host/component/Dictionary.h"
+#include "Quillbook/host/features/Instance.h"
+#include "Quillbook/host/knowledge/Journal.h"
+#include "standin/host/Answers.h"
+#include "standin/knowledge/Relation.h"
+
+namespace standin {
+namespace {
+
+constexpr const char* kHidden = "Hidden";
+constexpr const char* kUpdatePriority = "UpdatePriority";
+
+Feature& FeatureOf(const YORBaseUnknown* extension) { return *YORQuery<Feature>(extension); }
+
+bool IsHidden(const Feature& feature) {
+  if (const auto* parameter = YORQuery<Parameter>(&feature)) return parameter->IsHidden();
+  if (const auto* relation = YORQuery<Relation>(&feature)) return relation->IsHidden();
+  return feature.GetInteger(kHidden) != 0;
+}
+
+void Hide(Feature& feature, bool hidden) {
+  if (auto* parameter = YORQuery<Parameter>(&feature)) return parameter->SetHidden(hidden);
+  if (auto* relation = YORQuery<Relation>(&feature)) return relation->SetHidden(hidden);
+  hidden ? feature.SetInteger(kHidden, 1) : feature.RemoveAttribute(kHidden);
+}
+
+class AutomatedKnowledgeObject : public OrvelKnowledgeObject {
+ public:
+  bool GetHidden() const override {
+    YORIExecLogEnv::LogCall(this, Id().Name(), "GetHidden");
+    return IsHidden(FeatureOf(this));
+  }
+
+  void SetHidden(bool hidden) override {
+    YORIExecLogEnv::LogCall(this, Id().Name(), "SetHidden", {hidden});
+    Hide(FeatureOf(this), hidden);
+  }
+};
+
+class Pattern : public YORIVudPattern, public YORIVudUpdatePriorityClient {
+ public:
+  YORListValYORISpecObject_var GetLists() const override { return FeatureOf(this).GetSpecObjects(pattern::kLists); }
+  YORISpecObject_var GetInputSet() const override { return FeatureOf(this).GetSpecObject(pattern::kInputSet); }
+  Mode GetMode() const override { return static_cast<Mode>(FeatureOf(this).GetInteger(pattern::kMode)); }
+
+  int GetUpdatePriority() const override { return FeatureOf(this).GetInteger(kUpdatePriority); }
+  void SetUpdatePriority(int priority) override { FeatureOf(this).SetInteger(kUpdatePriority, priority); }
+};
+
+}  // namespace
+
+YOR_REGISTER_CLASS(AutomatedKnowledgeObject, CodeExtension, YORBaseUnknown, "ParameterSet", "RelationSet",
+                   "OptOptimizationSet", "VudMacrosSet", "Relation", "ListType", "Loop", "OptOptimization",
+                   "vudReaction", "vudVBScript", "RuleBase", "dteDocTemplate");
+YOR_REGISTER_TIE(AutomatedKnowledgeObject, OrvelKnowledgeObject);
+
+YOR_REGISTER_CLASS(Pattern, CodeExtension, YORBaseUnknown, "vudPattern");
+YOR_REGISTER_TIE(Pattern, YORIVudPattern);
+YOR_REGISTER_TIE(Pattern, YORIVudUpdatePriorityClient);
+
+// For an interface without operations, which only says what kind of object a feature is.
+#define MARK_AS(Interface, lateType)                                            \
+  class Interface##Mark : public Interface {};                                  \
+  YOR_REGISTER_CLASS(Interface##Mark, CodeExtension, YORBaseUnknown, lateType); \
+  YOR_REGISTER_TIE(Interface##Mark, Interface)
+
+MARK_AS(YORIVudAction, "vudAction");
+MARK_AS(YORIVudVBScript, "vudVBScript");
+MARK_AS(YORILoop, "Loop");
+MARK_AS(YORIRuleBase, "RuleBase");
+MARK_AS(YORIDocumentTemplate, "dteDocTemplate");
+MARK_AS(YORIOptOptimization, "OptOptimization");
+MARK_AS(YORIOptCntSatisfaction, "ConstraintSatisfaction");
+
+}  // namespace standin
+
+bool YORVudServices::IsTemporarilyBroken(const YORIInstance_var& instance) {
+  const standin::Feature* const feature = standin::Feature::Of(instance);
+  return feature && standin::TheAnswers().relations.temporarilyBroken.contains(feature->DisplayName().Utf8());
+}
+
+int YORVudServices::HasHiddenObjectsInside(const YORIParmPublisher_var& publisher, bool recursively) {
+  const standin::Feature* const holder = standin::Feature::Of(publisher);
+  if (!holder) return 0;
+  int count = 0;
+  for (standin::Feature* child : holder->Children()) {
+    if (standin::IsHidden(*child)) ++count;
+    if (recursively) count += HasHiddenObjectsInside(child, recursively);
+  }
+  return count;
+}
