@@ -52,8 +52,10 @@ std::optional<YORListValYORBaseUnknown_var> YOREditorContext::GetParametersAtIni
 
   parameters->RemoveIf(std::not_fn(IsOfferedForFormulas));
   parameters->RemoveDuplicates();
-  Literals_.AppendAll(*parameters);
-  Literals_.RemoveDuplicates();
+  const YORIdentitySet cached(Literals_);
+  for (const YORBaseUnknown_var& parameter : *parameters) {
+    if (!cached.Contains(parameter)) Literals_.Append(parameter);
+  }
   return parameters;
 }
 
