@@ -1,0 +1,307 @@
+#include "Quillbook/core/YORRymChooseParametersDlg.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "Quillbook/core/YOREditorContext.h"
+#include "Quillbook/core/YORPuxServices.h"
+#include "Quillbook/host/frame/Boxes.h"
+#include "Quillbook/host/knowledge/Inspector.h"
+#include "Quillbook/host/knowledge/Publications.h"
+
+using YORVudServices::GetInfosFromParmTechno;
+
+namespace {
+
+constexpr YORMsgCatalog kTexts("YORRymChooseParametersDlg");
+constexpr YORMsgCatalog kDimensionsTexts("YOREquivalentDimensionsDialog");
+
+constexpr int kListWidth = 25;
+constexpr int kLabelsRow = 1;
+constexpr int kListsRow = 2;
+constexpr int kProposedColumn = 0;
+constexpr int kButtonsColumn = 1;
+constexpr int kInsertedColumn = 2;
+
+// The parameter that a proxy stands for, or else the object itself; null for a proxy that cannot be resolved.
+YORIRymParm_var Resolved(const YORIRymParm_var& parameter) {
+  const YORIProxyObject_var proxy = parameter;
+  if (!proxy) return parameter;
+  if (proxy->GetStatus() != YORIProxyObject::Status::Resolved) return nullptr;
+  const YORIRymParm_var represented = proxy->GetRepresentedObject();
+  return represented ? represented : parameter;
+}
+
+// Finds the candidate for a parameter. Technological ones are made anew for each list, so they go by their paths.
+class CandidateIndex {
+ public:
+  CandidateIndex(const YORListValYORBaseUnknown_var& candidates, YORIParmPublisher_var publisher)
+      : publisher_(std::move(publisher)), candidates_(candidates) {
+    for (const YORBaseUnknown_var& candidate : candidates) {
+      const auto infos = GetInfosFromParmTechno(candidate, publisher_);
+      if (infos) byTechnicalPath_.try_emplace(infos->technicalPath, candidate);
+    }
+  }
+
+  YORBaseUnknown_var Find(const YORIRymParm_var& parameter) const {
+    if (const auto infos = GetInfosFromParmTechno(parameter, publisher_)) {
+      const auto found = byTechnicalPath_.find(infos->technicalPath);
+      return found == byTechnicalPath_.end() ? nullptr : found->second;
+    }
+    return candidates_.Contains(parameter) ? parameter : nullptr;
+  }
+
+ private:
+  YORIParmPublisher_var publisher_;
+  YORIdentitySet candidates_;
+  std::unordered_map<YORUnicodeString, YORBaseUnknown_var> byTechnicalPath_;
+};
+
+YORUnicodeString KindWord(const YORIRymType_var& type) {
+  if (type == YORParmDictionary::LengthType()) return "Length";
+  return type == YORParmDictionary::AngleType() ? "Angle" : type->UserName();
+}
+
+}  // namespace
+
+void YORRymChooseParametersDlg::Side::Append(const YORBaseUnknown_var& parameter, const YORUnicodeString& text) {
+  parameters.Append(parameter);
+  list->AddLine(text);
+}
+
+void YORRymChooseParametersDlg::Side::RemoveLines(const std::vector<int>& lines) {
+  for (const int line : lines) parameters[line + 1] = nullptr;
+  parameters.RemoveIf([](const YORBaseUnknown_var& parameter) { return !parameter; });
+  list->RemoveLines(lines);
+}
+
+void YORRymChooseParametersDlg::Side::ShowNames(const YORIParmPublisher_var& publisher) {
+  list->ClearLines();
+  for (const YORIRymParm_var parameter : parameters) list->AddLine(parameter->RelativeName(publisher));
+}
+
+void YORRymChooseParametersDlg::Side::HighlightSelection() const {
+  const int firstLine = list->GetSelect();
+  for (const int line : list->GetSelectedLines()) YOREditorContext::HighlightParameter(At(line), line == firstLine);
+}
+
+bool YORRymChooseParametersDlg::Side::Select(const YORIRymParm_var& parameter) {
+  const int position = parameters.Locate(parameter);
+  if (position) list->SetSelectedLines({position - 1});
+  return position != 0;
+}
+
+YORRymChooseParametersDlg::YORRymChooseParametersDlg(YORDialog* father, YORDialog* owner, const YORString& name,
+                                                     const YORIRymRelation_var& relation)
+    : YORRymSelectionDlg(father, name, YORDlgWndButtonsBelow | YORDlgGridLayout),
+      relation_(relation),
+      publisher_(YOREditorContext::current_.GetRoot()) {
+  SetFather(owner);
+}
+
+void YORRymChooseParametersDlg::SetInsertedParameters(const YORListValYORBaseUnknown_var& parameters) {
+  inserted_.parameters.RemoveAll();
+  inserted_.parameters.AppendAll(YOROnly<YORIRymParm>(parameters));
+}
+
+void YORRymChooseParametersDlg::SetSpecialFilterStyle(FilterStyle style, const YORIRymParm_var& referenceParameter,
+                                                      const YORISpecObject_var& referenceFeature) {
+  const auto has = [style](FilterStyle bit) { return (style & bit) != 0; };
+  filterStyle_ = style;
+  referenceParameter_ = referenceParameter;
+  specialFilter_ = YORSpecialFilter({.writable = has(kWritable),
+                                     .readOnly = has(kReadOnly),
+                                     .real = has(kReal),
+                                     .realButNoInteger = has(kRealButNoInteger),
+                                     .withoutAuthorizedValues = has(kWithoutAuthorizedValues),
+                                     .driven = has(kDriven),
+                                     .localToReference = has(kLocalToReference)},
+                                    referenceFeature);
+}
+
+void YORRymChooseParametersDlg::Build() {
+  filterFrame_ = new YORVudFilterDlg(this, relation_, YORVudFilterDlg::Style::WithFeatureLabel);
+  filterFrame_->SetGridConstraints({.attachment = YORGridLeft | YORGridTop | YORGridBottom});
+  filter_ = std::make_unique<YORVudFilterParm>(filterFrame_);
+  filter_->InitFilter(publisher_, all_, /*useGiven=*/true);
+  AppendPublications();
+
+  BuildLists();
+  BindWidgets();
+  removeButton_->SetSensitive(false);
+  Propose(all_);
+  FillInsertedList();
+  proposed_.list->SetSelect(0);
+
+  SetTitle(kTexts("TitlePlus"));
+  SetDefaultButton(kNoDefaultButton);
+  YORRymSelectionDlg::Build();
+}
+
+void YORRymChooseParametersDlg::BuildLists() {
+  proposed_.list = BuildList(kProposedColumn, "ParametersLabel", "ParametersSel");
+
+  auto* buttons = Add<YORDlgFrame>(
+      {.row = kListsRow, .column = kButtonsColumn, .attachment = YORGridFillWidth | YORGridConstantWidth},
+      "ButtonsFrame", YORDlgFraBare | YORDlgGridLayout);
+  addButton_ = buttons->Add<YORDlgPushButton>({0, 0}, "AddButton");
+  addButton_->SetIconName("I_MoveRight");
+  removeButton_ = buttons->Add<YORDlgPushButton>({1, 0}, "RemoveButton");
+  removeButton_->SetIconName("I_MoveLeft");
+
+  inserted_.list = BuildList(kInsertedColumn, "InsertedParametersLabel", "InsertedParametersSel");
+  SetGridRowResizable(kListsRow);
+}
+
+YORDlgSelectorList* YORRymChooseParametersDlg::BuildList(int column, const YORString& labelName,
+                                                         const YORString& listName) {
+  Add<YORDlgLabel>({kLabelsRow, column}, labelName);
+  auto* list = Add<YORDlgSelectorList>({kListsRow, column}, listName, YORDlgLstMultiSelect);
+  list->SetVisibleTextWidth(kListWidth);
+  SetGridColumnResizable(column);
+  return list;
+}
+
+void YORRymChooseParametersDlg::BindWidgets() {
+  On(filterFrame_, filterFrame_->GetVudFilterNameNotification(),
+     [this] { Propose(filter_->FilterByName(filter_->FilterByType(all_))); });
+  On(filterFrame_, filterFrame_->GetVudFilterTypeNotification(),
+     [this] { Propose(filter_->FilterByType(filter_->FilterByName(all_))); });
+
+  On(addButton_, &YORRymChooseParametersDlg::AddSelection);
+  On(proposed_.list, proposed_.list->GetActivateNotification(), &YORRymChooseParametersDlg::AddSelection);
+  On(proposed_.list, [this] { proposed_.HighlightSelection(); });
+
+  On(removeButton_, &YORRymChooseParametersDlg::RemoveSelection);
+  On(inserted_.list, inserted_.list->GetActivateNotification(), &YORRymChooseParametersDlg::RemoveSelection);
+  On(inserted_.list, [this] { inserted_.HighlightSelection(); });
+
+  On(this, GetDiaOKNotification(), &YORRymChooseParametersDlg::OnOK);
+  On(this, GetDiaCANCELNotification(), &YORRymChooseParametersDlg::OnCancel);
+  On(this, GetWindCloseNotification(), &YORRymChooseParametersDlg::OnCancel);
+}
+
+void YORRymChooseParametersDlg::AppendPublications() {
+  if (publicationOrigin_) YORPuxServices::AddPublications(publicationOrigin_, publisher_, all_);
+}
+
+void YORRymChooseParametersDlg::OnLiteralSelection(const YORIRymParm_var& parameter) {
+  if (!proposed_.Select(parameter)) inserted_.Select(parameter);
+}
+
+void YORRymChooseParametersDlg::OnPublisherSelection(const YORIParmPublisher_var& publisher) {
+  publisher_ = publisher;
+  filter_->InitFilter(publisher_, all_, /*useGiven=*/false);
+  YORPuxServices::AddRelationInOutParameters(publisher_, all_);
+  AppendPublications();
+
+  Propose(filter_->FilterByType(all_, /*resetName=*/true));
+  FillInsertedList();
+  SetTitle(kTexts("TitlePlus"));
+}
+
+void YORRymChooseParametersDlg::Propose(YORListValYORBaseUnknown_var candidates) {
+  candidates_ = std::move(candidates);
+  if (!candidates_.IsEmpty()) addButton_->SetSensitive(true);
+  FillProposedList();
+}
+
+void YORRymChooseParametersDlg::FillProposedList() {
+  proposed_.parameters = candidates_;
+  proposed_.parameters.RemoveIf([this](const YORBaseUnknown_var& object) {
+    return !object.Answers<YORIRymParm>() || unwanted_.Contains(object);
+  });
+  ApplySpecialFilter();
+  DropAlreadyChosen();
+  proposed_.ShowNames(publisher_);
+}
+
+void YORRymChooseParametersDlg::FillInsertedList() {
+  inserted_.ShowNames(publisher_);
+  if (!GetInserted().IsEmpty()) removeButton_->SetSensitive(true);
+}
+
+void YORRymChooseParametersDlg::ApplySpecialFilter() {
+  const YORIdentitySet influencing(filterStyle_ & kInfluencingReference
+                                       ? YORVUDInspectorHowAgent::Analyse(referenceParameter_)
+                                       : YORListValYORBaseUnknown_var());
+  const YORIRymType_var dimensionType = equivalentDimensions_ ? equivalentDimensions_->DimensionType() : nullptr;
+
+  proposed_.parameters.RemoveIf([&](const YORIRymParm_var& parameter) {
+    if (parameter->Type()->IsKindOf(YORParmDictionary::FeatureType())) return true;
+    if (!influencing.IsEmpty() && !influencing.Contains(parameter)) return true;
+    if (!specialFilter_.Keeps(parameter, publicationOrigin_)) return true;
+    return (filterStyle_ & kFitForEquivalentDimensions) &&
+           !YORVudServices::ParameterWithGoodTypeAndNotValuated(parameter, dimensionType, relation_);
+  });
+}
+
+// Also those that are chosen through a proxy, or through another technological parameter of the same source.
+void YORRymChooseParametersDlg::DropAlreadyChosen() {
+  if (GetInserted().IsEmpty()) return;
+  YORIdentitySet chosen(GetInserted());
+  YORIdentitySet chosenSources;
+  for (const YORBaseUnknown_var& parameter : GetInserted()) {
+    if (YORVudServices::IsaProxy(parameter)) chosen.Insert(Resolved(parameter));
+    if (const auto infos = GetInfosFromParmTechno(parameter, publisher_)) chosenSources.Insert(infos->source);
+  }
+
+  proposed_.parameters.RemoveIf([&](const YORBaseUnknown_var& parameter) {
+    const auto infos = GetInfosFromParmTechno(parameter, publisher_);
+    return chosen.Contains(parameter) || (infos && chosenSources.Contains(infos->source));
+  });
+}
+
+void YORRymChooseParametersDlg::AddSelection() {
+  const std::vector<int> lines = proposed_.list->GetSelectedLines();
+  if (lines.empty()) return;
+  if (equivalentDimensions_) equivalentDimensions_->SetDimensionType(proposed_.At(lines.front())->Type());
+
+  for (const int line : lines) inserted_.Append(proposed_.At(line), proposed_.list->GetLine(line));
+  proposed_.RemoveLines(lines);
+
+  removeButton_->SetSensitive(true);
+  if (proposed_.parameters.IsEmpty()) addButton_->SetSensitive(false);
+  proposed_.list->SetSelect(0);
+  if (GetInserted().Size() == 1) inserted_.list->SetSelect(0);
+}
+
+void YORRymChooseParametersDlg::RemoveSelection() {
+  std::vector<int> lines = inserted_.list->GetSelectedLines();
+  if (lines.empty()) return;
+  std::erase_if(lines, [this](int line) { return !Resolved(inserted_.At(line)); });
+  std::ranges::reverse(lines);
+
+  const CandidateIndex candidates(candidates_, publisher_);
+  for (const int line : lines) {
+    const YORBaseUnknown_var candidate = candidates.Find(Resolved(inserted_.At(line)));
+    if (candidate) proposed_.Append(candidate, inserted_.list->GetLine(line));
+  }
+  inserted_.RemoveLines(lines);
+
+  addButton_->SetSensitive(true);
+  if (GetInserted().IsEmpty()) removeButton_->SetSensitive(false);
+  inserted_.list->SetSelect(0);
+  if (proposed_.parameters.Size() == 1) proposed_.list->SetSelect(0);
+}
+
+void YORRymChooseParametersDlg::OnOK() {
+  if (equivalentDimensions_) {
+    DropInsertedOfOtherTypes();
+  } else if (GetInserted().IsEmpty()) {
+    return YORShowWarning(kTexts("OneParameterMessage"), kTexts("OneParameterHeader"));
+  }
+  SendToFather(GetDiaOKNotification());
+}
+
+void YORRymChooseParametersDlg::DropInsertedOfOtherTypes() {
+  const YORIRymType_var type = equivalentDimensions_->DimensionType();
+  const auto isOfOtherType = [&](const YORIRymParm_var& parameter) {
+    return parameter->Type() && !parameter->Type()->IsKindOf(type);
+  };
+  if (!type || inserted_.parameters.RemoveIf(isOfOtherType) == 0) return;
+  FillInsertedList();
+  YORShowWarning(kDimensionsTexts("BadItemsSelected", KindWord(type)), kDimensionsTexts("BadItemsSelectedTitle"));
+}
+
+void YORRymChooseParametersDlg::OnCancel() { SendToFather(GetDiaCANCELNotification()); }

@@ -1,0 +1,79 @@
+#include <optional>
+
+#include "Quillbook/core/YOREditorContext.h"
+#include "Quillbook/core/YORVudFilter.h"
+#include "Quillbook/host/knowledge/Publications.h"
+
+namespace {
+
+using Access = YORIRymParm::UserAccessMode;
+using Line = YORVudFilterParm::Line;
+
+constexpr YORMsgCatalog kTexts("YORVudFilterParm");
+
+// In the order of Line.
+constexpr const char* kLineKeys[] = {"YORVudFilterParm.Filter1", "YORVudFilterParm.Filter2",
+                                     "YORVudFilterParm.Filter3", "YORVudFilterParm.Filter4",
+                                     "YORVudFilterParm.Filter5", "YORVudFilterParm.Publication"};
+
+std::optional<Line> FixedLineOf(const YORUnicodeString& type) {
+  for (const Line line : {Line::All, Line::Renamed, Line::User, Line::Hidden, Line::Visible, Line::Publication}) {
+    if (YORVudFilterParm::TextOf(line) == type) return line;
+  }
+  return std::nullopt;
+}
+
+bool IsUnder(Line line, const YORIRymParm_var& parameter) {
+  switch (line) {
+    case Line::Renamed: return parameter->IsRenamed() && !parameter->IsHidden();
+    case Line::Hidden: return parameter->IsHidden();
+    case Line::Visible: return !parameter->IsHidden();
+    case Line::User: return parameter->GetUserAccessMode() == Access::User && !parameter->IsHidden();
+    case Line::Publication: return YORRym_IsTechno(parameter);
+    case Line::All: break;
+  }
+  return true;
+}
+
+bool IsUnderTypeName(const YORUnicodeString& type, const YORIRymParm_var& parameter) {
+  return !parameter->IsHidden() && parameter->GetUserAccessMode() != Access::NotSeen &&
+         YORVudFilterParm::TypeNameFor(parameter) == type;
+}
+
+}  // namespace
+
+YORUnicodeString YORVudFilterParm::TextOf(Line line) { return kTexts(kLineKeys[static_cast<int>(line)]); }
+
+void YORVudFilterParm::InitFilter(const YORIParmPublisher_var& publisher, Objects& objects, bool useGiven) {
+  if (!publisher) return;
+  if (!useGiven || objects.IsEmpty()) objects = YORParmDictionary::VisibleParms(publisher, /*recursively=*/true);
+
+  YORListValYORUnicodeString types;
+  for (const Line line : {Line::All, Line::Renamed, Line::Hidden, Line::Visible, Line::User}) types.Append(TextOf(line));
+  for (const YORBaseUnknown_var& object : objects) types.Append(TypeNameFor(object));
+  types.RemoveDuplicates();
+  OfferTypes(types, publisher);
+}
+
+YORVudFilter::Objects YORVudFilterParm::FilterBySpecifiedType(const YORUnicodeString& type, const Objects& input,
+                                                              bool resetName) {
+  if (input.IsEmpty()) return {};
+  const std::optional<Line> line = FixedLineOf(type);
+  Objects output = input;
+  if (line != Line::All) {
+    output.RemoveIf([&](const YORIRymParm_var& parameter) {
+      return !parameter || !((line && IsUnder(*line, parameter)) || IsUnderTypeName(type, parameter));
+    });
+  }
+  ShowAppliedType(type, output, resetName);
+  return output;
+}
+
+YORUnicodeString YORVudFilterParm::GetNameToFilter(const YORBaseUnknown_var& object) const {
+  const YORIRymParm_var parameter = object;
+  return parameter ? parameter->RelativeName(YOREditorContext::current_.GetRoot()) : YORUnicodeString();
+}
+
+YORUnicodeString YORVudFilterParm::TypeNameFor(const YORIRymParm_var& parameter) {
+  return parameter ? parameter->FilterTypeName() : YORUnicodeString();
+}
