@@ -112,7 +112,8 @@ YORIRymParm_var YORRymParameterSelectionDlg::GetImportableGeometrie() const {
   const YORPathElement target = YORCurrentUIActivePath();
   const YORIImportManager_var manager = ImporterOf(selectedFeature_, target);
   if (!manager) return nullptr;
-  const YORIRymFeature_var imported = manager->Import(selectedFeature_, target, /*keepLink=*/true).Find<YORIRymFeature>();
+  const YORIRymFeature_var imported =
+      manager->Import(selectedFeature_, target, /*keepLink=*/true).Find<YORIRymFeature>();
   return imported ? YORParmDictionary::GetVolatileFactory()->CreateObjectReference(imported) : nullptr;
 }
 

@@ -49,7 +49,8 @@ void YORVudFilterParm::InitFilter(const YORIParmPublisher_var& publisher, Object
   if (!useGiven || objects.IsEmpty()) objects = YORParmDictionary::VisibleParms(publisher, /*recursively=*/true);
 
   YORListValYORUnicodeString types;
-  for (const Line line : {Line::All, Line::Renamed, Line::Hidden, Line::Visible, Line::User}) types.Append(TextOf(line));
+  for (const Line line : {Line::All, Line::Renamed, Line::Hidden, Line::Visible, Line::User})
+    types.Append(TextOf(line));
   for (const YORBaseUnknown_var& object : objects) types.Append(TypeNameFor(object));
   types.RemoveDuplicates();
   OfferTypes(types, publisher);

@@ -1,5 +1,6 @@
 #include "Quillbook/host/knowledge/EquivalentDimensions.h"
 
+#include "Quillbook/host/text/Catalog.h"
 #include "standin/documents/Container.h"
 #include "standin/knowledge/Relation.h"
 
@@ -76,6 +77,7 @@ bool YORVudServices::ParameterWithGoodTypeAndNotValuated(const YORBaseUnknown_va
   YORIRymType_var wanted = type;
   if (type == YORRymContext::VoidType()) wanted = dimensions ? dimensions->DimensionType() : nullptr;
   const YORIRymType_var& own = parameter->Type();
-  const bool isDimension = own->IsKindOf(YORParmDictionary::LengthType()) || own->IsKindOf(YORParmDictionary::AngleType());
+  const bool isDimension =
+      own->IsKindOf(YORParmDictionary::LengthType()) || own->IsKindOf(YORParmDictionary::AngleType());
   return isDimension && (!wanted || own->IsKindOf(wanted));
 }
