@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <algorithm>
 
 #include "standin/text/Resources.h"
 
@@ -13,16 +14,18 @@ namespace {
 constexpr int kLongestLine = 84;
 constexpr int kIconSizes[] = {16, 24, 32, 48};
 
-QPixmap Drawing(const QStringList& files, int size) {
-  const QString key = files.join('\n') + QString::number(size);
+QPixmap Drawing(const std::vector<IconLayer>& layers, int size) {
+  QString key = QString::number(size);
+  for (const auto& [name, offset] : layers) key += QString("/%1,%2,").arg(offset.x()).arg(offset.y()) + name.c_str();
   QPixmap pixmap;
   if (QPixmapCache::find(key, &pixmap)) return pixmap;
 
   pixmap = QPixmap(size, size);
   pixmap.fill(Qt::transparent);
-  for (const QString& file : files) {
+  for (const auto& [name, offset] : layers) {
     QPainter painter(&pixmap);
-    QSvgRenderer(file).render(&painter);
+    const QRect place = pixmap.rect().translated(offset * size / kIconSizes[0]);
+    if (const auto file = standin::FindIcon(name)) QSvgRenderer(QString::fromStdString(*file)).render(&painter, place);
   }
   QPixmapCache::insert(key, pixmap);
   return pixmap;
@@ -60,18 +63,15 @@ int ToQtPosition(const YORUnicodeString& text, int position) {
 
 int FromQtPosition(const QString& text, int position) { return FromQt(text.left(position)).Length(); }
 
-QIcon Icon(const std::vector<YORString>& layers) {
-  QStringList files;
-  for (const YORString& name : layers) {
-    if (const auto file = standin::FindIcon(name)) files.append(QString::fromStdString(*file));
-  }
+QIcon Icon(const std::vector<IconLayer>& layers) {
   QIcon icon;
-  if (files.isEmpty()) return icon;
-  for (const int size : kIconSizes) icon.addPixmap(Drawing(files, size));
+  if (std::ranges::none_of(layers, [](const IconLayer& layer) { return standin::FindIcon(layer.name).has_value(); }))
+    return icon;
+  for (const int size : kIconSizes) icon.addPixmap(Drawing(layers, size));
   return icon;
 }
 
-QIcon Icon(const YORString& name) { return Icon(std::vector{name}); }
+QIcon Icon(const YORString& name) { return Icon(std::vector{IconLayer{name}}); }
 
 void ApplyLook() { QApplication::setStyle("Fusion"); }
 

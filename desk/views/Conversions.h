@@ -24,8 +24,14 @@ QString ToolTip(const YORUnicodeString& text);
 int ToQtPosition(const YORUnicodeString& text, int position);
 int FromQtPosition(const QString& text, int position);
 
-// The named drawings, one over the other. Unknown names are skipped; null when none is known.
-QIcon Icon(const std::vector<YORString>& layers);
+// A drawing, and how many pixels of 16 it is moved.
+struct IconLayer {
+  YORString name;
+  QPoint offset;
+};
+
+// The drawings, one over the other. Unknown names are skipped; null when none is known.
+QIcon Icon(const std::vector<IconLayer>& layers);
 QIcon Icon(const YORString& name);
 
 // The look that the desk and the pictures of dialogs share.

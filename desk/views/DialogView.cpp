@@ -58,7 +58,9 @@ QLayout* DialogView::MakeButtons() {
 }
 
 void DialogView::Present() {
+  const auto quiet = CatchingUp();
   if (!model_->IsShown()) return qt_->hide();
+  qt_->setEnabled(!input::WhyUnreachable(*model_));
   Sync();
   OrderTabStops();
   qt_->isVisible() && model_->GetRectDimensions() == knownPlace_ ? FollowContents() : Open();

@@ -274,10 +274,11 @@ class ComboView : public ViewOf<YORDlgCombo, Sized<QComboBox>> {
     qt_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     qt_->setInsertPolicy(QComboBox::NoInsert);
     qt_->setEditable(model.HasStyle(YORDlgCmbEntry));
-    qt_->setCompleter(nullptr);
     connect(qt_, &QComboBox::activated, this,
             [this](int line) { Deliver([&] { input::SelectLines(*model_, {line}); }); });
-    if (qt_->isEditable()) connect(qt_->lineEdit(), &QLineEdit::editingFinished, this, [this] { ReportField(); });
+    if (!qt_->isEditable()) return;
+    qt_->setCompleter(nullptr);
+    connect(qt_->lineEdit(), &QLineEdit::editingFinished, this, [this] { ReportField(); });
   }
 
  private:

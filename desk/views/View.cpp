@@ -58,9 +58,11 @@ View::View(YORDialog& model, QWidget* widget) : QObject(widget), model_(&model),
   Watch(widget);
 }
 
+YORScopedValue<bool> View::CatchingUp() { return {catchingUp, true}; }
+
 void View::Sync() {
   if (!model_) return;
-  const YORScopedValue quiet(catchingUp, true);
+  const auto quiet = CatchingUp();
   SyncChildren();
   if (std::exchange(revision_, model_->Revision()) != model_->Revision()) {
     RefreshCommonState();
@@ -70,7 +72,7 @@ void View::Sync() {
 }
 
 void View::Retire() {
-  const YORScopedValue quiet(catchingUp, true);
+  const auto quiet = CatchingUp();
   model_ = nullptr;
   widget_->hide();
   widget_->setObjectName({});

@@ -20,7 +20,7 @@ class View : public QObject {
   QWidget* Widget() const { return widget_; }
   YORDialog* Model() const { return model_; }
 
-  // Catches up with the model and its children. Nothing that Qt reports meanwhile counts as input.
+  // Catches up with the model and its children.
   void Sync();
 
   // Goes with its widget, once Qt has left the handler that may be running in it.
@@ -31,6 +31,9 @@ class View : public QObject {
 
  protected:
   View(YORDialog& model, QWidget* widget);
+
+  // Until the end of the scope, nothing that Qt reports counts as input.
+  static YORScopedValue<bool> CatchingUp();
 
   // Called when the model's own state has changed, and after each input, which the model may have refused.
   virtual void Refresh() = 0;

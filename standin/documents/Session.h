@@ -31,6 +31,9 @@ class Session : public HostState {
   // In the order of their opening.
   const YORListVal<Document_var>& Documents() const { return documents_; }
 
+  // Also those that are loaded only because others need them.
+  const YORListVal<Document_var>& LoadedDocuments() const { return loaded_; }
+
   // The loaded document that is stored in that file, or null.
   Document_var Find(const std::filesystem::path& file) const;
 

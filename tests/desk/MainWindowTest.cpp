@@ -1,0 +1,164 @@
+#include <QToolBar>
+
+#include "Quillbook/host/commands.h"
+#include "standin/commands/CommandStack.h"
+#include "standin/frame/FileMenu.h"
+#include "standin/visualization/Scene.h"
+#include "tests/desk/DeskTest.h"
+
+namespace {
+
+using standin::Session;
+
+// Waits for one pick, and then does as it is told.
+class PickCmd : public YORStateCommand {
+ public:
+  explicit PickCmd(std::function<void(const YORPathElement&)> use) : YORStateCommand("PickCmd"), use_(std::move(use)) {}
+
+  void BuildGraph() override {
+    auto* agent = new YORPathElementAgent("Pick");
+    YORDialogState* state = GetInitialState("Pick");
+    state->SetMessage("Pick something");
+    state->AddDialogAgent(agent);
+    AddTransition(state, kEnd, IsOutputSetCondition(agent), [this, agent] {
+      use_(agent->GetValue());
+      return true;
+    });
+  }
+
+ private:
+  std::function<void(const YORPathElement&)> use_;
+};
+
+class MainWindowOnDesk : public DeskTest {
+ protected:
+  MainWindowOnDesk() {
+    Do([&] { width = part.AddLength("Width", "10mm"); });
+  }
+
+  // The row whose label starts so, among those that are listed.
+  QModelIndex Row(const QString& label) const {
+    const QAbstractItemModel& rows = *tree.model();
+    return rows.match(rows.index(0, 0), Qt::DisplayRole, label, 1, Qt::MatchStartsWith | Qt::MatchRecursive).value(0);
+  }
+  QPoint At(const QString& label) const { return tree.visualRect(Row(label)).topLeft() + QPoint(30, 8); }
+  void Unfold(const QString& label) { Click(nodes, At(label) - QPoint(40, 0)); }
+
+  void Shortcut(Qt::Key key) {
+    Click(nodes);
+    Press(key, Qt::ControlModifier);
+  }
+
+  QTreeView& tree = *desk.Window().findChild<QTreeView*>();
+  QWidget& nodes = *tree.viewport();
+  TestParameter width;
+};
+
+TEST_F(MainWindowOnDesk, TreeFollowsTheDocumentAndSelects) {
+  EXPECT_FALSE(Row("Width").isValid());
+  Unfold("Parameters");
+  TestParameter height;
+  Do([&] { height = part.AddLength("Height"); });
+  Click(nodes, At("Width"));
+  Click(nodes, At("Height"), Qt::ControlModifier);
+  EXPECT_EQ(YORFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(), 2);
+
+  Press(Qt::Key_Up);
+  EXPECT_THAT(YORFrmEditor::GetCurrentEditor()->GetCSO()->Elements(), ElementsAre(width->BuildPath()));
+  Unfold("Parameters");
+  EXPECT_FALSE(Row("Height").isValid());
+}
+
+TEST_F(MainWindowOnDesk, ShownDimensionIsRevealedMarkedAndPicked) {
+  const TestFeature dimension = part.AddBody("Body").AddFeature("Block").AddDimension("Depth", "4mm");
+  YORBaseUnknown_var picked;
+  Do([&] {
+    new PickCmd([&](const YORPathElement& path) { picked = path.Leaf(); });
+    standin::Scene::Current().Show(*dimension, nullptr);
+  });
+  EXPECT_EQ(Find<QLabel>("Prompt").text(), "Pick something");
+  EXPECT_TRUE(Row("Depth").data(Qt::BackgroundRole).isValid());
+
+  Click(nodes, At("Depth"));
+  EXPECT_EQ(picked, dimension);
+}
+
+TEST_F(MainWindowOnDesk, EscapeOrAnErrorEndsTheCommandAndNotTheDesk) {
+  const auto start = [] { new PickCmd([](const YORPathElement&) { throw YORError("Out of order"); }); };
+  Do(start);
+  Click(nodes);
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(standin::CommandStack::Current().Active(), nullptr);
+
+  Do(start);
+  AnswerBox("Out of order", "OK");
+  Click(nodes, At("Parameters"));
+  EXPECT_EQ(standin::CommandStack::Current().Active(), nullptr);
+}
+
+TEST_F(MainWindowOnDesk, EditHeadersAppearAndFollowTheirAvailability) {
+  YORCommandHeader* header = nullptr;
+  Do([&] { (header = new YORCommandHeader("Delete", "Tests", "AbsentCmd"))->SetTitle("Remove"); });
+  ChooseInMenu("Remove");
+  AnswerBox("AbsentCmd", "OK");
+  RightClick(nodes, At("Parameters"));
+
+  Do([&] { header->BecomeUnavailable(); });
+  EXPECT_FALSE(Find<QAction>("Delete").isEnabled());
+}
+
+TEST_F(MainWindowOnDesk, TimeOutsRunOnQtsLoopInOrder) {
+  std::string order;
+  Do([&] {
+    YORApplication::MainApplication()->AddTimeOut(60, YORMainWindow(), [&] { order += "b"; });
+    YORApplication::MainApplication()->AddTimeOut(50, YORMainWindow(), [&] { order += "a"; });
+  });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return order == "ab"; }));
+}
+
+TEST_F(MainWindowOnDesk, UnsavedChangesAreAskedAboutAndSavedBeforeClosing) {
+  AnswerBox("Bracket", "Cancel");
+  desk.Window().close();
+  EXPECT_TRUE(desk.Window().isVisible());
+
+  AnswerBox("Bracket", "Yes");
+  Shortcut(Qt::Key_W);
+  Click(nodes, At("Parameters"));
+  EXPECT_EQ(YORFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(), 0) << "The file chooser is modal.";
+  const std::filesystem::path file = folder.Path() / "Saved.part";
+  Click(Find("FileName"));
+  Press(Qt::Key_A, Qt::ControlModifier);
+  Type(file.c_str());
+  Press(Qt::Key_Return);
+  EXPECT_EQ(tree.model()->rowCount(), 0);
+
+  standin::file_menu::Open(file);
+  EXPECT_EQ(TestPart(Session::Current().Documents().First()).Parameter("Width").Text(), "10mm");
+  desk.Window().close();
+  EXPECT_FALSE(desk.Window().isVisible());
+}
+
+TEST_F(MainWindowOnDesk, DocumentThatCannotBeSavedStaysOpen) {
+  std::filesystem::create_directory(folder.Path() / "gone");
+  part.SaveAs(folder.Path() / "gone/Bracket.part");
+  std::filesystem::remove_all(folder.Path() / "gone");
+  width.Set("11mm");
+
+  AnswerBox("not saved", "Yes");
+  AnswerBox("could not be saved", "OK");
+  Shortcut(Qt::Key_W);
+  EXPECT_TRUE(Row("Bracket").isValid());
+}
+
+TEST_F(MainWindowOnDesk, UnreadableDocumentIsReportedAndTheSampleStillOpens) {
+  AnswerBox("Broken.part", "OK");
+  standin::file_menu::Open(folder.Write("Broken.part", "{"));
+  standin::file_menu::Open(standin::InstallationFolder() / "samples/Bracket.part");
+  EXPECT_EQ(tree.model()->rowCount(), 2);
+
+  const TestPart sample(Session::Current().Documents().Last());
+  sample.Parameter("Width").Set("120mm");
+  EXPECT_EQ(sample.Parameter("HolePitch").Text(), "30mm");
+}
+
+}  // namespace
