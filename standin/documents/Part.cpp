@@ -41,6 +41,7 @@ YORISpecObject_var Part::GetCurrentFeature() const {
 void Part::SetCurrentFeature(const YORISpecObject_var& feature) {
   const Feature* current = Of(feature);
   currentFeature_ = current && current->GetContainer() == GetContainer() ? current->Identifier() : 0;
+  Redraw();
 }
 
 void Part::SaveState(Properties& state) const {
