@@ -3,8 +3,8 @@
 
 #include "Quillbook/host/documents/SelectionFilter.h"
 
-// For parameters and sets. An external parameter, a relation set that holds optimizations and the optimizations that are
-// being worked on make the selection fail; the user's own parameters in it may still go.
+// For parameters and sets. An external parameter, a relation set that holds optimizations and the optimizations that
+// are being worked on make the selection fail; the user's own parameters in it may still go.
 class YORParameterSetCSOFilter : public YORICSOFilter {
  public:
   HRESULT IsAvailableFor(std::string_view command, const YORCSO* selection) const override;

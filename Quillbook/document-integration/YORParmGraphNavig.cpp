@@ -74,16 +74,13 @@ const char* LinkMaskOf(const YORISpecAttrAccess_var& parameter) {
       parameter->HasAttribute(YORRYM_SPECATTR_ContextualLink) || (input && input->GetPublicationPath());
 
   switch (YORRymParmServices::GetLinkStatus(parameter)) {
-    case YORLinkStatus::Synchronized:
-      return isPublished ? "I_VudMaskPublishedOK" : "I_MaskRefSync";
+    case YORLinkStatus::Synchronized: return isPublished ? "I_VudMaskPublishedOK" : "I_MaskRefSync";
     case YORLinkStatus::Stale:
       if (!isPublished) return "I_MaskRefDesync";
       return parameter->HasAttribute(kBadPointedElementType) ? YORNodeMasks::kUnresolved : "I_VudMaskPublishedKO";
     case YORLinkStatus::ElementNotFound:
-    case YORLinkStatus::DocumentNotFound:
-      return "I_MaskMMLBroken";
-    default:
-      return kMaskLinkUnknown;
+    case YORLinkStatus::DocumentNotFound: return "I_MaskMMLBroken";
+    default: return kMaskLinkUnknown;
   }
 }
 

@@ -16,7 +16,8 @@
 
 // Parameters in the tree
 
-YOR_REGISTER_CLASS(YORParmGraphModify, DataExtension, YORNodeExtension, "Literal_node", "RymObjectRef_node", "YORSpecNewLitt_node");
+YOR_REGISTER_CLASS(YORParmGraphModify, DataExtension, YORNodeExtension, "Literal_node", "RymObjectRef_node",
+                   "YORSpecNewLitt_node");
 YOR_REGISTER_TIE(YORParmGraphModify, YORINavigModify);
 
 YOR_REGISTER_CLASS(YORParmGraphNavig, CodeExtension, YORBaseUnknown, "Literal", "RymObjectRef", "YORSpecNewLitt");
@@ -76,7 +77,8 @@ YOR_REGISTER_TIE(YORRymCntSatisfactionGraphModify, YORINavigModify);
 YOR_REGISTER_CLASS(YORRymCntSatisfactionIcon, CodeExtension, YORBaseUnknown, "ConstraintSatisfaction");
 YOR_REGISTER_TIE(YORRymCntSatisfactionIcon, YORIIcon);
 
-YOR_REGISTER_CLASS(YORRelExpGraphNavig, CodeExtension, YORBaseUnknown, "RelationExp", "RelationExpCtr", "RelationExpFct", "RelationExpEqu", "ConstraintSatisfaction");
+YOR_REGISTER_CLASS(YORRelExpGraphNavig, CodeExtension, YORBaseUnknown, "RelationExp", "RelationExpCtr",
+                   "RelationExpFct", "RelationExpEqu", "ConstraintSatisfaction");
 YOR_REGISTER_TIE(YORRelExpGraphNavig, YORINavigateFilter);
 YOR_REGISTER_TIE(YORRelExpGraphNavig, YORINavigateObject);
 YOR_REGISTER_TIE(YORRelExpGraphNavig, YORINavigateObjectModify);
@@ -89,11 +91,13 @@ YOR_REGISTER_TIE(YORExpGraphNavig, YORINavigateObject);
 
 // Scripts, optimizations and behaviours in the tree
 
-YOR_REGISTER_CLASS(YORVudGraphModify, DataExtension, YORNodeExtension, "vudVBScript_node", "vudAction_node", "vudReaction_node", "vudPattern_node");
+YOR_REGISTER_CLASS(YORVudGraphModify, DataExtension, YORNodeExtension, "vudVBScript_node", "vudAction_node",
+                   "vudReaction_node", "vudPattern_node");
 YOR_REGISTER_TIE(YORVudGraphModify, YORINavigElement);
 YOR_REGISTER_TIE(YORVudGraphModify, YORINavigModify);
 
-YOR_REGISTER_CLASS(YORVudGraphNavig, CodeExtension, YORBaseUnknown, "vudVBScript", "vudAction", "vudReaction", "vudPattern");
+YOR_REGISTER_CLASS(YORVudGraphNavig, CodeExtension, YORBaseUnknown, "vudVBScript", "vudAction", "vudReaction",
+                   "vudPattern");
 YOR_REGISTER_TIE(YORVudGraphNavig, YORINavigateFilter);
 YOR_REGISTER_TIE(YORVudGraphNavig, YORINavigateObject);
 YOR_REGISTER_TIE(YORVudGraphNavig, YORINavigateObjectModify);
@@ -117,17 +121,21 @@ YOR_REGISTER_TIE(YORBehaviourNavigateFilter, YORINavigateFilter);
 
 // What the host's commands ask of knowledge objects
 
-YOR_REGISTER_CLASS(YORParameterSetCSOFilter, CodeExtension, YORBaseUnknown, "ParameterSet", "Literal", "dteDocTemplate", "UdfGenericSet", "RelationSet", "ConstraintSatisfaction", "OptOptimization", "OptOptimizationSet", "YORSpecNewLitt");
+YOR_REGISTER_CLASS(YORParameterSetCSOFilter, CodeExtension, YORBaseUnknown, "ParameterSet", "Literal", "dteDocTemplate",
+                   "UdfGenericSet", "RelationSet", "ConstraintSatisfaction", "OptOptimization", "OptOptimizationSet",
+                   "YORSpecNewLitt");
 YOR_REGISTER_TIE(YORParameterSetCSOFilter, YORICSOFilter);
 
 YOR_REGISTER_CLASS(YORRelationCSOFilter, CodeExtension, YORBaseUnknown, "Relation");
 YOR_REGISTER_TIE(YORRelationCSOFilter, YORICSOFilter);
 
-YOR_REGISTER_CLASS(YORRymParamVisProperties, DataExtension, YORExtIBasicVisProperties, "ParameterSet", "RelationSet", "Relation", "Literal");
+YOR_REGISTER_CLASS(YORRymParamVisProperties, DataExtension, YORExtIBasicVisProperties, "ParameterSet", "RelationSet",
+                   "Relation", "Literal");
 YOR_REGISTER_TIE(YORRymParamVisProperties, YORIVisProperties);
 
 YOR_REGISTER_CLASS(YORFipUpdateErrorExt, CodeExtension, YORBaseUnknown, "Relation");
 YOR_REGISTER_TIE(YORFipUpdateErrorExt, YORIUpdateError);
 
-YOR_REGISTER_CLASS(YORVudReorder, InterfaceExtension, YORIVudReorderObject, "Literal", "Relation", "ParameterSet", "RelationSet", "vudReaction", "Loop", "ListType");
+YOR_REGISTER_CLASS(YORVudReorder, InterfaceExtension, YORIVudReorderObject, "Literal", "Relation", "ParameterSet",
+                   "RelationSet", "vudReaction", "Loop", "ListType");
 YOR_REGISTER_BOA(YORVudReorder, YORIVudReorderObject);

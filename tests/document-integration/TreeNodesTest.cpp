@@ -59,7 +59,7 @@ TEST_F(TreeNodes, DrivenParameterShowsItsValueAndFormula) {
   width->SetLocked(true);
   EXPECT_EQ(NodeOf(width).Pixmap(), "I_LockedParameter");
   width->DetachFromDrivingRelation();
-  EXPECT_EQ(NodeOf(formula).Label(), "????=Height*2");
+  EXPECT_EQ(NodeOf(formula).Label(), "???\?=Height*2");
 }
 
 TEST_F(TreeNodes, OnlyTheUsersFormulasShowInAParametersLabel) {
@@ -139,7 +139,11 @@ TEST_F(TreeNodes, EachKindOfRelationRanksItsStatesInItsOwnOrder) {
       {"RelationExpFct", "I_BlankFormula", {unknown}, {inactive}, {inactive}, {inactive}},
       {"RelationExpPg", "I_Rules", {unknown}, {inactive}, {inactive}, {unresolved}},
       {"RelationExpCtr", "I_RedLight", {unknown}, {inactive}, {inactive}, {unresolved}},
-      {"RelationExpEqu", "I_SetOfEquations", {unknown, unknown}, {inactive, unknown, inactive}, {inactive},
+      {"RelationExpEqu",
+       "I_SetOfEquations",
+       {unknown, unknown},
+       {inactive, unknown, inactive},
+       {inactive},
        {unresolved, inactive}},
       {"RymLaw", "I_BlankRymLaw", {unknown}, {unknown}, {}, {unresolved}},
       {"ConstraintSatisfaction", "I_CntSatisfactionR10", {unknown}, {unknown}, {}, {unresolved}},
