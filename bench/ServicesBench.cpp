@@ -37,7 +37,8 @@ void PasteRenaming(benchmark::State& state) {
     pasted->SetLocalName("Length.1");
     YORPuxServices::UpdatePastedObjectNameFromRoot(pasted, &others);
   }
-  if (pasted.Name() != "Length." + std::to_string(count + 1)) state.SkipWithError("The name is not the first free one.");
+  if (pasted.Name() != "Length." + std::to_string(count + 1))
+    state.SkipWithError("The name is not the first free one.");
 }
 
 void AddPublications(benchmark::State& state) {

@@ -48,7 +48,9 @@ TEST_F(Placement, MisplacedFormulaMovesBehindWhatItReads) {
   EXPECT_THAT(set.ChildNames(), ElementsAre("Block.1", "F", "Block.2", "Block.3"));
   EXPECT_TRUE(Services::CheckCurrentPosition(f));
 
-  user.Do([&] { Services::MoveObjectReport(f, {"relation", "F", "feature", Services::NameInReports(move.target), "after"}); });
+  user.Do([&] {
+    Services::MoveObjectReport(f, {"relation", "F", "feature", Services::NameInReports(move.target), "after"});
+  });
   EXPECT_THAT(TakeMessages(), ElementsAre(MessageFrom("F", "Information", "after the feature Block.1")));
 }
 
@@ -104,8 +106,8 @@ TEST_F(Placement, AuthorizedPlacesLieBetweenInputsAndOutputs) {
 
   const auto range = Services::ComputeListOfAuthorizedFeatures(f);
   EXPECT_THAT(std::pair(range.lower, range.upper), FieldsAre(2, 4));
-  EXPECT_THAT(NamesOf(range.features), ElementsAre("Set\\Block.1\\Depth", "Block.1", "Set\\Block.2\\Depth", "Block.2",
-                                                   "Set\\Block.3\\Depth"));
+  EXPECT_THAT(NamesOf(range.features),
+              ElementsAre("Set\\Block.1\\Depth", "Block.1", "Set\\Block.2\\Depth", "Block.2", "Set\\Block.3\\Depth"));
 
   EXPECT_TRUE(Services::CheckIfFeatureIsAuthorized(f, block2, Position::After));
   EXPECT_FALSE(Services::CheckIfFeatureIsAuthorized(f, block3, Position::After));
@@ -236,7 +238,8 @@ TEST_F(Placement, NoticesSpeakOnlyOfANestedSet) {
 
 TEST_F(Placement, NewParameterGoesWhereTheUserWorksOnlyAfterYes) {
   const auto create = [&](const Answering& = Answering()) {
-    const auto [code, parameter] = YORPuxServices::CreateParmFromSelectedFeature(YORParmDictionary::LengthType(), part, true);
+    const auto [code, parameter] =
+        YORPuxServices::CreateParmFromSelectedFeature(YORParmDictionary::LengthType(), part, true);
     EXPECT_EQ(code, S_OK);
     EXPECT_EQ(parameter->GetUserAccessMode(), YORIRymParm::UserAccessMode::User);
     return TestParameter(parameter);

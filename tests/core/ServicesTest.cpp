@@ -72,8 +72,8 @@ TEST_F(SharedServices, NameCheckSeesParametersMadeSinceTheCacheAndKeepsTheRoot) 
 TEST_F(SharedServices, PastedParameterIsRenumberedUntilItsNameIsFree) {
   part.AddLength("Gap.2");
   const std::pair<const char*, const char*> cases[] = {
-      {"Length", "Length.1"}, {"Gap.1", "Gap.3"},  {"Side2", "Side2.1"},
-      {"Hole.0", "Hole.1"},   {"42", "`42.1`"},    {"Big.2147483647", "Big.2147483647.1"},
+      {"Length", "Length.1"}, {"Gap.1", "Gap.3"},   {"Side2", "Side2.1"},
+      {"Hole.0", "Hole.1"},   {"42", "`42.1`"},     {"Big.2147483647", "Big.2147483647.1"},
       {"a b", "`a b.1`"},     {"End.", "`End..1`"}, {"Huge.99999999999", "Huge.99999999999.1"}};
   for (const auto& [name, expected] : cases) {
     part.AddLength(name);
@@ -159,13 +159,14 @@ TEST_F(SharedServices, EnumerationIsShownByTheNameOfItsValue) {
   EXPECT_EQ(Services::Show(metal), "");
   EXPECT_EQ(Services::Show(part.AddLength("Width", "12mm")), "12mm");
   EXPECT_EQ(Services::Show(nullptr), "");
-  EXPECT_THROW(Services::Show(part.AddParameter(standin::DeclareType("Odd", YORRymContext::EnumType()), "Odd")), YORError);
+  EXPECT_THROW(Services::Show(part.AddParameter(standin::DeclareType("Odd", YORRymContext::EnumType()), "Odd")),
+               YORError);
 }
 
 TEST_F(SharedServices, PastedCallHasTheCaretAtItsFirstArgument) {
   using enum YORRymSignatureKind;
   const std::tuple<YORRymSignatureKind, int, const char*> cases[] = {
-      {Method, 0, "->f()"}, {Method, 1, "->f()"},   {Method, 2, "->f(|)"}, {Method, 4, "->f(|,,)"},  {Member, 1, "->f"},
+      {Method, 0, "->f()"}, {Method, 1, "->f()"},   {Method, 2, "->f(|)"}, {Method, 4, "->f(|,,)"}, {Member, 1, "->f"},
       {Function, 0, "f()"}, {Function, 2, "f(|,)"}, {Constructor, 0, "f"}, {Constructor, 1, "f(|)"}};
   for (const auto& [kind, count, expected] : cases) {
     standin::language::Function::Definition definition{.name = "f", .kind = kind};
@@ -277,7 +278,7 @@ TEST_F(LoopQuestion, RelationOfTheApplicationIsNeverDeactivated) {
 
 TEST_F(LoopQuestion, LongConflictListsTheFirstTenAndTheLast) {
   std::string body;
-  const auto addUpTo = [&, count = 0](int last) mutable {
+  auto addUpTo = [&, count = 0](int last) mutable {
     while (count < last) {
       const std::string name = "P" + std::to_string(++count);
       part.AddFormula(part.AddReal(name), "1")->Rename("F" + name);
@@ -294,7 +295,8 @@ TEST_F(LoopQuestion, EachOtherKindOfLoopHasItsQuestion) {
   part.AddFormula(part.AddLength("Twice"), "2 * " + part.AddLength("Side").Name());
   EXPECT_FALSE(GoesOn("Side = Twice", Question("CycleQuestion", No).Saying("Twice")));
   rule->Remove();
-  EXPECT_TRUE(GoesOn("Rule\\Activity = false", Question("SelfActivityCycleQuestion", Yes)));
+  EXPECT_TRUE(
+      GoesOn(part.RelationSet().Name() + "\\Rule\\Activity = false", Question("SelfActivityCycleQuestion", Yes)));
 
   const YORErrorScope errors;
   EXPECT_TRUE(Services::CheckCycleOrConflicts(YORDovErrorManager::Instance(), part));
