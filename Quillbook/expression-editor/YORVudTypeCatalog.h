@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -21,8 +22,8 @@ class YORVudTypeCatalog {
   bool HasType(const YORUnicodeString& name) const;
 
   // Sorted by name, overloads in the dictionary's order. Some types go by two names, and either will do.
-  Functions FunctionsTaking(const YORUnicodeString& firstArgumentType) const;
-  Functions FunctionsReturning(const YORUnicodeString& resultType) const;
+  const Functions& FunctionsTaking(const YORUnicodeString& firstArgumentType) const;
+  const Functions& FunctionsReturning(const YORUnicodeString& resultType) const;
 
   // The last known result type of the functions of that name, or else a known type of a first argument; or empty.
   YORUnicodeString TypeToBrowseFor(const YORUnicodeString& functionName) const;
@@ -33,18 +34,18 @@ class YORVudTypeCatalog {
   // The signature that a description stands for, or null.
   static YORIRymSignature_var FindMethod(const YORRymFunctionAsText& function);
 
-  // The types and all their ancestors, each after its descendants.
-  static YORListVal<YORIRymType_var> WithSuperTypes(const YORListVal<YORIRymType_var>& types);
+  // The types and all their ancestors, each after its descendants. Null ones are left out.
+  static YORListVal<YORIRymType_var> WithSuperTypes(YORListVal<YORIRymType_var> types);
 
  private:
   using Index = std::unordered_map<YORUnicodeString, Functions>;
 
   void BuildTypeList();
   void BuildMethodList();
-  void Enter(const YORRymFunctionAsText& function);
+  void Enter(YORRymFunctionAsText function);
 
   YORListValYORUnicodeString typeNames_;
-  std::vector<YORRymFunctionAsText> descriptions_;
+  std::deque<YORRymFunctionAsText> descriptions_;
   Index functionsByName_;
   Index functionsByFirstArgument_;
   Index functionsByResult_;

@@ -15,6 +15,7 @@ class YORVudTypeWizard : public YORVudRememberSizePositionDlg {
   YOR_CLASS(YORVudTypeWizard, YORVudRememberSizePositionDlg)
   YOR_RESOURCES(YORVudTypeWizard, YORVudRememberSizePositionDlg)
   explicit YORVudTypeWizard(YORDialog* father);
+  ~YORVudTypeWizard() override;
 
   void Build() override;
 
@@ -39,6 +40,23 @@ class YORVudTypeWizard : public YORVudRememberSizePositionDlg {
   // A list with the entry behind each of its lines; a header line has none.
   template <class Entry>
   struct EntryList {
+    void Clear() {
+      widget->ClearLines();
+      entries.clear();
+    }
+    void Add(const YORUnicodeString& line, std::optional<Entry> entry = std::nullopt) {
+      widget->AddLine(line);
+      entries.push_back(std::move(entry));
+    }
+
+    // A header does not stay selected.
+    const Entry* Selected() const {
+      const int line = widget->GetSelect();
+      if (line != YORNoLine && entries[line]) return &*entries[line];
+      widget->ClearSelect();
+      return nullptr;
+    }
+
     YORDlgSelectorList* widget = nullptr;
     std::vector<std::optional<Entry>> entries;
   };
@@ -63,9 +81,10 @@ class YORVudTypeWizard : public YORVudRememberSizePositionDlg {
   void ListFunctions(const YORListVal<YORIRymType_var>& types);
   void BrowseFunction(const YORUnicodeString& name);
 
-  void ClearChoice();
-  bool ChooseFunction(const FunctionList& list);
+  // These make the selected line the choice, and answer its entry. A header makes none.
+  const YORRymFunctionAsText* ChooseFunction(const FunctionList& list);
   const Attribute* ChooseAttribute();
+
   void ShowFunction(const FunctionList& list);
   void ShowAttribute();
   YORUnicodeString Describe(const YORAttributeInfos& attribute) const;

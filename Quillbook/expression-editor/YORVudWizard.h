@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -47,6 +48,7 @@ class YORVudWizard : public YORDlgFrame {
 
  protected:
   static constexpr YORMsgCatalog kTexts{"YORVudWizard"};
+  static constexpr const char* kKeywordsCategory = "YORVudWizard.category_list.Line4";
 
   virtual void FillKeywordsList();
   virtual void FillOperatorsList();
@@ -62,6 +64,8 @@ class YORVudWizard : public YORDlgFrame {
   YORDlgSelectorList* memberList_ = nullptr;
 
  private:
+  using ParameterTest = std::function<bool(const YORIRymParm_var&)>;
+
   struct KnownParameter {
     YORIRymParm_var parameter;
     YORUnicodeString name;
@@ -72,10 +76,8 @@ class YORVudWizard : public YORDlgFrame {
   void FillCategoryList();
   void FillTypeList();
   void FillFunctionsList(const YORUnicodeString& package);
-  void ShowTypeFilter(bool shown);
   const YORUnicodeString& CachedNameOf(const YORIRymParm_var& parameter);
-  YORUnicodeString FilterOf(const YORIRymParm_var& parameter) const;
-  bool PassesFilter(const YORIRymParm_var& parameter, const YORUnicodeString& filter) const;
+  ParameterTest TestOfFilter(const YORUnicodeString& filter) const;
   YORUnicodeString SelectedCategoryKey() const;
 
   void OnSelectTypeNotification();
@@ -88,7 +90,6 @@ class YORVudWizard : public YORDlgFrame {
   YORDlgSelectorList* categoryList_ = nullptr;
   YORDlgSelectorList* typeFilterList_ = nullptr;
   YORDlgFrame* typeFrame_ = nullptr;
-  YORDlgLabel* typeLabel_ = nullptr;
   YORDlgLabel* membersLabel_ = nullptr;
   YORDlgEditor* helpField_ = nullptr;
   YORModifyParamFrame* valueFrame_ = nullptr;

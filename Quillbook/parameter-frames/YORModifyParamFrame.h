@@ -29,6 +29,7 @@ class YORModifyParamFrame : public YORDlgFrame {
  private:
   void ShowValueOf(const YORIRymParm_var& parameter);
   YORUnicodeString ShownName() const;
+  YORUnicodeString HelpName() const;
 
   YORDlgEditor* nameEditor_ = nullptr;
   YORRymParamFrame* parameterFrame_ = nullptr;

@@ -19,11 +19,7 @@ YORUnicodeString NamesOf(const std::vector<Typing>& typings) {
 
 Function_var FindAttribute(const Typing& owner, const YORUnicodeString& name) {
   const Vocabulary& vocabulary = Vocabulary::Current();
-  for (YORIRymType_var type = owner.Type(); type; type = type->SuperType()) {
-    for (const Function_var& attribute : vocabulary.AttributesOf(type)) {
-      if (attribute->Name() == name) return attribute;
-    }
-  }
+  if (Function_var attribute = vocabulary.FindAttribute(owner.Type(), name)) return attribute;
   for (const Function_var& function : vocabulary.Named(name)) {
     if (function->Kind() == YORRymSignatureKind::Member && function->ResultFor({&owner, 1})) return function;
   }

@@ -50,12 +50,18 @@ class TypeDictionary : public YORITypeDictionary {
     return type->IsKindOf(AtomType()) ? kLiteralsPackage : kFeaturesPackage;
   }
 
-  YORListVal<YORRymTypedName> AttributesOf(const YORIRymType_var& type) const override {
-    YORListVal<YORRymTypedName> attributes;
+  YORListVal<YORAttributeInfos> AttributesOf(const YORIRymType_var& type) const override {
+    YORListVal<YORAttributeInfos> attributes;
     for (const Function_var& attribute : Vocabulary::Current().AttributesOf(type)) {
-      attributes.Append({attribute->Name(), attribute->ResultType()});
+      attributes.Append({.NLSName = attribute->Name(), .Name = attribute->Name(), .Type = attribute->ResultType()});
     }
     return attributes;
+  }
+
+  YORRymValue AttributeValue(const YORIInstance_var& instance, const YORUnicodeString& name) const override {
+    const Function_var attribute = Vocabulary::Current().FindAttribute(instance->GetInstanceType(), name);
+    const YORRymValue object{YORBaseUnknown_var(instance)};
+    return attribute ? attribute->Call({&object, 1}) : YORRymValue();
   }
 };
 
@@ -96,6 +102,15 @@ void Vocabulary::AddAttribute(const YORIRymType_var& owner, YORRymTypedName attr
       .body = [read = std::move(read)](Function::Values values) { return read(values[0]); },
       .kind = YORRymSignatureKind::Member,
   }));
+}
+
+Function_var Vocabulary::FindAttribute(const YORIRymType_var& owner, const YORUnicodeString& name) const {
+  for (YORIRymType_var type = owner; type; type = type->SuperType()) {
+    for (const Function_var& attribute : AttributesOf(type)) {
+      if (attribute->Name() == name) return attribute;
+    }
+  }
+  return nullptr;
 }
 
 void Vocabulary::CloseDocuments() {

@@ -26,6 +26,9 @@ class Vocabulary : public HostState {
   const Functions& Named(const YORUnicodeString& name) const { return Lookup(byName_, name); }
   const Functions& AttributesOf(const YORIRymType_var& type) const { return Lookup(attributes_, type->Name()); }
 
+  // Of the type or of its nearest super type that has one; or null.
+  Function_var FindAttribute(const YORIRymType_var& owner, const YORUnicodeString& name) const;
+
   // A function may hold features, which must not outlive their documents.
   void CloseDocuments() override;
 

@@ -1,6 +1,7 @@
 // The dictionary of the expression language: its types, functions, attributes, constants and keywords.
 #pragma once
 
+#include "Quillbook/host/features/Instance.h"
 #include "Quillbook/host/knowledge/Value.h"
 
 enum class YORRymSignatureKind {
@@ -61,7 +62,10 @@ class YORITypeDictionary : public virtual YORBaseUnknown {
   virtual YORUnicodeString PackageOf(const YORIRymType_var& type) const = 0;
 
   // The type's own, without those of its super types.
-  virtual YORListVal<YORRymTypedName> AttributesOf(const YORIRymType_var& type) const = 0;
+  virtual YORListVal<YORAttributeInfos> AttributesOf(const YORIRymType_var& type) const = 0;
+
+  // Unset when the instance has no attribute of that name.
+  virtual YORRymValue AttributeValue(const YORIInstance_var& instance, const YORUnicodeString& name) const = 0;
 };
 
 namespace YORGlobalFunctions {
