@@ -166,7 +166,8 @@ void Walker::Start(const YORCmdAccesses& entries) {
 void Walker::SelectSeveral() {
   const TreeNode_var first = AnyNode();
   YORListValYORPathElement paths;
-  for (TreeNode_var node = first; node && node->GetTree() == first->GetTree(); node = dice_.OneIn(2) ? AnyNode() : nullptr) {
+  for (TreeNode_var node = first; node && node->GetTree() == first->GetTree();
+       node = dice_.OneIn(2) ? AnyNode() : nullptr) {
     Say("select", node->GetLook().label);
     paths.Append(node->Path());
   }
@@ -204,7 +205,8 @@ void Walker::UseDialog(YORDlgDialog& dialog) {
 
   std::vector<YORDialog*> widgets = ReachableIn<YORDialog>(dialog);
   std::erase_if(widgets, [](const YORDialog* widget) {
-    return !widget->IsAKindOf("YORDlgTabContainer") && (!widget->IsAKindOf("YORDlgControl") || widget->IsAKindOf("YORDlgLabel"));
+    return !widget->IsAKindOf("YORDlgTabContainer") &&
+           (!widget->IsAKindOf("YORDlgControl") || widget->IsAKindOf("YORDlgLabel"));
   });
   if (widgets.empty() || dice_.OneIn(2 + std::min<int>(widgets.size(), 12))) return PressButton(dialog);
   UseWidget(*dice_.AnyOf(widgets));
@@ -263,7 +265,8 @@ void Walker::UseField(YORDlgEditor& field) {
   const int start = dice_.OneIn(4) ? field.GetCaret() : 0;
   const YORWeak<YORDlgEditor> stillThere = &field;
   Say("type", typed, "from", start);
-  input::Edit(field, field.GetText().Replaced(start, start ? 0 : YORUnicodeString::kToTheEnd, typed), start + typed.Length());
+  input::Edit(field, field.GetText().Replaced(start, start ? 0 : YORUnicodeString::kToTheEnd, typed),
+              start + typed.Length());
   if (stillThere && !dice_.OneIn(4)) input::Commit(field);
 }
 
@@ -298,7 +301,8 @@ void Walker::UseMenu(YORDialog& widget) {
 }
 
 TreeNode_var Walker::AnyNode() {
-  YORFrmEditor* editor = dice_.OneIn(8) ? dice_.AnyOf(Frame::Current().Editors()).get() : YORFrmEditor::GetCurrentEditor();
+  YORFrmEditor* editor =
+      dice_.OneIn(8) ? dice_.AnyOf(Frame::Current().Editors()).get() : YORFrmEditor::GetCurrentEditor();
   std::vector<TreeNode_var> nodes;
   Collect(standin::Tree::Of(*editor).Root(), nodes);
   return dice_.AnyOf(nodes);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Quillbook/host/frame/ObjectMenu.h"
 #include "standin/toolkit/Display.h"
 #include "standin/tree/Tree.h"
 #include "tests/system/Seeds.h"
