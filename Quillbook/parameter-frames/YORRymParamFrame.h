@@ -142,12 +142,6 @@ class YORRymParamFrame : public YORDlgFrame {
   friend class YORRymParamMenu;
   friend class YORRymValueChange;
 
-  struct Helps {
-    YORUnicodeString shortHelp;
-    YORUnicodeString help;
-    YORUnicodeString longHelp;
-  };
-
   // Building.
   void Build(const YORIRymParm_var& parm);
   void Init(const YORIRymParm_var& parm);
@@ -167,6 +161,8 @@ class YORRymParamFrame : public YORDlgFrame {
   void UpdateDriver();
   bool IsOriginalParmDrivenByEqDim() const;
   bool IsDrivenByEquivalentDimensions() const;
+  YORRymParmDriver DriverBehindButton() const;
+  bool CanOpen(const YORRymParmDriver& driver) const;
   bool EditorShouldBeReadOnly() const;
   bool DoManageFormulas() const;
   bool NeedsRelationButton() const;
@@ -187,7 +183,10 @@ class YORRymParamFrame : public YORDlgFrame {
   bool IsOfKind(const YORIRymType_var& type) const { return type_ && type_->IsKindOf(type); }
   bool HasAccessMode(YORIRymParm::UserAccessMode mode) const { return parm_->GetUserAccessMode() == mode; }
   bool ShowsReference() const;
+
+  // The menu.
   bool OffersMenu() const;
+  bool IsLengthOrAngle() const;
   bool MayRestrictValue() const;
 
   YORIRymParm_var originalParm_;   // the one that the caller gave
@@ -212,7 +211,9 @@ class YORRymParamFrame : public YORDlgFrame {
   // What callers have set.
   std::optional<YORUnicodeString> labelName_;
   std::optional<int> visibleTextWidth_;
-  Helps customHelps_;
+  std::optional<YORUnicodeString> customShortHelp_;
+  std::optional<YORUnicodeString> customHelp_;
+  std::optional<YORUnicodeString> customLongHelp_;
   YORIParmPublisher_var newFormulaFather_;
   YORIRymUnit_var displayUnit_;
 

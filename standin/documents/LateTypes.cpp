@@ -18,7 +18,7 @@ bool DeclareAll() {
   DeclareLateType(Container::kProductLateType, Container::kLateType);
 
   DeclareFeatures(Feature::kLateType,
-                  {"MechanicalPart", "ASMPRODUCT", "PUBLISHING", "MechanicalFeature", "DimensionConstraint"});
+                  {"MechanicalPart", "ASMPRODUCT", "PUBLISHING", "MechanicalFeature", "DimensionConstraint", "Measure"});
   DeclareFeatures("MechanicalFeature",
                   {"HybridBody", "PLXTool", "PRTSketch", "PLXExtract", "UdfFeature", "FeatureResult"});
 

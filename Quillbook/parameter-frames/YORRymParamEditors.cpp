@@ -1,0 +1,158 @@
+#include "Quillbook/parameter-frames/YORRymParamEditors.h"
+
+#include <utility>
+
+#include "Quillbook/core/YOREditorContext.h"
+#include "Quillbook/formula-dialog/YORParamHeader.h"
+#include "Quillbook/core/YORRymStandardCmd.h"
+#include "Quillbook/host/commands/Application.h"
+#include "Quillbook/host/knowledge/Errors.h"
+#include "Quillbook/parameter-frames/YORRymParamFrame.h"
+
+namespace {
+
+using Kind = YORRymParmDriver::Kind;
+
+constexpr auto kIdle = YORApplication::Subscription::Idle;
+
+YORCommandHeader& Header(const char* name, const char* library, const char* commandClass) {
+  YORCommandHeader& header =
+      YORParamHeader::FindOrCreate({.name = name, .commandClass = commandClass, .library = library});
+  header.SetRepeatability(false);
+  return header;
+}
+
+YORCommandHeader& RuleHeader() { return Header("ProgramEdit", "YORJopEditors", "YORVudRuleCheckEditorCmd"); }
+
+YORCommandHeader& SetOfEquationsHeader() {
+  return Header("SetOfEquationsEdit", "YORJopWispAddin", "YORVudSetOfEquationsEditorCmd");
+}
+
+YORCommandHeader& MeasureHeader(YORMeasureKind kind) {
+  return kind == YORMeasureKind::Item ? Header("MeasureItem", "YORRuvMeasure", "YORWemMeasureEdgeCmd")
+                                      : Header("MeasureBetween", "YORRuvMeasure", "YORWemMeasureBetwCmd");
+}
+
+}  // namespace
+
+YORRymParamEditors::~YORRymParamEditors() {
+  if (!measureCommand_) return;
+  YORDiscard(measureCommand_);
+  YORVudServices::MeasureExchange() = {};
+}
+
+bool YORRymParamEditors::RunWithFatherHidden(YORCommand* command) {
+  YORDlgWindow* father = frame_.GetFatherWindow();
+  if (command && father) {
+    father->Hide();
+    // The window itself listens, so that it comes back even when the frame has gone meanwhile.
+    AddCallback(father, command, YORCommand::Delete(), &YORDlgWindow::Show);
+    YORApplication::MainApplication()->UpdateDisplay();
+    YORApplicationFrame::SetBusyCursor();
+  }
+  return command != nullptr;
+}
+
+YORRymStandardCmd* YORRymParamEditors::RunDialog(YORFrmDialog* dialog, CloseHandler onClose) {
+  auto* command = new YORRymStandardCmd(dialog, "StandardCmd");
+  dialog->SetFather(&frame_);
+  BindClosing(dialog, [command = YORWeak<YORCommand>(command), onClose = std::move(onClose)](bool confirmed) {
+    onClose(confirmed);
+    if (command) command->RequestDelayedDestruction();
+  });
+  RunWithFatherHidden(command);
+  return command;
+}
+
+void YORRymParamEditors::BindClosing(YORFrmDialog* dialog, const CloseHandler& onClose) {
+  frame_.On(dialog, YORDlgDialog::GetDiaOKNotification(), [onClose] { onClose(true); });
+  frame_.On(dialog, YORDlgDialog::GetDiaCANCELNotification(), [onClose] { onClose(false); });
+  frame_.On(dialog, YORDlgDialog::GetWindCloseNotification(), [onClose] { onClose(false); });
+}
+
+void YORRymParamEditors::OnRelationButtonPushed(const YORRymParmDriver& driver) {
+  switch (driver.kind) {
+    case Kind::Formula: return OpenEquationEditor(driver.RelationExp());
+    case Kind::Rule:
+    case Kind::Check: return EditThroughHeader(RuleHeader(), driver.Relation());
+    case Kind::SetOfEquations: return EditThroughHeader(SetOfEquationsHeader(), driver.Relation());
+    case Kind::Measure: return StartMeasure(MeasureHeader(driver.Measure()->GetKind()), driver.Measure());
+    default: return;
+  }
+}
+
+void YORRymParamEditors::OpenEquationEditor(const YORIRymRelationExp_var& formula) {
+  if (!frame_.publisher_ || frame_.isVolatile_) return;
+  const YORIParmPublisher_var publisher = formula ? formula->Publisher() : nullptr;
+  YOREditorContext::current_.SetRoot(publisher ? publisher : frame_.publisher_);
+}
+
+// The header's command finds its relation in the selection, and one runs at a time.
+void YORRymParamEditors::EditThroughHeader(YORCommandHeader& header, const YORIRymRelation_var& relation) {
+  YORFrmEditor* editor = YORFrmEditor::GetCurrentEditor();
+  if (!editor) return;
+  YOREditorContext::current_.MemorizeCSO();
+  editor->GetCSO()->SetElements({YORPathElement(relation)});
+
+  YORCommand* command = header.StartCommand();
+  if (!RunWithFatherHidden(command)) return YOREditorContext::current_.RestoreCSO();
+  header.BecomeUnavailable();
+  AddCallback(&header, command, YORCommand::Delete(), &YORCommandHeader::BecomeAvailable);
+  AddCallback(this, command, YORCommand::Delete(), [] { YOREditorContext::current_.RestoreCSO(); });
+}
+
+// Valuating again tells the parameter's listeners, even when the new row gives it the same value.
+void YORRymParamEditors::OnDTConfigDlgOK() {
+  const YORIRymParm_var parameter = frame_.parm_;
+  const YORIParmEvents_var events = parameter;
+  if (frame_.TestFrameStyle(YORRymWithApply) || !events) return;
+
+  const YORErrorScope errors;
+  events->SetEventsMode(YORIParmEvents::Mode::OnEveryValuation);
+  parameter->Valuate(YORRymValue(parameter->Value()));
+  YORRymParamFrame::DispatchModifyEvent(parameter);
+  events->SetEventsMode(YORIParmEvents::Mode::OnChange);
+}
+
+void YORRymParamEditors::CreateMeasure(YORMeasureKind kind) {
+  YORCommandHeader& header = MeasureHeader(kind);
+  header.BecomeAvailable();
+  StartMeasure(header, nullptr);
+}
+
+void YORRymParamEditors::StartMeasure(YORCommandHeader& header, const YORIMeasure_var& measureToEdit) {
+  YORFrmEditor* editor = YORFrmEditor::GetCurrentEditor();
+  if (!editor) return;
+  YOREditorContext::current_.MemorizeCSO();
+  editor->GetCSO()->Empty();
+  editor->GetHSO()->Empty();
+
+  YORMeasureExchange& exchange = YORVudServices::MeasureExchange() = {};
+  exchange.RYMMeasureCmdFromParamEditor = true;
+  exchange.measureToEdit = measureToEdit;
+  if (measureToEdit || !frame_.isVolatile_) {
+    if (frame_.IsOfKind(YORParmDictionary::LengthType())) exchange.lengthParameter = frame_.parm_;
+    if (frame_.IsOfKind(YORParmDictionary::AngleType())) exchange.angleParameter = frame_.parm_;
+  }
+
+  measureCommand_ = header.StartCommand();
+  if (!RunWithFatherHidden(measureCommand_)) return OnMeasureEnded();
+  AddCallback(this, measureCommand_.get(), YORCommand::Delete(), &YORRymParamEditors::OnMeasureEnded);
+}
+
+void YORRymParamEditors::OnMeasureEnded() {
+  const YORMeasureExchange exchange = std::exchange(YORVudServices::MeasureExchange(), {});
+  const bool isLength = frame_.IsOfKind(YORParmDictionary::LengthType());
+  const YORUnicodeString& result = isLength ? exchange.lengthResult : exchange.angleResult;
+  if (!result.IsEmpty() && !frame_.parm_->DrivingRelation()) {
+    frame_.SetText(result);
+    YORApplication::MainApplication()->Subscribe(kIdle, this, [this] { SendNotificationDelayed(); });
+  }
+  YOREditorContext::current_.RestoreCSO();
+}
+
+// Once the measure command has gone, the result is handled as if the user had typed it.
+void YORRymParamEditors::SendNotificationDelayed() {
+  YORApplication::MainApplication()->RemoveSubscribe(kIdle, this);
+  frame_.SetText(frame_.GetCurrentText(), YORNotify::Yes);
+}
