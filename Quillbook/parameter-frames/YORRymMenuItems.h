@@ -24,7 +24,8 @@ class YORRymMenuItems {
   }
 
   void Unbind() {
-    for (const YORCallback callback : std::exchange(menuCallbacks_, {})) listener_.RemoveAnalyseNotificationCB(callback);
+    for (const YORCallback callback : std::exchange(menuCallbacks_, {}))
+      listener_.RemoveAnalyseNotificationCB(callback);
   }
 
  private:

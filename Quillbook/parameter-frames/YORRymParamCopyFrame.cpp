@@ -100,4 +100,3 @@ bool YORRymParamCopyFrame::IsUnsetPushItemAvailable() {
   const auto stored = AsIfStored();
   return YORRymParamFrame::IsUnsetPushItemAvailable();
 }
-

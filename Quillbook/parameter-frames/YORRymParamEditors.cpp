@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "Quillbook/core/YOREditorContext.h"
-#include "Quillbook/formula-dialog/YORParamHeader.h"
 #include "Quillbook/core/YORRymStandardCmd.h"
+#include "Quillbook/formula-dialog/YORParamHeader.h"
 #include "Quillbook/host/commands/Application.h"
 #include "Quillbook/host/knowledge/Errors.h"
 #include "Quillbook/parameter-frames/YORRymParamFrame.h"

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "Quillbook/core/YOREditorContext.h"
-#include "Quillbook/host/frame/Boxes.h"
 #include "Quillbook/host/frame/ApplicationFrame.h"
+#include "Quillbook/host/frame/Boxes.h"
 #include "Quillbook/host/knowledge/Switches.h"
 #include "Quillbook/parameter-frames/YORRymCheckButton.h"
 #include "Quillbook/parameter-frames/YORRymParamEditors.h"
@@ -44,9 +44,7 @@ YORRymParamFrame::YORRymParamFrame(const YORIParmPublisher_var& publisher, YORDi
   CommonPartForConstructors(publisher, parm, style);
 }
 
-YORRymParamFrame::~YORRymParamFrame() {
-  YOREditorContext::current_.CleanCSOMemory();
-}
+YORRymParamFrame::~YORRymParamFrame() { YOREditorContext::current_.CleanCSOMemory(); }
 
 void YORRymParamFrame::CommonPartForConstructors(const YORIParmPublisher_var& publisher, const YORIRymParm_var& parm,
                                                  YORRymStyle style) {
@@ -182,7 +180,9 @@ void YORRymParamFrame::CreateValueControl() {
   switch (controlKind_) {
     case ControlKind::Editor: On(AddValueControl<YORRymValueEditor>("Value", *this, editorReadOnly_), kOnChange); break;
     case ControlKind::Spinner: On(AddValueControl<YORRymSpinner>("Spinner", publisher_, *this), kOnChange); break;
-    case ControlKind::CheckButton: On(AddValueControl<YORRymCheckButton>("CheckButton", noJournaling), kOnChange); break;
+    case ControlKind::CheckButton:
+      On(AddValueControl<YORRymCheckButton>("CheckButton", noJournaling), kOnChange);
+      break;
     case ControlKind::Slider:
       On(AddValueControl<YORRymSlider>("Slider", TestFrameStyle(YORRymWithHorizSlider), noJournaling), kOnChange);
       On(valueControl_, YORDlgSlider::GetSliderDragNotification(), kOnChange);

@@ -19,7 +19,8 @@ ButtonLook LookOf(const YORRymParmDriver& driver, const YORIRymParm_var& paramet
     case Kind::DesignTable: return {"I_SmallDT", "RelButtonDTHelp"};
     case Kind::Formula: return {"I_SmallFormula", "RelButtonFormHelp"};
     case Kind::Rule: return {"I_SmallRule", "RelButtonRuleHelp"};
-    case Kind::Check: return {parameter->Value().AsBoolean() ? "I_SmallCheckOK" : "I_SmallCheckKO", "RelButtonCheckHelp"};
+    case Kind::Check:
+      return {parameter->Value().AsBoolean() ? "I_SmallCheckOK" : "I_SmallCheckKO", "RelButtonCheckHelp"};
     case Kind::SetOfEquations: return {"I_SmallSetOfEquations", "RelButtonSetOfEquationsHelp"};
     case Kind::Measure: {
       const bool isItem = driver.Measure()->GetKind() == YORMeasureKind::Item;
@@ -74,7 +75,8 @@ bool YORRymParamFrame::IsDrivenByEquivalentDimensions() const {
 }
 
 YORRymParmDriver YORRymParamFrame::DriverBehindButton() const {
-  const bool comesFirst = driver_.kind == Kind::DesignTable || driver_.kind == Kind::Rule || driver_.kind == Kind::Check;
+  const bool comesFirst =
+      driver_.kind == Kind::DesignTable || driver_.kind == Kind::Rule || driver_.kind == Kind::Check;
   if (comesFirst || !IsOriginalParmDrivenByEqDim()) return driver_;
   return {Kind::EquivalentDimensions, YORDrivingEquivalentDimensions(originalParm_)};
 }

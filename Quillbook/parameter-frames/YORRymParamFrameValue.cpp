@@ -1,5 +1,6 @@
 // How the frame shows its parameter's value and keeps it shown.
 #include "Quillbook/core/YOREditorContext.h"
+#include "Quillbook/host/features/UserInfo.h"
 #include "Quillbook/host/knowledge.h"
 #include "Quillbook/parameter-frames/YORRymParamFrame.h"
 #include "Quillbook/parameter-frames/YORRymValueChange.h"
@@ -59,8 +60,8 @@ bool YORRymParamFrame::NeedsRebuild() const {
   if (NeedsRelationButton() != (relationButton_ != nullptr)) return true;
   if ((LockIconName() != nullptr) != (lockLabel_ != nullptr)) return true;
 
-  const bool takesAnyValue =
-      controlKind_ == ControlKind::Editor || controlKind_ == ControlKind::Spinner || controlKind_ == ControlKind::Slider;
+  const bool takesAnyValue = controlKind_ == ControlKind::Editor || controlKind_ == ControlKind::Spinner ||
+                             controlKind_ == ControlKind::Slider;
   return HasAuthorizedValuesToOffer() ? takesAnyValue : IsListOfValues();
 }
 

@@ -63,7 +63,8 @@ YORDlgPushItem& YORRymParamMenu::AddItem(YORDlgMenu& menu, const YORUnicodeStrin
 void YORRymParamMenu::Fill(YORDlgMenu& menu) {
   if (frame_.OffersMenu()) AddDriverItems(menu);
   if (frame_.IsDissociatePushItemAvailable()) {
-    AddItem(menu, kTexts("DissociateMenu"), [this] { OnSubmenuDissociate(); }, "DissociateMenu");
+    AddItem(
+        menu, kTexts("DissociateMenu"), [this] { OnSubmenuDissociate(); }, "DissociateMenu");
   }
   AddToleranceItems(menu);
   if (auto* spinner = dynamic_cast<YORRymSpinner*>(frame_.valueControl_)) spinner->AddStepMenu(menu);
@@ -76,7 +77,8 @@ void YORRymParamMenu::Fill(YORDlgMenu& menu) {
 void YORRymParamMenu::AddDriverItems(YORDlgMenu& menu) {
   if (const YORIMeasure_var measure = frame_.driver_.Measure()) {
     if (!measure->CanRemoveLink(Parameter())) return;
-    AddItem(menu, kTexts("RemoveLinkWithMeasure"), [this] { OnMeasureRemoveLink(); }, "RemoveLinkWithMeasure");
+    AddItem(
+        menu, kTexts("RemoveLinkWithMeasure"), [this] { OnMeasureRemoveLink(); }, "RemoveLinkWithMeasure");
   } else if (!frame_.relationNotEditable_ && frame_.DoManageFormulas()) {
     AddFormulaItems(menu);
   }
@@ -108,7 +110,8 @@ void YORRymParamMenu::AddFormulaItems(YORDlgMenu& menu) {
     AddFormulaActions(items_.AddSubMenu(menu, Title("ModifyEquMenu"), "Formula"), current, /*withActivation=*/true,
                       /*withDeletion=*/current->IsActive());
   } else {
-    AddItem(menu, Title("CreateFormulaMenu"), [this] { editors_.OpenEquationEditor(nullptr); }, "Newformula");
+    AddItem(
+        menu, Title("CreateFormulaMenu"), [this] { editors_.OpenEquationEditor(nullptr); }, "Newformula");
   }
   if (!formulas.deactivated.IsEmpty()) AddDeactivatedFormulaItems(menu, formulas);
 }

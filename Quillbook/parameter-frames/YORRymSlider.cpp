@@ -25,7 +25,9 @@ double EndAt(const YORBound& bound, int inward, double margin) {
 }
 
 std::pair<double, double> EndsOf(const YORRange& range) {
-  const auto ends = [&](double margin) { return std::pair(EndAt(range.lower, 1, margin), EndAt(range.upper, -1, margin)); };
+  const auto ends = [&](double margin) {
+    return std::pair(EndAt(range.lower, 1, margin), EndAt(range.upper, -1, margin));
+  };
   const auto moved = ends(kMargin);
   return moved.first <= moved.second ? moved : ends(0);
 }

@@ -17,8 +17,8 @@ bool DeclareAll() {
   DeclareLateType(Container::kPartLateType, Container::kLateType);
   DeclareLateType(Container::kProductLateType, Container::kLateType);
 
-  DeclareFeatures(Feature::kLateType,
-                  {"MechanicalPart", "ASMPRODUCT", "PUBLISHING", "MechanicalFeature", "DimensionConstraint", "Measure"});
+  DeclareFeatures(Feature::kLateType, {"MechanicalPart", "ASMPRODUCT", "PUBLISHING", "MechanicalFeature",
+                                       "DimensionConstraint", "Measure"});
   DeclareFeatures("MechanicalFeature",
                   {"HybridBody", "PLXTool", "PRTSketch", "PLXExtract", "UdfFeature", "FeatureResult"});
 

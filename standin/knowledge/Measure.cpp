@@ -46,6 +46,4 @@ void Measure::FinishLoading(const Properties& state) {
 
 }  // namespace standin
 
-YORMeasureExchange& YORVudServices::MeasureExchange() {
-  return standin::Host::State<standin::MeasureState>().exchange;
-}
+YORMeasureExchange& YORVudServices::MeasureExchange() { return standin::Host::State<standin::MeasureState>().exchange; }
