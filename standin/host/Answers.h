@@ -43,6 +43,7 @@ struct Answers : HostState {
     int knowledgeLevel = 15;
     bool noPropagation = false;
     bool developmentStage = false;
+    bool editorStepsAside = false;
     bool hybridBody = true;
     bool hybridBodyPhase2 = true;
     bool partBodiesAreHybrid = true;

@@ -20,6 +20,7 @@ bool YORRymVersion15() { return IsOfLevel(15); }
 
 bool YORRymNoPropag() { return TheAnswers().switches.noPropagation; }
 bool YORDevelopmentStage() { return TheAnswers().switches.developmentStage; }
+bool YORNewKD3Advanced() { return TheAnswers().switches.editorStepsAside; }
 
 bool YORUILevelManager::RYM_HYBRIDBODY() { return TheAnswers().switches.hybridBody; }
 bool YORVudEnvVarServices::RYM_HYBRIDBODY_PHASE2() { return TheAnswers().switches.hybridBodyPhase2; }

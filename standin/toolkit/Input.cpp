@@ -111,7 +111,9 @@ void Press(YORDlgDialog& dialog, YORDlgButton button) {
 void Return(YORDlgDialog& dialog) {
   const YORWeak<YORDlgDialog> stillThere = &dialog;
   const unsigned before = ChangeCount(dialog);
-  if (auto* field = dynamic_cast<YORDlgEditor*>(Display::Current().focus.get())) Commit(*field);
+  const YORWeak<YORDlgEditor> field = dynamic_cast<YORDlgEditor*>(Display::Current().focus.get());
+  if (field) Commit(*field);
+  if (field) Loop::Current().Perform([&] { field->Notify(YORDlgEditor::GetEditValidateNotification()); });
   if (!stillThere || ChangeCount(dialog) != before) return;
   if (const auto button = dialog.GetDefaultButton(); button && CanPress(dialog, *button)) Press(dialog, *button);
 }

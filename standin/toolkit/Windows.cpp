@@ -58,6 +58,7 @@ YORDlgDialog::YORDlgDialog(YORDialog* parent, YORString name, YORDlgStyle style)
 
 void YORDlgDialog::SetVisibility(YORVisibility visibility) {
   if (visibility == YORVisibility::Shown && !IsShown()) standin::Display::Current().Raise(*this);
+  wasEverShown_ |= visibility == YORVisibility::Shown;
   YORDlgWindow::SetVisibility(visibility);
 }
 

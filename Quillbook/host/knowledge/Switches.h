@@ -19,6 +19,9 @@ bool YORRymNoPropag();
 
 bool YORDevelopmentStage();
 
+// Whether the expression editor offers to step aside, in place of clearing its text.
+bool YORNewKD3Advanced();
+
 namespace YORUILevelManager {
 bool RYM_HYBRIDBODY();
 }

@@ -58,7 +58,8 @@ class YORDlgEditor : public YORDlgControl {
   void Commit();
 
   YOR_SENDS(GetEditModifyNotification)
-  YOR_SENDS(GetCaretNotification)  // the user has moved the caret, by a key or a click
+  YOR_SENDS(GetEditValidateNotification)  // the user has pressed Enter, whether or not the text has changed
+  YOR_SENDS(GetCaretNotification)         // the user has moved the caret, by a key or a click
   static YORNotification* GetMainNotification() { return GetEditModifyNotification(); }
 
  protected:

@@ -41,6 +41,7 @@ class YORDlgDialog : public YORDlgWindow {
 
   // Showing a dialog brings it to the front.
   void SetVisibility(YORVisibility visibility) override;
+  bool WasEverShown() const { return wasEverShown_; }
 
   bool HasButton(YORDlgButton button) const;
   void SetButtonTitle(YORDlgButton button, const YORUnicodeString& title) { Change(buttons_[button].title, title); }
@@ -65,6 +66,7 @@ class YORDlgDialog : public YORDlgWindow {
 
   std::map<YORDlgButton, Button> buttons_;
   std::optional<YORDlgButton> defaultButton_ = YORDlgButton::OK;
+  bool wasEverShown_ = false;
 };
 
 enum class YORAnswer { OK = 1, Cancel = 2, Yes = 3, No = 4 };

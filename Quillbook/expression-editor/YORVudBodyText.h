@@ -1,0 +1,43 @@
+// What the expression editor works out from the text of a body alone. Positions count characters from 0, and lines
+// count from 1.
+#pragma once
+
+#include <vector>
+
+#include "Quillbook/host/text/UnicodeString.h"
+
+namespace YORVudBodyText {
+
+int LineCount(const YORUnicodeString& text);
+
+// The line on which a caret at that position stands.
+int LineAt(const YORUnicodeString& text, int position);
+
+// The position of the line's first character. A line out of range stands for the nearest one.
+int LineStart(const YORUnicodeString& text, int line);
+
+struct TextWithCaret {
+  YORUnicodeString text;
+  int caret = 0;
+};
+
+// Indents the lines with one tab for each level, and joins them with "\r\n". The caret stays on its character.
+TextWithCaret Autoformat(const TextWithCaret& body);
+
+struct LocalVariable {
+  YORUnicodeString name;
+  YORUnicodeString typeName;
+
+  friend bool operator==(const LocalVariable&, const LocalVariable&) = default;
+};
+
+// The first "let name (Type)" of each line, as written.
+std::vector<LocalVariable> LocalVariables(const YORUnicodeString& text);
+
+// The base followed by the smallest number from 1 with which it does not occur in the text.
+YORUnicodeString UnusedName(const YORUnicodeString& base, const YORUnicodeString& text);
+
+// "(a:#In Length, b:#In Real) : VoidType" for the arguments "a: Length; b:Real".
+YORUnicodeString ActionSignature(const YORUnicodeString& arguments);
+
+}  // namespace YORVudBodyText
