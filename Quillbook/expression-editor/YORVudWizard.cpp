@@ -1,0 +1,309 @@
+#include "Quillbook/expression-editor/YORVudWizard.h"
+
+#include "Quillbook/core/YOREditorContext.h"
+#include "Quillbook/core/YORPuxServices.h"
+#include "Quillbook/expression-editor/YORVudLongHelp.h"
+#include "Quillbook/host/knowledge/Publications.h"
+#include "Quillbook/host/knowledge/Switches.h"
+#include "Quillbook/parameter-frames/YORModifyParamFrame.h"
+
+namespace {
+
+constexpr const char* kParametersCategory = "YORVudWizard.category_list.Line1";
+constexpr const char* kOperatorsCategory = "YORVudWizard.category_list.Line2";
+constexpr const char* kUnitsCategory = "YORVudWizard.category_list.Line3";
+constexpr const char* kAllFilter = "YORVudWizard.type_list.All";
+constexpr const char* kPublicationsFilter = "YORVudWizard.type_list.Publications";
+constexpr const char* kMembersOf = "YORVudWizard.result_label.Title";
+
+constexpr int kListHeight = 8;
+constexpr int kChoiceListWidth = 14;
+constexpr int kMemberListWidth = 20;
+constexpr int kNameWidth = 35;
+
+YORUnicodeString ConstantsCategory() { return YORGetNlsString("YORLiteralTypes", "SCALAR"); }
+
+YORUnicodeString RenamedFilter() {
+  return YORGetNlsString("YORParamInspectorFrame", "YORParamInspectorFrame.LstFilter_.RenamedParam");
+}
+
+YORITypeDictionary_var Dictionary() {
+  const YORITypeDictionary_var dico = YORGlobalFunctions::GetTypeDictionary();
+  YOR_ASSERT(dico != NULL_var);
+  return dico;
+}
+
+YORListValYORUnicodeString UnitSymbols() {
+  YORListValYORUnicodeString symbols;
+  for (const YORIRymMagnitude_var& magnitude : YORRymEquationContext::Magnitudes()) {
+    for (const YORIRymUnit_var& unit : magnitude->Units()) {
+      if (!unit->Symbol().IsEmpty()) symbols.Append(unit->Symbol());
+    }
+  }
+  return symbols;
+}
+
+// Null when the line has none.
+template <class Handle>
+Handle EntryAt(const YORListVal<Handle>& entries, int line) {
+  return entries.HasPosition(line + 1) ? entries[line + 1] : nullptr;
+}
+
+struct Column {
+  YORDlgFrame* frame;
+  YORDlgLabel* label;
+  YORDlgSelectorList* list;
+};
+
+Column AddColumn(YORDialog& wizard, int column, const char* frameName, const char* labelName, const char* listName,
+                 int width) {
+  auto* frame = wizard.Add<YORDlgFrame>({0, column}, frameName, YORDlgFraBare);
+  auto* label = frame->Add<YORDlgLabel>({0, 0}, labelName);
+  auto* list = frame->Add<YORDlgSelectorList>({1, 0}, listName);
+  list->SetVisibleTextWidth(width);
+  list->SetVisibleTextHeight(kListHeight);
+  frame->SetGridRowResizable(1);
+  frame->SetGridColumnResizable(0);
+  return {frame, label, list};
+}
+
+}  // namespace
+
+YORVudWizard::YORVudWizard(YORDialog* father, WizardEditionContext context)
+    : YORDlgFrame(father, "YORVudWizard", YORDlgFraBare),
+      root_(YOREditorContext::current_.GetRoot()),
+      context_(context) {
+  Build();
+  FillCategoryList();
+}
+
+void YORVudWizard::Build() {
+  const Column categories = AddColumn(*this, 0, "frCategory", "category_label", "category_list", kChoiceListWidth);
+  const Column types = AddColumn(*this, 1, "frType", "type_label", "type_list_", kChoiceListWidth);
+  const Column members = AddColumn(*this, 2, "frParameters", "parameters_label", "parameters_list", kMemberListWidth);
+  BuildValueField();
+  SetGridRowResizable(0);
+  SetGridColumnResizable(2);
+
+  categoryList_ = categories.list;
+  typeFrame_ = types.frame;
+  typeFilterList_ = types.list;
+  membersLabel_ = members.label;
+  memberList_ = members.list;
+  types.label->SetTitle(kTexts(kMembersOf, kTexts(kParametersCategory)));
+  membersLabel_->SetTitle(kTexts(kMembersOf, ""));
+  typeFrame_->Hide();
+
+  On(categoryList_, &YORVudWizard::OnSelectCategoryNotification);
+  On(typeFilterList_, &YORVudWizard::OnSelectTypeNotification);
+  On(memberList_, &YORVudWizard::OnFocusParameterNotification);
+  On(memberList_, memberList_->GetActivateNotification(), &YORVudWizard::OnSelectParameterNotification);
+}
+
+void YORVudWizard::BuildValueField() {
+  constexpr YORGridCell kBelowTheLists{.row = 1, .columnSpan = 3};
+  if (!YORRymVersion12()) {
+    helpField_ = Add<YORDlgEditor>(kBelowTheLists, "help_label", YORDlgEdtReadOnly);
+    return;
+  }
+  constexpr YORRymStyle kStyle = YORRymRelationButtonDisabled | YORRymNoCxtMenu | YORRymNoLabel | YORRymWithSpinner;
+  valueFrame_ =
+      new YORModifyParamFrame(this, nullptr, root_, kStyle, "NameValue", YORDlgFraBare, kNameWidth, YORDlgEdtReadOnly);
+  valueFrame_->Build();
+  valueFrame_->SetGridConstraints(kBelowTheLists);
+}
+
+void YORVudWizard::FillCategoryList() {
+  const auto append = [this](const YORUnicodeString& title, const YORUnicodeString& key = {}) {
+    InsertCategory(categoryList_->GetLineCount(), title, key);
+  };
+  append(kTexts(kParametersCategory));
+  const YORITypeDictionary_var dictionary = Dictionary();
+  for (const YORUnicodeString& package : dictionary->Packages()) {
+    if (!AuMoinsUneSignatureEstValide(dictionary->FunctionsOf(package))) continue;
+    const YORUnicodeString title = YORMsgCatalog(package.Utf8()).Find("PackageName").value_or("");
+    if (!title.IsEmpty()) append(title, package);
+  }
+  append(kTexts(kUnitsCategory));
+  append(ConstantsCategory());
+}
+
+void YORVudWizard::InsertCategory(int line, const YORUnicodeString& title, const YORUnicodeString& key) {
+  categoryKeys_.InsertAt(line + 1, key);
+  categoryList_->InsertLine(line, title);
+}
+
+YORUnicodeString YORVudWizard::SelectedCategoryKey() const {
+  const int position = categoryList_->GetSelect() + 1;
+  return categoryKeys_.HasPosition(position) ? categoryKeys_[position] : YORUnicodeString();
+}
+
+bool YORVudWizard::Validate(const YORIRymSignature_var& signature) const {
+  const auto needed = static_cast<unsigned>(context_);
+  return signature && signature->IsVisible() && (signature->UsageMask() & needed) == needed;
+}
+
+bool YORVudWizard::AuMoinsUneSignatureEstValide(const YORListVal<YORIRymSignature_var>& signatures) const {
+  return std::ranges::any_of(signatures, [this](const YORIRymSignature_var& one) { return Validate(one); });
+}
+
+void YORVudWizard::Fill(const YORListValYORUnicodeString& lines, YORDlgSelectorList* list) {
+  if (!list) return;
+  for (const YORUnicodeString& line : lines) list->AddLine(line);
+}
+
+void YORVudWizard::FillKeywordsList() { Fill(YORVudServices::FillKeywordsList(nullptr), memberList_); }
+
+void YORVudWizard::FillOperatorsList() { Fill(YORVudServices::FillOperatorsList(nullptr), memberList_); }
+
+void YORVudWizard::FillFunctionsList(const YORUnicodeString& package) {
+  for (const YORIRymSignature_var& signature : Dictionary()->FunctionsOf(package)) {
+    if (!signature || !Validate(signature)) continue;
+    memberList_->AddLine(signature->DisplayText());
+    shownFunctions_.Append(signature);
+  }
+}
+
+void YORVudWizard::OnSelectCategoryNotification(YORCommand*, YORNotification*, void*) {
+  memberList_->ClearLines();
+  shownParameters_.RemoveAll();
+  shownFunctions_.RemoveAll();
+
+  const YORUnicodeString category = categoryList_->GetSelectedText();
+  const bool isParameters = category == kTexts(kParametersCategory);
+  typeFrame_->SetShown(isParameters);
+  if (isParameters) return FillTypeList();
+
+  if (category == kTexts(kKeywordsCategory)) {
+    FillKeywordsList();
+  } else if (category == kTexts(kOperatorsCategory)) {
+    FillOperatorsList();
+  } else if (category == kTexts(kUnitsCategory)) {
+    Fill(UnitSymbols(), memberList_);
+  } else if (category == ConstantsCategory()) {
+    Fill(YORRymMethodDictionary::ConstantNames(), memberList_);
+  } else {
+    FillFunctionsList(SelectedCategoryKey());
+  }
+  membersLabel_->SetTitle(kTexts(kMembersOf, category));
+}
+
+void YORVudWizard::FillTypeListDependingOnPublisher(const YORListValYORBaseUnknown_var& objects) {
+  YORListVal<YORIRymParm_var> parameters = YOROnly<YORIRymParm>(objects);
+  parameters.RemoveDuplicates();
+  knownParameters_.clear();
+  for (const YORIRymParm_var& parameter : parameters) knownParameters_.push_back({parameter, CachedNameOf(parameter)});
+
+  categoryList_->SetSelect(0);
+  OnSelectCategoryNotification(this, nullptr, nullptr);
+}
+
+const YORUnicodeString& YORVudWizard::CachedNameOf(const YORIRymParm_var& parameter) {
+  YORBaseUnknown_var object = parameter->OwningObject();
+  if (!object) object = parameter;
+  const auto [entry, isNew] = nameByObject_.try_emplace(object);
+  if (isNew) {
+    entry->second = parameter->RelativeName(root_);
+    objectByName_.try_emplace(entry->second, object);
+  }
+  return entry->second;
+}
+
+YORIRymParm_var YORVudWizard::GetParameterFromName(const YORUnicodeString& name) const {
+  const auto found = objectByName_.find(name);
+  if (found == objectByName_.end()) return nullptr;
+  const YORIRymParm_var parameter = found->second;
+  return parameter ? parameter : YORParmDictionary::GetVolatileFactory()->CreateObjectReference(found->second);
+}
+
+void YORVudWizard::FillTypeList() {
+  YORListValYORUnicodeString filters{kTexts(kAllFilter), RenamedFilter()};
+  for (const auto& [parameter, name] : knownParameters_) {
+    filters.Append(YORRym_IsTechno(parameter) ? kTexts(kPublicationsFilter)
+                                              : YORPuxServices::FilterNameFor(parameter, root_));
+  }
+  filters.RemoveDuplicates();
+  filters.RemoveValue({});
+
+  const int formerLine = filters.Locate(typeFilterList_->GetSelectedText()) - 1;
+  typeFilterList_->SetLines(filters);
+  typeFilterList_->SetSelect(std::max(formerLine, 0));
+  OnSelectTypeNotification();
+}
+
+YORVudWizard::ParameterTest YORVudWizard::TestOfFilter(const YORUnicodeString& filter) const {
+  if (filter == kTexts(kAllFilter)) return [](const YORIRymParm_var&) { return true; };
+  if (filter == RenamedFilter()) return [](const YORIRymParm_var& parameter) { return parameter->IsRenamed(); };
+  if (filter == kTexts(kPublicationsFilter)) return YORRym_IsTechno;
+  return [this, filter](const YORIRymParm_var& parameter) {
+    return parameter->GetUserAccessMode() != YORIRymParm::UserAccessMode::NotSeen &&
+           YORPuxServices::FilterNameFor(parameter, root_) == filter;
+  };
+}
+
+void YORVudWizard::OnSelectTypeNotification() {
+  const YORUnicodeString filter = typeFilterList_->GetSelectedText();
+  const ParameterTest passes = TestOfFilter(filter);
+  const bool byOwnNames = filter == kTexts(kPublicationsFilter);
+
+  YORListValYORUnicodeString lines;
+  shownParameters_.RemoveAll();
+  for (const auto& [parameter, name] : knownParameters_) {
+    if (!passes(parameter)) continue;
+    lines.Append(byOwnNames ? parameter->Name() : name);
+    shownParameters_.Append(parameter);
+  }
+  memberList_->SetLines(lines);
+  membersLabel_->SetTitle(kTexts(kMembersOf, filter));
+}
+
+void YORVudWizard::HighlightParameter(const YORIRymParm_var& parameter) {
+  if (const int position = shownParameters_.Locate(parameter)) memberList_->SetSelect(position - 1, YORNotify::Yes);
+}
+
+void YORVudWizard::ChangeParm(const YORIRymParm_var& parameter) {
+  if (valueFrame_) valueFrame_->ChangeParm(parameter, /*updateDisplay=*/false);
+}
+
+void YORVudWizard::SetHelpText(const YORUnicodeString& text) {
+  if (helpField_) helpField_->SetText(text);
+}
+
+void YORVudWizard::OnFocusParameterNotification() {
+  SetHelpText({});
+  if (const YORIRymParm_var parameter = EntryAt(shownParameters_, memberList_->GetSelect())) ShowParameter(parameter);
+  if (!typeFrame_->IsShown()) UpdateLongHelpId(LongHelpTopic());
+}
+
+void YORVudWizard::ShowParameter(const YORIRymParm_var& parameter) {
+  const bool hasValueToShow =
+      !parameter->Type()->IsKindOf(YORParmDictionary::FeatureType()) && !YORRym_IsTechno(parameter);
+  if (hasValueToShow) YOREditorContext::HighlightParameter(parameter, /*emptyFirst=*/true);
+
+  if (valueFrame_) {
+    valueFrame_->ChangeParm(hasValueToShow ? parameter : nullptr, /*updateDisplay=*/true);
+  } else if (hasValueToShow) {
+    SetHelpText(parameter->RelativeName(root_) + " = " + YORPuxServices::Show(parameter));
+  }
+}
+
+YORUnicodeString YORVudWizard::LongHelpTopic() const {
+  if (const YORIRymSignature_var function = EntryAt(shownFunctions_, memberList_->GetSelect())) return function->Name();
+
+  const YORUnicodeString& category = categoryList_->GetSelectedText();
+  const YORUnicodeString& member = memberList_->GetSelectedText();
+  if (category == kTexts(kOperatorsCategory)) return "Operators";
+  if (category == kTexts(kKeywordsCategory)) return member.IsEmpty() ? "Keywords" : member;
+  if (category == YORGetNlsString("YORPackageMethodConstants", "PackageName")) return "Constants";
+  return {};
+}
+
+void YORVudWizard::UpdateLongHelpId(const YORUnicodeString& topic) {
+  YORSetLongHelpId(YORFindLongHelpId(SelectedCategoryKey(), topic));
+}
+
+void YORVudWizard::OnSelectParameterNotification() {
+  const YORIRymSignature_var function = EntryAt(shownFunctions_, memberList_->GetSelect());
+  selectedText_ = function ? YORPuxServices::GetStringToPasteInEditor(function) : memberList_->GetSelectedText();
+  SendToFather(&selectNotification_);
+}
