@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <limits>
-#include <unordered_map>
+#include <vector>
 
 #include "Quillbook/host/component/Dictionary.h"
 #include "Quillbook/host/documents/Part.h"
@@ -14,45 +14,66 @@ using Features = YORListValYORISpecObject_var;
 
 bool IsTool(const Feature& feature) { return YORQuery<YORIBasicTool>(&feature) != nullptr; }
 
-// Where some objects may stand in a tool. Its features are ranked in the order of the tree, and a place has the rank
-// of the feature just before it.
+// The positions that lead from a tool down to a feature. They compare in the order of the tree.
+using Address = std::vector<int>;
+
+// As a last step, these give the place before a feature's children and the place behind it.
+constexpr int kStart = 0;
+constexpr int kBehind = std::numeric_limits<int>::max();
+
+// Where some objects may stand in a tool.
 class Window {
  public:
   Window(const Feature& tool, const Features& objects) : tool_(tool) {
     for (const Feature_var object : objects) objects_.push_back(object.get());
-    Rank(tool);
     for (const Feature* object : objects_) {
-      for (const Span& used : SpansOf(UsedOutside(*object))) earliest_ = std::max(earliest_, used.last);
-      for (const Span& user : SpansOf(UsersOutside(*object))) latest_ = std::min(latest_, user.first - 1);
+      for (const Feature_var used : Staying(UsedOutside(*object))) earliest_ = std::max(earliest_, At(*used, kBehind));
+      for (const Feature_var user : Staying(UsersOutside(*object))) end_ = std::min(end_, At(*user, kStart));
     }
   }
 
-  bool AllowsStartOf(const Feature& father) const { return Takes(father) && Allows(spans_.at(&father).first); }
+  bool AllowsStartOf(const Feature& father) const { return Takes(father) && Allows(At(father, kStart)); }
 
   bool AllowsAfter(const Feature& feature) const {
-    return feature.Father() && Takes(*feature.Father()) && Allows(spans_.at(&feature).last);
+    return feature.Father() && Takes(*feature.Father()) && Allows(At(feature, kBehind));
+  }
+
+  // In the order of the tree.
+  Features Positions() const {
+    Features positions;
+    Address address;
+    if (AllowsStartOf(tool_)) positions.Append(&tool_);
+    CollectBelow(tool_, address, positions);
+    return positions;
   }
 
  private:
-  struct Span {
-    int first;
-    int last;  // that of its last descendant
-  };
-
-  void Rank(const Feature& feature) {
-    const int first = count_++;
-    for (const Feature* child : feature.Children()) Rank(*child);
-    spans_[&feature] = {first, count_ - 1};
+  void CollectBelow(const Feature& father, Address& address, Features& positions) const {
+    if (father.Children().empty() || !Takes(father)) return;
+    address.push_back(0);
+    for (const Feature* child : father.Children()) {
+      ++address.back();
+      address.push_back(kBehind);
+      if (Allows(address) || (IsTool(*child) && AllowsStartOf(*child))) positions.Append(child);
+      address.pop_back();
+      CollectBelow(*child, address, positions);
+    }
+    address.pop_back();
   }
 
-  // Only of those that lie in the tool and stay where they are.
-  std::vector<Span> SpansOf(const Features& features) const {
-    std::vector<Span> spans;
-    for (const Feature_var feature : features) {
-      const auto found = spans_.find(feature.get());
-      if (found != spans_.end() && feature.get() != &tool_ && !Moves(*feature)) spans.push_back(found->second);
+  Address At(const Feature& feature, int lastStep) const {
+    Address address = {lastStep};
+    for (const Feature* step = &feature; step != &tool_; step = step->Father()) {
+      address.insert(address.begin(), step->Father()->GetPosition(step));
     }
-    return spans;
+    return address;
+  }
+
+  // Those that lie in the tool and do not move along.
+  Features Staying(Features features) const {
+    features.RemoveIf(
+        [this](const Feature_var& at) { return at.get() == &tool_ || !at->IsUnder(tool_) || Moves(*at); });
+    return features;
   }
 
   bool Moves(const Feature& feature) const {
@@ -62,14 +83,12 @@ class Window {
   bool Takes(const Feature& father) const {
     return father.IsUnder(tool_) && father.AllowsUserAppend() && !Moves(father);
   }
-  bool Allows(int place) const { return earliest_ <= place && place <= latest_; }
+  bool Allows(const Address& place) const { return earliest_ <= place && place < end_; }
 
   const Feature& tool_;
   std::vector<const Feature*> objects_;
-  std::unordered_map<const Feature*, Span> spans_;
-  int count_ = 0;
-  int earliest_ = 0;
-  int latest_ = std::numeric_limits<int>::max();
+  Address earliest_ = {kStart};
+  Address end_ = {kBehind};
 };
 
 // Behind a child of `father`, or at its start.
@@ -106,16 +125,7 @@ void PutAt(const Place& place, const Features& objects) {
 class OrderedTool : public YORIOrderedOperation {
  public:
   Features GetAuthorizedPositions(const Features& objects) const override {
-    Features positions;
-    if (!CanMove(objects)) return positions;
-
-    const Window window(Self(), objects);
-    const auto consider = [&](Feature& feature) {
-      if (window.AllowsAfter(feature) || (IsTool(feature) && window.AllowsStartOf(feature))) positions.Append(&feature);
-    };
-    consider(Self());
-    Self().ForEachDescendant(consider);
-    return positions;
+    return CanMove(objects) ? Window(Self(), objects).Positions() : Features();
   }
 
   HRESULT Move(const Features& objects, const YORISpecObject_var& target, MoveMode mode, bool makeInWork) override {
