@@ -7,6 +7,7 @@
 #include "Quillbook/formula-dialog/YORParamHeader.h"
 #include "Quillbook/host/commands/Application.h"
 #include "Quillbook/host/knowledge/Errors.h"
+#include "Quillbook/parameter-frames/YORModifyParamFrame.h"
 #include "Quillbook/parameter-frames/YORRymParamFrame.h"
 
 namespace {
@@ -53,15 +54,14 @@ bool YORRymParamEditors::RunWithFatherHidden(YORCommand* command) {
   return command != nullptr;
 }
 
-YORRymStandardCmd* YORRymParamEditors::RunDialog(YORFrmDialog* dialog, CloseHandler onClose) {
-  auto* command = new YORRymStandardCmd(dialog, "StandardCmd");
+void YORRymParamEditors::RunDialog(YORFrmDialog* dialog, CloseHandler onClose) {
+  dialogCommand_ = new YORRymStandardCmd(dialog, "StandardCmd");
   dialog->SetFather(&frame_);
-  BindClosing(dialog, [command = YORWeak<YORCommand>(command), onClose = std::move(onClose)](bool confirmed) {
+  BindClosing(dialog, [this, onClose = std::move(onClose)](bool confirmed) {
     onClose(confirmed);
-    if (command) command->RequestDelayedDestruction();
+    YORDiscard(dialogCommand_);
   });
-  RunWithFatherHidden(command);
-  return command;
+  RunWithFatherHidden(dialogCommand_);
 }
 
 void YORRymParamEditors::BindClosing(YORFrmDialog* dialog, const CloseHandler& onClose) {
@@ -112,6 +112,24 @@ void YORRymParamEditors::OnDTConfigDlgOK() {
   parameter->Valuate(YORRymValue(parameter->Value()));
   YORRymParamFrame::DispatchModifyEvent(parameter);
   events->SetEventsMode(YORIParmEvents::Mode::OnChange);
+}
+
+void YORRymParamEditors::OnRenameSubmenu() {
+  constexpr YORDlgStyle kDialogStyle = YORDlgWndButtonsBelow | YORDlgWndCompact | YORDlgWndOKCancel;
+  constexpr YORRymStyle kValueStyle = YORRymNoCxtMenuEdit | YORRymNoLabel | YORRymNoFormula;
+  constexpr int kNameWidth = 15;
+  if (dialogCommand_) return;
+
+  auto* dialog = new YORFrmDialog(YORMainWindow(frame_.GetFatherWindow()), "RenameParam", kDialogStyle);
+  dialog->SetTitle(YORRymParamFrame::NlsFile_("YORRymParamFrame.RenameDlg_.Title"));
+  dialog->SetDefaultButton(YORDlgDialog::kNoDefaultButton);
+  auto* renameFrame = new YORModifyParamFrame(dialog, frame_.parm_, frame_.publisher_, kValueStyle, "rename",
+                                              YORDlgFraBare, kNameWidth, /*editorStyle=*/0);
+  renameFrame->Build();
+  dialog->Attach4Sides(renameFrame);
+  RunDialog(dialog, [this](bool confirmed) {
+    if (!confirmed) dialogCommand_->ExecuteUndoAtEnd();
+  });
 }
 
 void YORRymParamEditors::CreateMeasure(YORMeasureKind kind) {

@@ -2,12 +2,12 @@
 
 #include <functional>
 
+#include "Quillbook/host/commands/StateCommand.h"
 #include "Quillbook/host/frame/ApplicationFrame.h"
 #include "Quillbook/host/frame/Header.h"
 #include "Quillbook/parameter-frames/YORRymParmDriver.h"
 
 class YORRymParamFrame;
-class YORRymStandardCmd;
 
 // The editors and dialogs that a parameter frame opens from its relation button and its menu.
 class YORRymParamEditors : public YOREventSubscriber {
@@ -21,6 +21,7 @@ class YORRymParamEditors : public YOREventSubscriber {
   void OpenEquationEditor(const YORIRymRelationExp_var& formula);
 
   void CreateMeasure(YORMeasureKind kind);
+  void OnRenameSubmenu();
 
  private:
   // Told whether the user pressed OK, rather than Cancel or the window's close button.
@@ -30,7 +31,7 @@ class YORRymParamEditors : public YOREventSubscriber {
   bool RunWithFatherHidden(YORCommand* command);
 
   // The same for a dialog, in a standard command that ends, with the dialog, once the handler has run.
-  YORRymStandardCmd* RunDialog(YORFrmDialog* dialog, CloseHandler onClose);
+  void RunDialog(YORFrmDialog* dialog, CloseHandler onClose);
 
   void BindClosing(YORFrmDialog* dialog, const CloseHandler& onClose);
 
@@ -43,4 +44,5 @@ class YORRymParamEditors : public YOREventSubscriber {
 
   YORRymParamFrame& frame_;
   YORWeak<YORCommand> measureCommand_;
+  YORWeak<YORStateCommand> dialogCommand_;
 };

@@ -66,6 +66,7 @@ void YORRymParamMenu::Fill(YORDlgMenu& menu) {
     AddItem(
         menu, kTexts("DissociateMenu"), [this] { OnSubmenuDissociate(); }, "DissociateMenu");
   }
+  if (frame_.IsRenamePushItemAvailable()) AddItem(menu, Title("RenameMenu"), [this] { editors_.OnRenameSubmenu(); });
   AddToleranceItems(menu);
   if (auto* spinner = dynamic_cast<YORRymSpinner*>(frame_.valueControl_)) spinner->AddStepMenu(menu);
   AddMeasureItems(menu);

@@ -18,7 +18,7 @@ struct MeasureState : HostState {
 
 Measure_var Measure::Drive(Parameter& parameter, YORMeasureKind kind) {
   Container& container = *parameter.GetContainer();
-  const Measure_var measure = container.Create<Measure>(kLateType, container.GetNextName(kLateType));
+  const Measure_var measure = container.Root()->CreateChild<Measure>(kLateType, container.GetNextName(kLateType));
   measure->Link(parameter, kind);
   return measure;
 }

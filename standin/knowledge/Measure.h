@@ -6,7 +6,7 @@
 namespace standin {
 
 // There is no geometry here, so a measure only holds its parameter to the value that it was given.
-// It has no father, and goes with its link.
+// It lies under the root, and goes with its link.
 YOR_HANDLE(Measure);
 class Measure : public Valuator, public YORIMeasure {
   YOR_INTERFACE(Measure)

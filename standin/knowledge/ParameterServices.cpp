@@ -127,7 +127,7 @@ bool YORVudServices::CompareContentOfParm(const YORIRymParm_var& a, const YORIRy
 }
 
 bool YORVudServices::IsUnitConsistentWithParm(const YORIRymParm_var& parameter, const YORIRymUnit_var& unit) {
-  return parameter && unit && unit->Magnitude() == parameter->Type();
+  return parameter && unit && parameter->Type()->IsKindOf(unit->Magnitude());
 }
 
 YORUnicodeString YORVudServices::ShowParameterWithGivenUnit(const YORIRymParm_var& parameter,

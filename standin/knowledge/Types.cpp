@@ -83,12 +83,16 @@ class Magnitude : public Type, public YORIRymMagnitude {
     for (const UnitRow& row : units) units_.Append(YORMake<Unit>(row, this));
   }
 
+  // A kind of another magnitude, whose units it shares.
+  Magnitude(YORUnicodeString name, Magnitude& base)
+      : Type(std::move(name), &base), dimension_(base.dimension_), units_(base.units_) {}
+
   const Dimension& GetDimension() const { return dimension_; }
 
   YORIRymUnit_var ReferenceUnit() const override { return units_.First(); }
   YORIRymUnit_var DisplayUnit() const override {
     const auto& chosen = Host::State<RunTypes>().displayUnits;
-    const auto found = chosen.find(this);
+    const auto found = chosen.find(ReferenceUnit()->Magnitude().get());
     return found == chosen.end() ? ReferenceUnit() : found->second;
   }
   const YORListVal<YORIRymUnit_var>& Units() const override { return units_; }
@@ -186,6 +190,7 @@ YORListVal<YORIRymType_var> AllTypes() {
 }
 
 YORIRymType_var DeclareType(const YORUnicodeString& name, const YORIRymType_var& superType) {
+  if (auto* magnitude = dynamic_cast<Magnitude*>(superType.get())) return Enter(YORMake<Magnitude>(name, *magnitude));
   return Enter(YORMake<Type>(name, superType));
 }
 
