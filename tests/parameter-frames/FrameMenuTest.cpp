@@ -71,8 +71,8 @@ TEST_F(FrameMenu, TypedNameMakesAFormulaWhichTheMenuDeactivates) {
 
   dialog.Enter("Value", "1mm").Menu("Value").Choose("ModifyEquMenu/Activate");
   EXPECT_EQ(dialog.Text("Value"), "40mm");
-  EXPECT_THAT(TakeJournal(), ElementsAre("OrvelRelation Formula.1.Deactivate()", testing::_,
-                                         "OrvelRelation Formula.1.Activate()"));
+  EXPECT_THAT(TakeJournal(),
+              ElementsAre("OrvelRelation Formula.1.Deactivate()", testing::_, "OrvelRelation Formula.1.Activate()"));
 
   dialog.Menu("Value").Choose("Formula/Delete");
   EXPECT_TRUE(formula->IsRemoved());

@@ -12,7 +12,8 @@ using enum YORBoundKind;
 class ValueControls : public FrameTest {
  protected:
   TestParameter AddFinish() {
-    const auto type = standin::DeclareEnumeration("Finish", {"Raw", "Painted", "Polished"}, {"As cast", "Blue", "Shiny"});
+    const auto type =
+        standin::DeclareEnumeration("Finish", {"Raw", "Painted", "Polished"}, {"As cast", "Blue", "Shiny"});
     return part.AddParameter(type, "Finish");
   }
 
@@ -60,7 +61,8 @@ TEST_F(ValueControls, TypedValueIsWrittenOnlyWithinItsRange) {
   EXPECT_THAT(TakeJournal(), ElementsAre("OrvelDimension Width.put_Value(25)"));
   EXPECT_EQ(announced, 1);
 
-  dialog.Enter("Spinner", "60mm", Answering(Told("60mm is out of range: the value must be at most 50mm. It stays 25mm.")));
+  dialog.Enter("Spinner", "60mm",
+               Answering(Told("60mm is out of range: the value must be at most 50mm. It stays 25mm.")));
   EXPECT_EQ(dialog.Text("Spinner"), "25mm");
 
   width->Options()->SetRange({{5, Exclusive}, {}});
@@ -336,7 +338,8 @@ TEST_F(ValueControls, WhileRecordingTheWidgetsAreTheFramesOwn) {
   auto dialog = Open(width).Enter("Value", "4mm");
   user.Do([&] { width->SetLocked(true); });
 
-  EXPECT_THAT(frame->GetChildren(), ElementsAre(&dialog.Widget("Label"), frame->GetControl(), &dialog.Widget("ParmLabel")));
+  EXPECT_THAT(frame->GetChildren(),
+              ElementsAre(&dialog.Widget("Label"), frame->GetControl(), &dialog.Widget("ParmLabel")));
   EXPECT_EQ(dialog.Text("Value"), "4mm");
 }
 
