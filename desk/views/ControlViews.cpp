@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTextBrowser>
 
@@ -101,14 +102,22 @@ class SliderView : public ViewOf<YORDlgSlider, QWidget> {
  private:
   int StepCount() const { return PositiveOr(model_->GetRange().stepCount, 1); }
   double StepSize() const { return (model_->GetRange().end - model_->GetRange().start) / StepCount(); }
-  QString Text(double value) const { return QString::number(value, 'f', model_->GetDecimalPoint()); }
+
+  // Without zeros that say nothing.
+  QString Text(double value) const {
+    const QString text = QString::number(value, 'f', model_->GetDecimalPoint());
+    return text.contains('.') ? QString(text).remove(QRegularExpression("[.]?0*$")) : text;
+  }
 
   void Refresh() override {
     const YORDlgSlider::Range& range = model_->GetRange();
     slider_->setRange(0, StepCount());
     slider_->setValue(StepSize() == 0 ? 0 : qRound((model_->GetCurrentValue() - range.start) / StepSize()));
     value_->setText(Text(model_->GetCurrentValue()));
-    value_->setMinimumWidth(WidthOf(static_cast<int>(std::max(Text(range.start).size(), Text(range.end).size()))));
+
+    // Wide enough for any step, so that the track holds still during a drag.
+    const qsizetype longest = std::max(Text(range.start + StepSize()).size(), Text(range.end - StepSize()).size());
+    value_->setMinimumWidth(WidthOf(static_cast<int>(longest) + 1));
   }
 
   void ReportMove(int step) {

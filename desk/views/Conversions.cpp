@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 #include <algorithm>
@@ -73,6 +74,14 @@ QIcon Icon(const std::vector<IconLayer>& layers) {
 
 QIcon Icon(const YORString& name) { return Icon(std::vector{IconLayer{name}}); }
 
-void ApplyLook() { QApplication::setStyle("Fusion"); }
+void ApplyLook() {
+  QApplication::setStyle("Fusion");
+
+  // A driven value stands in an insensitive field, and must still be readable.
+  constexpr QRgb kInsensitiveText = 0x787878;
+  QPalette palette = QApplication::palette();
+  palette.setColor(QPalette::Disabled, QPalette::Text, kInsensitiveText);
+  QApplication::setPalette(palette);
+}
 
 }  // namespace desk

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "standin/toolkit/Input.h"
 
@@ -20,6 +21,18 @@ QRect WithinScreen(QRect place, const QRect& screen) {
   place.setSize(place.size().boundedTo(screen.size()));
   place.moveLeft(std::clamp(place.left(), screen.left(), screen.left() + screen.width() - place.width()));
   place.moveTop(std::clamp(place.top(), screen.top(), screen.top() + screen.height() - place.height()));
+  return place;
+}
+
+// A modal dialog opens in the middle. The others open at the right, clear of the tree, each a step from the last.
+QRect FirstPlace(QRect place, const QWidget& owner, bool isModal) {
+  constexpr QPoint kInset(-30, 90);
+  constexpr QPoint kStep(-30, 40);
+  const auto others =
+      std::ranges::count_if(owner.findChildren<QWidget*>(Qt::FindDirectChildrenOnly),
+                            [](QWidget* other) { return other->windowType() == Qt::Dialog && other->isVisible(); });
+  isModal ? place.moveCenter(owner.geometry().center())
+          : place.moveTopRight(owner.geometry().topRight() + kInset + kStep * static_cast<int>(others));
   return place;
 }
 
@@ -75,7 +88,6 @@ void DialogView::Refresh() {
   }
 }
 
-// A dialog that nobody has placed opens at the right of the main window, clear of the tree.
 void DialogView::Open() {
   qt_->ensurePolished();
   FinishLayouts(*qt_);
@@ -87,8 +99,7 @@ void DialogView::Open() {
   place.setSize(place.size().expandedTo(qt_->minimumSizeHint()));
 
   if (const QWidget* owner = qt_->parentWidget()) {
-    constexpr QPoint kInset(-30, 90);
-    if (!isPlaced) place.moveTopRight(owner->geometry().topRight() + kInset);
+    if (!isPlaced) place = FirstPlace(place, *owner, model_->HasStyle(YORDlgWndModal));
     place = WithinScreen(place, owner->screen()->availableGeometry());
   }
   qt_->setGeometry(place);
