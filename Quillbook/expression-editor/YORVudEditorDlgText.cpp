@@ -1,0 +1,147 @@
+#include <algorithm>
+
+#include "Quillbook/expression-editor/YORVudEditorDlg.h"
+#include "Quillbook/expression-editor/YORVudFindReplaceDlg.h"
+#include "Quillbook/host/frame/DelayedMessages.h"
+#include "Quillbook/host/knowledge/Switches.h"
+
+namespace {
+
+using YORVudBodyText::TextWithCaret;
+
+// Without a marker the caret goes behind the snippet, and over a mark of the call into which that was put.
+TextWithCaret WithSnippet(const YORUnicodeString& body, const YORTextSpan& selection, YORUnicodeString snippet) {
+  const YORUnicodeString marker = YORPuxServices::kCaretMarker;
+  const int markerOffset = snippet.Find(marker);
+  const bool hasMarker = markerOffset != YORUnicodeString::kNotFound;
+  if (hasMarker) snippet = snippet.Replaced(markerOffset, marker.Length(), {});
+
+  const int start = std::min({selection.start, selection.end, body.Length()});
+  const int end = std::max(selection.start, selection.end);
+  YORUnicodeString text = body.Replaced(start, end <= body.Length() ? end - start : 0, snippet);
+  if (hasMarker) return {std::move(text), start + markerOffset};
+
+  const int behind = start + snippet.Length();
+  const bool skipsMark = std::u32string_view(U",()").find(text[behind]) != std::u32string_view::npos;
+  return {std::move(text), skipsMark ? behind + 1 : behind};
+}
+
+bool NoMessageWaits() {
+  const YORDelayedMsgCmd* messages = YORRymRelationFeatureFactory::GetDelayedMsgCmd();
+  return messages && messages->GetInPopupsFlag().IsEmpty();
+}
+
+}  // namespace
+
+void YORVudEditorDlg::ShowText(const YORUnicodeString& text) {
+  textArea_->SetText(text);
+  body_ = text;
+}
+
+void YORVudEditorDlg::ChangeText(const YORUnicodeString& text) {
+  const int formerLength = body_.Length();
+  ShowText(text);
+  ParseAfterChange(formerLength);
+}
+
+void YORVudEditorDlg::AddToBody(YORUnicodeString snippet) {
+  if (!IsEditable()) return;
+  TextWithCaret edited = WithSnippet(body_, textArea_->GetSelection(), std::move(snippet));
+  if (autoformatActive_) edited = YORVudBodyText::Autoformat(edited);
+  ShowText(edited.text);
+  SetCurseur(edited.caret);
+  AddParseTimeOut();
+}
+
+void YORVudEditorDlg::AutoformatText(bool keepCaret) {
+  if (!IsEditable() || !autoformatActive_) return;
+  const TextWithCaret formatted = YORVudBodyText::Autoformat({body_, std::min(textArea_->GetCaret(), body_.Length())});
+  ShowText(formatted.text);
+  SetCurseur(keepCaret ? formatted.caret : formatted.text.Length());
+}
+
+char32_t YORVudEditorDlg::GetChar(int offset) const {
+  const YORTextSpan& selection = textArea_->GetSelection();
+  return selection.start == selection.end ? body_[selection.start - offset] : U'\0';
+}
+
+void YORVudEditorDlg::SetCurseur(int position) {
+  textArea_->SetCaret(position);
+  ShowCurrentLine();
+}
+
+void YORVudEditorDlg::ShowCurrentLine() {
+  if (gotoLineField_) gotoLineField_->SetIntegerValue(YORVudWithParserEditor::GetCurrentLine(textArea_));
+}
+
+void YORVudEditorDlg::OnInput(const YORUnicodeString& text) {
+  const YORUnicodeString former = std::exchange(body_, text);
+  if (text.Length() == former.Length()) return;
+
+  const bool endsLine = text.Length() > former.Length() && GetChar(1) == U'\n';
+  if (autoformatActive_ && (endsLine || GetNbLine() != YORVudBodyText::LineCount(former))) {
+    const auto asOneStep = textArea_->Amending();
+    AutoformatText(/*keepCaret=*/true);
+  }
+  if (NoMessageWaits()) AddParseTimeOut();
+}
+
+void YORVudEditorDlg::ParseAfterChange(int formerLength) {
+  if (body_.Length() != formerLength && NoMessageWaits()) AddParseTimeOut();
+}
+
+void YORVudEditorDlg::OnAutoformatSwitched() {
+  autoformatActive_ = autoformatCheck_->IsChecked();
+  AutoformatText(/*keepCaret=*/false);
+  ShowSwitchIcons();
+  SetPreferred(kAutoformatPreference, autoformatActive_);
+}
+
+void YORVudEditorDlg::OnClear() {
+  if (!IsEditable()) return;
+  if (YORNewKD3Advanced()) return StepAside();
+  ChangeText({});
+  SetCurseur(0);
+  SetFocusOnTextArea();
+}
+
+// Leaves the 3D view free, with one button that brings the editor back.
+void YORVudEditorDlg::StepAside() {
+  auto* panel = Add<YORDlgDialog>("RestorePanel", YORDlgWndToolWindow | YORDlgWndNoButton);
+  auto* button = panel->Add<YORDlgPushButton>("RestoreButton");
+  button->SetTitle(kTexts("RestoreButton"));
+  const auto restore = [this, panel] {
+    panel->RequestDelayedDestruction();
+    Show();
+  };
+  On(button, restore);
+  On(panel, GetWindCloseNotification(), restore);
+  panel->Show();
+  Hide();
+}
+
+void YORVudEditorDlg::OnUndoRedo(void (YORQZEditorDlg::*step)()) {
+  const int formerLength = body_.Length();
+  (textArea_->*step)();
+  ShowCurrentLine();
+  ParseAfterChange(formerLength);
+  SetFocusOnTextArea();
+}
+
+void YORVudEditorDlg::OnUndoRedoAvailability(YORCommand*, YORNotification* notification, void*) {
+  const auto* availability = dynamic_cast<const YORVudUndoRedoAvailabilityChanged*>(notification);
+  if (!availability || !undoButton_) return;
+  undoButton_->SetSensitive(availability->CanUndo());
+  redoButton_->SetSensitive(availability->CanRedo());
+}
+
+void YORVudEditorDlg::OnGotoLine() {
+  YORVudWithParserEditor::GotoLine(textArea_, gotoLineField_->GetIntegerValue());
+  ShowCurrentLine();
+  SetFocusOnTextArea();
+}
+
+void YORVudEditorDlg::OnFindAndReplace() {
+  if (!findReplaceDialog_) findReplaceDialog_ = new YORVudFindReplaceDlg(*this, *textArea_);
+  findReplaceDialog_->Open();
+}
