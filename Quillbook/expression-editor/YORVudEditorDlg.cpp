@@ -112,7 +112,8 @@ void YORVudEditorDlg::GetInitialListOfKnownParameters() {
     context.SetRoot(publisher_);
     knownParameters_.AppendAll(context.GetLiterals());
     if (publisher_) {
-      for (const auto& feature : publisher_->AllChildren<YORIRymFeature>()) knownParameters_.Append(AsParameter(feature));
+      for (const auto& feature : publisher_->AllChildren<YORIRymFeature>())
+        knownParameters_.Append(AsParameter(feature));
     }
     selectedPublisher_ = publisher_;
   }

@@ -12,9 +12,7 @@ constexpr YORMsgCatalog kQuestions("YORVudEditorDlg");
 // Older records hold no answer to the question about discarding changes.
 constexpr int kRecordVersionWithCancelQuestion = 13;
 
-bool Agrees(const YORString& key) {
-  return YORAskQuestion(kQuestions(key), kQuestions(key + "Hd")) == YORAnswer::Yes;
-}
+bool Agrees(const YORString& key) { return YORAskQuestion(kQuestions(key), kQuestions(key + "Hd")) == YORAnswer::Yes; }
 
 bool IsBeingRecordedOrReplayed() { return YORRecord::GetMain() && YORRecord::GetMain()->IsActive(); }
 

@@ -76,9 +76,8 @@ void YORVudEditorDlg::Build() {
 void YORVudEditorDlg::CreateSplitter() {
   SetGridRowResizable(kWizardRow);
   const YORIRymType_var type = RelationType();
-  const bool hasLongText =
-      type ? type != YORRymContext::RelationExpFctType() && type != YORRymContext::LawType()
-           : IsA() == "YORPuxExpressionEditorDlg" && !YORGetEnv("EXPRESSION_EDITOR_NO_SPLITTER");
+  const bool hasLongText = type ? type != YORRymContext::RelationExpFctType() && type != YORRymContext::LawType()
+                                : IsA() == "YORPuxExpressionEditorDlg" && !YORGetEnv("EXPRESSION_EDITOR_NO_SPLITTER");
   if (!hasLongText || ReplaysOldRecord()) return;
   if (type == YORRymContext::RelationExpEquType() || type == YORRymContext::ConstraintSatisfactionType()) {
     return SetGridRowResizable(kTextRow);

@@ -17,8 +17,7 @@ class YORVudExternalSelectionCmd : public YORRymSelectionCmd {
   YOR_RESOURCES(YORVudExternalSelectionCmd, YORRymSelectionCmd)
   // The dialog starts with the publisher's parameters.
   YORVudExternalSelectionCmd(const YORIParmPublisher_var& publisher, YORRymSelectionDlg* dialog,
-                             YORBehavior behavior = YORDlgEngWithoutUndo,
-                             YORCommandMode mode = YORCommandMode::Shared);
+                             YORBehavior behavior = YORDlgEngWithoutUndo, YORCommandMode mode = YORCommandMode::Shared);
 
   void BuildGraph() override;
   bool OnLiteralSelection() override;

@@ -159,7 +159,9 @@ TEST_F(EditorClosing, MisplacedRelationIsMovedAsTheUserSays) {
   dialog.Ok(Answering(asked("MoveAutomaticPossible", Yes), reported));
   EXPECT_THAT(set.ChildNames(), ElementsAre("First", "Rule.1", "Second"));
 
-  Edit(rule).Enter(kText, "Set\\First\\a=Set\\Second\\b").Ok(Answering(asked("MoveAutomaticNotPossible", Ok), reported));
+  Edit(rule)
+      .Enter(kText, "Set\\First\\a=Set\\Second\\b")
+      .Ok(Answering(asked("MoveAutomaticNotPossible", Ok), reported));
   EXPECT_EQ(rule->GetFather(), part.RelationSet());
 }
 

@@ -14,7 +14,7 @@ class EditorPicks : public ExpressionEditorTest {
 };
 
 TEST_F(EditorPicks, PickedPublisherNarrowsWhatIsOffered) {
-  auto dialog = EditRule({});
+  auto dialog = Edit(NewFormula(height));
   EXPECT_THAT(Offered(), ElementsAre("Width", "Height", "Block\\Depth", "Block"));
 
   Editor().IncludePublisher(true);
@@ -41,7 +41,7 @@ TEST_F(EditorPicks, IncrementalModeKnowsOnlyWhatWasVisited) {
 
 TEST_F(EditorPicks, LeavingIncrementalModeOffersEverythingAndForgetsNothing) {
   Prefer("Incremental", 1);
-  auto dialog = EditRule({});
+  auto dialog = Edit(NewFormula(height));
   const auto formal = YORParmDictionary::GetVolatileFactory()->CreateParameter(YORParmDictionary::RealType(), "Formal");
   Editor().AddParameter(formal);
 
@@ -50,7 +50,7 @@ TEST_F(EditorPicks, LeavingIncrementalModeOffersEverythingAndForgetsNothing) {
   EXPECT_THAT(Offered(), ElementsAre("Width", "Height", "Block\\Depth", "Block", "Formal"));
 
   Editor().RemoveParameter(formal);
-  dialog.Type("Height=Block\\Depth*Formal").Apply(Answering(Told("Formal is not a known parameter")));
+  dialog.Type("Block\\Depth*Formal").Apply(Answering(Told("Formal is not a known parameter")));
 }
 
 TEST_F(EditorPicks, NameUnderTheCaretIsHighlightedAndCanBeBroughtIntoView) {
@@ -73,8 +73,9 @@ TEST_F(EditorPicks, NameUnderTheCaretIsHighlightedAndCanBeBroughtIntoView) {
 }
 
 TEST_F(EditorPicks, TypeWizardDeclaresVariablesAndComesBackWithTheEditor) {
-  YORPuxServices::SetDialogPreference("WizardTypeSelected", YORUnicodeString("Length"));
   auto dialog = EditRule({}).Push("TypeWizardButton");
+  TypeWizard().Push("PushButton");
+  user.TopDialog().TypeIn("TypeEditor", "len").Ok();
   auto types = TypeWizard().List("SupportedTypeList");
   types.DoubleClick(types.Lines().front()).DoubleClick(types.Lines().front());
   EXPECT_EQ(Text(), "Let Length1 (Length) \nLet Length2 (Length) \n");
@@ -103,9 +104,12 @@ class ExternalPicks : public EditorPicks {
       Editor().OnLiteralSelection(parameter);
     });
   }
-  void PickOutside(const TestParameter& parameter, const Answering& = Answering()) { PickOutside(parameter, parameter); }
+  void PickOutside(const TestParameter& parameter, const Answering& = Answering()) {
+    PickOutside(parameter, parameter);
+  }
   DialogDriver PickPublisherOutside() {
-    return user.Do([&] { Editor().OnPublisherSelectionInContext(plate, Target(plate).path, YORCurrentUIActivePath()); });
+    return user.Do(
+        [&] { Editor().OnPublisherSelectionInContext(plate, Target(plate).path, YORCurrentUIActivePath()); });
   }
 
   static Reply AskedToLink(YORAnswer answer) { return Reply(answer).Saying("keep the link"); }

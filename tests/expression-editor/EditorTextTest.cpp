@@ -38,8 +38,8 @@ TEST_F(EditorText, AutoformatReplaceAllAndUndo) {
 }
 
 TEST_F(EditorText, OnlyANewLineReformatsAndOneUndoTakesBackBoth) {
-  auto dialog = EditRule("  if (true) {");
-  dialog.Type(" ");
+  auto dialog = EditRule({});
+  dialog.Type("  if (true) { ");
   EXPECT_EQ(Text(), "  if (true) { ");
   dialog.Type("\nHeight=");
   user.Pick(width);

@@ -8,8 +8,8 @@
 class RelationDialog : public YORVudEditorDlg {
  public:
   RelationDialog(const YORIRymRelationExp_var& relation, YORRymParser* parser, IncrementalMode mode)
-      : YORVudEditorDlg(YORMainWindow(), "Relation", parser, relation->Publisher(),
-                        YORDlgWndOKCancel | YORDlgWndApply, mode) {
+      : YORVudEditorDlg(YORMainWindow(), "Relation", parser, relation->Publisher(), YORDlgWndOKCancel | YORDlgWndApply,
+                        mode) {
     if (relation->Type() == YORRymContext::RelationExpFctType()) {
       hasFullButtonBar_ = autoformatAvailable_ = autoformatActive_ = false;
     }
