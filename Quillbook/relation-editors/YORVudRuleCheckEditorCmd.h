@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Quillbook/relation-editors/YORVudNamedRelationEditorCmd.h"
+
+// Creates or edits a rule or a check, or edits a constraint satisfaction. Meanwhile the header that creates relations
+// of its kind is unavailable.
+class YORVudRuleCheckEditorCmd : public YORVudNamedRelationEditorCmd {
+  YOR_CLASS(YORVudRuleCheckEditorCmd, YORVudRelationEditorCmd)
+  static constexpr const char* kName = "RuleCheckEditorCmd";
+
+  static constexpr const char* kRuleKind = "Program";
+  static constexpr const char* kCheckKind = "Check";
+  static constexpr const char* kConstraintSatisfactionKind = "ConstraintSatisfaction";
+
+  // A null relation stands for a new one; for a kind that it cannot create, the command raises as it starts.
+  YORVudRuleCheckEditorCmd(YORVudEditorDlg* dialog, YORString commandName, YORIRymRelationExp_var relation,
+                           bool appends, YORString kind, YORUnicodeString name = {}, YORUnicodeString comment = {},
+                           YORBehavior behavior = YORDlgEngDefault, YORCommandMode mode = YORCommandMode::Shared);
+
+  // On the selected rule or check.
+  YORVudRuleCheckEditorCmd();
+
+  void BuildGraph() override;
+  void BuildDialog() override;
+  YORStatusChange Cancel(YORCommand* from, YORNotification* notification) override;
+
+ private:
+  YORIRymRelationExp_var CreateRelation() const;
+  YORVudEditorDlg* CreateDialog() const;
+
+  YORString kind_;
+  YORString disabledHeader_;
+};
