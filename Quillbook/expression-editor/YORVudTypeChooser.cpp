@@ -136,10 +136,13 @@ void YORVudTypeChooser::OnTyping(const YORUnicodeString& text) {
   // Deleting the completed part steps back by a character, or it would only come again.
   const int offset = text == lastPrefix ? -1 : 0;
   const int end = selectionEnd_ + offset;
-  lastPrefix = end > 0 ? text.SubString(0, end) : text;
-  ShowMatchesOf(lastPrefix);
+  const YORUnicodeString prefix = end > 0 ? text.SubString(0, end) : text;
+  ShowMatchesOf(prefix);
   SetSelection(offset);
+
+  // As the field now spells them: completing may have changed the case.
   lastTextSeen = typeField_->GetText();
+  lastPrefix = lastTextSeen.SubString(0, prefix.Length());
 }
 
 void YORVudTypeChooser::OnTypeEditorEditModifyNotification() {
