@@ -230,6 +230,9 @@ void Grid::Rearrange(const YORDialog& container) {
     placed_.push_back(&child);
   }
   children_.HideAllBut(placed_);
+
+  // A splitter asks for the sizes of its panes while they are still empty, and Qt keeps the answers.
+  area_->updateGeometry();
 }
 
 View* MakeContainerView(YORDialog& model) {
