@@ -15,9 +15,10 @@ void FillDictionary(int functions) {
   for (int count = 0; count < functions; ++count) {
     const YORUnicodeString number = YORUnicodeString::FromNumber(count);
     if (count % kFunctionsPerType == 0) type = standin::DeclareType("Shape" + number, YORParmDictionary::FeatureType());
-    standin::language::Vocabulary::Current().Add(
-        "Shapes",
-        {.name = "Measure" + number, .arguments = {{"shape", type}}, .result = YORParmDictionary::RealType(), .body = {}});
+    standin::language::Vocabulary::Current().Add("Shapes", {.name = "Measure" + number,
+                                                            .arguments = {{"shape", type}},
+                                                            .result = YORParmDictionary::RealType(),
+                                                            .body = {}});
   }
 }
 

@@ -120,9 +120,12 @@ TEST_F(DictionaryWizard, TypeOfTheRelationDecidesItsFunctionsAndWhetherThereAreK
   add("Hidden", YORRymUsage::kAnywhere, false);
 
   const std::tuple<YORIRymType_var, const char*, const char*> cases[] = {
-      {RelationExpPgType(), "InRule()", "Keywords"},          {RelationExpCtrType(), "InCheck()", "Keywords"},
-      {LawType(), "InCheck()", "Keywords"},                   {ActionType(), "InAction()", "Keywords"},
-      {RelationExpEquType(), "InEquations()", "Mathematics"}, {nullptr, "InCheck()", "Mathematics"},
+      {RelationExpPgType(), "InRule()", "Keywords"},
+      {RelationExpCtrType(), "InCheck()", "Keywords"},
+      {LawType(), "InCheck()", "Keywords"},
+      {ActionType(), "InAction()", "Keywords"},
+      {RelationExpEquType(), "InEquations()", "Mathematics"},
+      {nullptr, "InCheck()", "Mathematics"},
   };
   for (const auto& [type, function, secondCategory] : cases) {
     SCOPED_TRACE(type ? type->Name() : "no type");

@@ -38,15 +38,9 @@ class TypeChooser : public UserTest {
 TEST_F(TypeChooser, PrefixIsCompletedAndPatternIsNot) {
   const Texts all{"Area", "Feature", "Length", "List", "Real"};
   const std::tuple<const char*, const char*, Texts> cases[] = {
-      {"REA", "Rea[l]", {"Real"}},
-      {"*rea", "*rea", {"Area"}},
-      {"*rea*", "*rea*", {"Area", "Real"}},
-      {"l*h", "L*h", {"Length"}},
-      {"*e", "*e", {"Feature"}},
-      {"*a*a", "*a*a", {"Area"}},
-      {"lex", "Lex", all},
-      {"len\b", "Le[ngth]", {"Length"}},
-      {"len\b\b", "L[ength]", {"Length", "List"}},
+      {"REA", "Rea[l]", {"Real"}}, {"*rea", "*rea", {"Area"}},        {"*rea*", "*rea*", {"Area", "Real"}},
+      {"l*h", "L*h", {"Length"}},  {"*e", "*e", {"Feature"}},         {"*a*a", "*a*a", {"Area"}},
+      {"lex", "Lex", all},         {"len\b", "Le[ngth]", {"Length"}}, {"len\b\b", "L[ength]", {"Length", "List"}},
       {"l\b\b", "", all},
   };
   auto chooser = Open();
@@ -112,7 +106,8 @@ class TypeWizard : public UserTest {
     YORListVal<YORRymTypedName> arguments;
     for (const YORIRymType_var& type : argumentTypes) arguments.Append({"a", type});
     standin::language::Vocabulary::Current().Add(
-        "Gears", {.name = name, .arguments = arguments, .result = result, .body = {}, .kind = kind, .visible = visible});
+        "Gears",
+        {.name = name, .arguments = arguments, .result = result, .body = {}, .kind = kind, .visible = visible});
   }
 
   DialogDriver Open() {
@@ -121,7 +116,8 @@ class TypeWizard : public UserTest {
       wizard->Build();
       wizard->Show();
       Owner().On(wizard, wizard->GetTypeChoiceNotification(), [this] { Note(wizard->GetSelectedType()->Name()); });
-      Owner().On(wizard, wizard->GetAttributeChoiceNotification(), [this] { Note(wizard->GetSelectedAttribute().Name); });
+      Owner().On(wizard, wizard->GetAttributeChoiceNotification(),
+                 [this] { Note(wizard->GetSelectedAttribute().Name); });
       Owner().On(wizard, wizard->GetMethodChoiceNotification(),
                  [this] { Note(wizard->GetSelectedMethod()->DisplayText()); });
       Owner().On(wizard, wizard->GetWindCloseNotification(), [this] { YORDiscard(wizard); });

@@ -40,9 +40,9 @@ TEST_F(RenameFrame, KeepingThePathRenamesTheLastStepAndDroppingItRenamesTheWhole
 
   dialog.Enter("Name", "");
   EXPECT_EQ(dialog.Text("Name"), "Body\\Hole.1\\Cut depth");
-  EXPECT_THAT(answers.journal.lines, ElementsAre("OrvelParameter Depth.Rename(\"Cut depth\")",
-                                                 "OrvelParameter Cut depth.Rename(\"Bore\")",
-                                                 "OrvelParameter Bore.Rename(\"\")"));
+  EXPECT_THAT(answers.journal.lines,
+              ElementsAre("OrvelParameter Depth.Rename(\"Cut depth\")", "OrvelParameter Cut depth.Rename(\"Bore\")",
+                          "OrvelParameter Bore.Rename(\"\")"));
 }
 
 TEST_F(RenameFrame, RefusedNameChangesNothingAndTheOldOneComesBack) {
