@@ -69,6 +69,7 @@ struct Answers : HostState {
 
   struct Parameters {
     bool acceptFormulas = true;
+    bool haveAutomation = true;
   } parameters;
 
   struct Relations {

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+
+#include "Quillbook/host/knowledge/Parameter.h"
+#include "Quillbook/host/toolkit.h"
+
+class YORRymParamFrame;
+
+// The two optional bounds of a real parameter. Each change is written at once, so the owner's OK has nothing left to
+// do. A range that would leave the value outside is written only if the user accepts another value with it.
+class YORPuxRangeFrame : public YORDlgFrame {
+  YOR_CLASS(YORPuxRangeFrame, YORDlgFrame)
+  YOR_RESOURCES(YORPuxRangeFrame, YORDlgFrame)
+  struct Verdict {
+    bool accepted = false;
+    std::optional<double> newValue{};  // the one that the user has agreed to
+  };
+
+  // Call ChangeParameter next.
+  explicit YORPuxRangeFrame(YORDialog* father);
+
+  // One that is no real is shown without bounds, and is never written.
+  void ChangeParameter(const YORIRymParm_var& parameter);
+
+  // Shows the parameter's present range.
+  void UpdateFrame();
+
+  // Tells the user why a range will not do, or asks about the value. Numbers are in model units.
+  Verdict CheckNewRanges(const YORRange& range);
+
+ protected:
+  virtual void OnInclusiveInfRangeCheck() { OnRangesChange(); }
+  virtual void OnInclusiveSupRangeCheck() { OnRangesChange(); }
+
+ private:
+  struct Side {
+    YORString name;  // within those of its widgets and texts
+    YORBound YORRange::*bound;
+    YORDlgCheckButton* box = nullptr;
+    YORRymParamFrame* editor = nullptr;
+    YORDlgCheckButton* inclusiveBox = nullptr;
+    YORIRymParm_var value{};  // what the editor shows while the bound is on; made when first needed
+  };
+
+  void Build();
+  void BuildSide(Side& side, int row, const YORIParmPublisher_var& publisher);
+  void ShowBound(Side& side, const YORBound& bound);
+  YORBound ReadBound(const Side& side) const;
+
+  void OnSideSwitched(Side& side);
+  void OnFieldCommitted(YORCommand* sender);
+  void OnRangesChange();
+  Verdict AskIfUserWantToChangeParamValue(std::optional<double> proposal);
+  void WriteRange(const YORRange& range);
+
+  // Null unless the parameter is a real.
+  YORValueOptions* Options() const;
+
+  YORIRymParm_var parameter_;
+  YORIRymParm_var placeholder_;  // what an editor shows while its bound is off
+  Side lower_{"Inf", &YORRange::lower};
+  Side upper_{"Sup", &YORRange::upper};
+};
