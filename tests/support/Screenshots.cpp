@@ -10,7 +10,9 @@
 #ifdef __SANITIZE_ADDRESS__
 // The font library keeps its configuration in a way that hides it from the leak checker.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+// The checker guesses the bounds of a loaded library's thread-local data, and now and then crashes on a wrong guess.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0:intercept_tls_get_addr=0"; }
 #endif
 
 namespace {
