@@ -75,10 +75,14 @@ TEST_F(EditorPicks, NameUnderTheCaretIsHighlightedAndCanBeBroughtIntoView) {
 TEST_F(EditorPicks, TypeWizardDeclaresVariablesAndComesBackWithTheEditor) {
   auto dialog = EditRule({}).Push("TypeWizardButton");
   TypeWizard().Push("PushButton");
-  user.TopDialog().TypeIn("TypeEditor", "len").Ok();
+  auto chooser = user.TopDialog().TypeIn("TypeEditor", "len");
+  EXPECT_EQ(chooser.Text("TypeEditor"), "Length");
+  EXPECT_EQ(chooser.Widget<YORDlgEditor>("TypeEditor").GetSelectedText(), "gth");
+  chooser.Ok();
   auto types = TypeWizard().List("SupportedTypeList");
   types.DoubleClick(types.Lines().front()).DoubleClick(types.Lines().front());
   EXPECT_EQ(Text(), "Let Length1 (Length) \nLet Length2 (Length) \n");
+  EXPECT_EQ(YORPuxServices::DialogPreferenceOr("WizardTypeSelected", YORUnicodeString()), "Length");
 
   dialog.Ok();
   dialog = Edit(rule);
