@@ -147,7 +147,6 @@ void YORVudEditorDlg::RemoveParameter(const YORIRymParm_var& parameter) {
 void YORVudEditorDlg::FillTypeListOfWizardDependingOnPublisher(YORListValYORBaseUnknown_var parameters) {
   if (!wizard_) return;
   using Placement = YORPuxHybridBodyServices;
-  parameters.RemoveDuplicates();
   if (YORVudEnvVarServices::RYM_HYBRIDBODY_PHASE2() && Placement::FilterShouldBeApplied(relation_)) {
     Placement::FilterListOfAuthorizedFeatures(relation_, parameters, Placement::UsableFeatures::UpToInWorkObject);
   }

@@ -40,8 +40,8 @@ YORDlgPushButton* AddTool(YORDialog& frame, ButtonColumn column, const YORString
   return button;
 }
 
-void ShowIcon(YORDlgCheckButton* check, const YORString& icon) {
-  if (check) check->SetIconName(check->IsChecked() ? icon : icon + "Off");
+void ShowIcon(YORDlgCheckButton* check, const char* whenOn, const char* whenOff) {
+  if (check) check->SetIconName(check->IsChecked() ? whenOn : whenOff);
 }
 
 }  // namespace
@@ -155,9 +155,9 @@ void YORVudEditorDlg::CreateAutoformatButton() {
 }
 
 void YORVudEditorDlg::ShowSwitchIcons() {
-  ShowIcon(incrementalCheck_, "I_IncrementalMode");
-  ShowIcon(autoParseCheck_, "I_ShowError");
-  ShowIcon(autoformatCheck_, "I_Autoformat");
+  ShowIcon(incrementalCheck_, "I_IncrementalMode", "I_IncrementalModeOff");
+  ShowIcon(autoParseCheck_, "I_ShowError", "I_ShowErrorOff");
+  ShowIcon(autoformatCheck_, "I_Autoformat", "I_AutoformatOff");
 }
 
 void YORVudEditorDlg::PutAttachments() {

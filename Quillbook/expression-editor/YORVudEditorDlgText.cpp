@@ -110,6 +110,7 @@ void YORVudEditorDlg::StepAside() {
   auto* panel = Add<YORDlgDialog>("RestorePanel", YORDlgWndToolWindow | YORDlgWndNoButton);
   auto* button = panel->Add<YORDlgPushButton>("RestoreButton");
   button->SetTitle(kTexts("RestoreButton"));
+  panel->Attach4Sides(button);
   const auto restore = [this, panel] {
     panel->RequestDelayedDestruction();
     Show();

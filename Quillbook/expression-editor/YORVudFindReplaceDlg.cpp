@@ -33,11 +33,11 @@ void YORVudFindReplaceDlg::BuildFields() {
 }
 
 void YORVudFindReplaceDlg::BuildButtons() {
-  auto* frame = Add<YORDlgFrame>({.row = 2, .columnSpan = 2}, "ButtonsFrame", YORDlgFraBare | YORDlgGridLayout);
+  auto* frame = Add<YORDlgFrame>({.row = 2, .columnSpan = 2, .attachment = YORGridRight}, "ButtonsFrame", YORDlgFraBare | YORDlgGridLayout);
   On(frame->Add<YORDlgPushButton>({0, 0}, "FindNextButton"), &YORVudFindReplaceDlg::FindNext);
   replaceButton_ = frame->Add<YORDlgPushButton>({0, 1}, "ReplaceButton");
   On(replaceButton_, &YORVudFindReplaceDlg::Replace);
-  replaceAllButton_ = frame->Add<YORDlgPushButton>({1, 1}, "ReplaceAllButton");
+  replaceAllButton_ = frame->Add<YORDlgPushButton>({0, 2}, "ReplaceAllButton");
   On(replaceAllButton_, &YORVudFindReplaceDlg::ReplaceAll);
 }
 

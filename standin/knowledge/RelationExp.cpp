@@ -1,5 +1,6 @@
 #include "standin/knowledge/RelationExp.h"
 
+#include "Quillbook/host/knowledge/Names.h"
 #include "standin/commands/UndoLog.h"
 #include "standin/language/Lexer.h"
 
@@ -14,14 +15,21 @@ Program RelationExp::Compile(const YORRymBody& body, const Grammar& grammar,
                              const YORIParmPublisher_var& secondPublisher) const {
   if (body.isPositional) return Program::Compile(body.text, grammar, ParameterScope(body));
 
-  // Of two parameters with one name, it goes on meaning the one that it means now.
-  YORListVal<Parameter_var> parameters = YOROnly<Parameter>(body.parameters);
+  std::unordered_set<YORUnicodeString> mentioned;
+  for (const language::Token& token : language::Tokenize(body.text)) mentioned.insert(token.text);
   const YORIdentitySet present(Parameters());
-  std::ranges::stable_partition(parameters, [&](const Parameter_var& each) { return present.Contains(each); });
 
   ParameterScope scope;
   const auto addRelativeTo = [&](const Feature* publisher) {
-    for (const Parameter_var& each : parameters) scope.Add(PathOf(*each, publisher), each, MayAssign(*each));
+    std::vector<std::pair<YORUnicodeString, Parameter_var>> named;
+    for (const Parameter_var each : body.parameters) {
+      if (!each) continue;
+      YORUnicodeString path = YORRymValueServices::SuppressBackQuote(PathOf(*each, publisher));
+      if (mentioned.contains(path)) named.emplace_back(std::move(path), each);
+    }
+    // Of two parameters with one name, it goes on meaning the one that it means now.
+    std::ranges::stable_partition(named, [&](const auto& entry) { return present.Contains(entry.second); });
+    for (const auto& [path, each] : named) scope.Add(path, each, MayAssign(*each));
   };
   addRelativeTo(Feature::Of(body.publisher ? body.publisher : Publisher()));
   if (secondPublisher) addRelativeTo(Feature::Of(secondPublisher));
