@@ -33,7 +33,8 @@ void YORVudFindReplaceDlg::BuildFields() {
 }
 
 void YORVudFindReplaceDlg::BuildButtons() {
-  auto* frame = Add<YORDlgFrame>({.row = 2, .columnSpan = 2, .attachment = YORGridRight}, "ButtonsFrame", YORDlgFraBare | YORDlgGridLayout);
+  auto* frame = Add<YORDlgFrame>({.row = 2, .columnSpan = 2, .attachment = YORGridRight}, "ButtonsFrame",
+                                 YORDlgFraBare | YORDlgGridLayout);
   On(frame->Add<YORDlgPushButton>({0, 0}, "FindNextButton"), &YORVudFindReplaceDlg::FindNext);
   replaceButton_ = frame->Add<YORDlgPushButton>({0, 1}, "ReplaceButton");
   On(replaceButton_, &YORVudFindReplaceDlg::Replace);
