@@ -180,6 +180,8 @@ class ImportedParameter : public standin::Parameter, public YORIExternalLink {
   YORBaseUnknown_var GetLinkFather() const override { return GetFather(); }
   YORBaseUnknown_var GetLinkedObject() const override { return this; }
   YORIExternalLink_var GetInnerLink() const override { return nullptr; }
+  HRESULT GetLinkContext(YORBaseUnknown_var&) const override { return E_FAIL; }
+  bool IsLinkListed() const override { return true; }
   YORUnicodeString GetLinkTypeName() const override { return "VUD_REFERENCE"; }
   std::optional<YORDocumentIdentifier> GetPointedDocumentIdentifier() override { return std::nullopt; }
 

@@ -309,6 +309,8 @@ class LinkedParameter : public standin::Parameter,
   YORBaseUnknown_var GetLinkFather() const override { return GetFather(); }
   YORBaseUnknown_var GetLinkedObject() const override { return this; }
   YORIExternalLink_var GetInnerLink() const override { return nullptr; }
+  HRESULT GetLinkContext(YORBaseUnknown_var&) const override { return E_FAIL; }
+  bool IsLinkListed() const override { return true; }
   YORUnicodeString GetLinkTypeName() const override { return "Test"; }
   HRESULT GetPointedElement(YORBaseUnknown_var& element, bool) override { return (element = source) ? S_OK : E_FAIL; }
   std::optional<YORDocumentIdentifier> GetPointedDocumentIdentifier() override { return std::nullopt; }
@@ -327,6 +329,8 @@ class PublicationLink : public standin::Feature, public YORIXDLInput {
  public:
   explicit PublicationLink(YORDocument* document) : Feature(kLateType), document(document) {}
 
+  YORISpecObject_var GetLinkedElement() const override { return this; }
+  HRESULT ChangeDocument(YORDocument&) override { return E_NOTIMPL; }
   YORDocument* GetPointedDocument() const override { return document; }
   std::optional<YORUnicodeString> GetPublicationPath() const override { return "Span"; }
 

@@ -20,6 +20,16 @@ inline constexpr const char* YORRYM_SPECATTR_ActivationStatus = "ActivationStatu
 // The attribute of a contextual link object that holds the product in whose context the import was made.
 inline constexpr const char* YORRYM_SPECATTR_LinkContext = "_Ctx";
 
+// Markers, which hold no value. The last valuation met a source of another type; the source has had another type since
+// its document was replaced.
+inline constexpr const char* YORRYM_SPECATTR_BadPointedElementType = "_BadPointedElementType";
+inline constexpr const char* YORRYM_SPECATTR_PseudoVUD5 = "_PseudoVUD5";
+
+// The attributes of a link object that passes through a publication.
+inline constexpr const char* YORRYM_SPECATTR_ContainerName = "_CntrName";  // for people; only a contextual one has it
+inline constexpr const char* YORRYM_SPECATTR_Context = "Context";          // an external reference
+inline constexpr const char* YORRYM_SPECATTR_TechnoLink = "TechnoLink";    // the way from there to the publication
+
 // Names a document, loaded or not.
 using YORDocumentIdentifier = YORString;
 
@@ -32,6 +42,12 @@ class YORIExternalLink : public virtual YORBaseUnknown {
   virtual YORIExternalLink_var GetInnerLink() const = 0;   // the link object that it goes through
 
   virtual YORUnicodeString GetLinkTypeName() const = 0;
+
+  // The product in which the link was made. Only a contextual link object can tell.
+  virtual HRESULT GetLinkContext(YORBaseUnknown_var& context) const = 0;
+
+  // Whether it is to be counted among the links of its document.
+  virtual bool IsLinkListed() const = 0;
 
   // Success does not promise an element.
   virtual HRESULT GetPointedElement(YORBaseUnknown_var& element, bool load) = 0;
@@ -51,6 +67,12 @@ class YORIXDLInput : public virtual YORBaseUnknown {
   virtual YORDocument* GetPointedDocument() const = 0;
 
   virtual std::optional<YORUnicodeString> GetPublicationPath() const = 0;
+
+  // What has the attribute Context.
+  virtual YORISpecObject_var GetLinkedElement() const = 0;
+
+  // Goes to the publication of the same name in another document. It fails, and stays, when there is none.
+  virtual HRESULT ChangeDocument(YORDocument& document) = 0;
 };
 
 class YORISynchronize : public virtual YORBaseUnknown {
@@ -59,6 +81,10 @@ class YORISynchronize : public virtual YORBaseUnknown {
 
   virtual State GetSynchronizationState() = 0;
   virtual HRESULT Synchronize() = 0;
+
+  // When it last changed; none when it cannot tell.
+  virtual std::optional<YORUpdateStamp> GetTimeStamp() const { return std::nullopt; }
+  virtual std::optional<YORUpdateStamp> GetSourceTimeStamp() const { return std::nullopt; }
 };
 
 // A deactivated link does not follow its source.
