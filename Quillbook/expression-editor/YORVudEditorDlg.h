@@ -60,6 +60,9 @@ class YORVudEditorDlg : public YORRymSelectionDlg {
   void SetEditorConst(bool isConst);
   bool IsEditable() const;
 
+  // Lets a new relation take part in the update of its part, if the user's settings or their answer say so.
+  static void OfferUpdateIntegration(const YORIRymRelation_var& relation);
+
   // The text
 
   // Leaves the text area alone.
@@ -126,7 +129,7 @@ class YORVudEditorDlg : public YORRymSelectionDlg {
   // Makes editorFrame_ in `parent`, filled by textArea_. The size is in characters and lines.
   void AddTextArea(YORDialog* parent, YORDlgStyle style, int width, int height = 0);
 
-  // For a subclass's own frame, in either layout.
+  // For a subclass's own frame, in either layout. SetEditorConst disables it with the text.
   void PlaceAboveText(YORDialog* frame);
 
   // Sets the text area and the body; nothing else follows from it.
@@ -286,6 +289,7 @@ class YORVudEditorDlg : public YORRymSelectionDlg {
   std::vector<YORVudBodyText::LocalVariable> localVariables_;
   YORBaseUnknown_var pointedObject_;  // what the name under the caret means
 
+  YORDialog* frameAboveText_ = nullptr;
   YORDlgFrame* buttonFrame_ = nullptr;
   YORDlgCheckButton* incrementalCheck_ = nullptr;
   YORDlgCheckButton* autoParseCheck_ = nullptr;

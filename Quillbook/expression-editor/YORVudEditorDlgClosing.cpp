@@ -116,9 +116,11 @@ void YORVudEditorDlg::FillFeature(YORParseStatus status, const YORIRymType_var& 
   }
   const bool isSolved =
       type == YORRymContext::SetOfEquationType() || type->IsKindOf(YORRymContext::ConstraintSatisfactionType());
-  if (!isSolved && IsNewInPart(relation_) && ShouldJoinUpdate(relation_)) {
-    YORVudServices::AddInLinkToRelationForUpdate(relation_);
-  }
+  if (!isSolved && IsNewInPart(relation_)) OfferUpdateIntegration(relation_);
+}
+
+void YORVudEditorDlg::OfferUpdateIntegration(const YORIRymRelation_var& relation) {
+  if (ShouldJoinUpdate(relation)) YORVudServices::AddInLinkToRelationForUpdate(relation);
 }
 
 bool YORVudEditorDlg::IsSafeToSave() {

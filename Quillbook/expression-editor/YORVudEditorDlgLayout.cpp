@@ -181,6 +181,7 @@ void YORVudEditorDlg::PutLegacyAttachments() {
 }
 
 void YORVudEditorDlg::PlaceAboveText(YORDialog* frame) {
+  frameAboveText_ = frame;
   if (!legacyLayout_) return Place(frame, {.row = kSubclassRow});
   for (const int tab : {kLeftTab, kRightTab}) InsertAlongVerticalTab(tab, frame, modeFrame_);
 }

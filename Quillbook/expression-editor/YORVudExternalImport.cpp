@@ -53,7 +53,7 @@ YORVudExternalImport::Result YORVudExternalImport::ImportParameter() {
   if (answer == YORAnswer::Cancel) return {.cancelled = true};
   if (answer == YORAnswer::No) return ValueText();
   if (options_->LinksOnlyPublished() && !YORPuxServices::IsSelectionPublished(pick_.path)) return ValueText();
-  return {.parameter = MakeExternalParameter()};
+  return {.parameter = MakeExternalParameter(/*triesPaths=*/pick_.kind == YORPuxServices::ContextKind::Published)};
 }
 
 YORVudExternalImport::Result YORVudExternalImport::ValueText() const {
@@ -72,12 +72,10 @@ YORAnswer YORVudExternalImport::AskWhetherToKeepLink() const {
   return YORShowBox(&dialog_, dialog_.GetName() + "_LinkWarning", YORDlgNfyWarning | YORDlgNfyYesNoCancel, text, title);
 }
 
-YORIRymParm_var YORVudExternalImport::MakeExternalParameter() const {
+YORIRymParm_var YORVudExternalImport::MakeExternalParameter(bool triesPaths) const {
   const YORIVudInternalFactory_var factory = YORRym_GetFeatContainer(publisher_);
   YORIRymParm_var imported;
-  if (factory && pick_.kind == YORPuxServices::ContextKind::Published) {
-    imported = factory->ImportPublished(pick_.path, pick_.contextPath);
-  }
+  if (factory && triesPaths) imported = factory->ImportPublished(pick_.path, pick_.contextPath);
   const bool throughPublication = static_cast<bool>(imported);
   if (factory && !imported) imported = factory->ImportParameter(pick_.parameter, /*keepLink=*/true);
   if (!imported) {

@@ -28,12 +28,15 @@ class YORVudExternalImport {
 
   Result Run();
 
+  // Imports the parameter with a link, whatever the options say; through its publication if it `triesPaths` and finds
+  // one. Null on failure, of which the user is told.
+  YORIRymParm_var MakeExternalParameter(bool triesPaths) const;
+
  private:
   Result ImportFeature();
   Result ImportParameter();
   Result ValueText() const;
   YORAnswer AskWhetherToKeepLink() const;
-  YORIRymParm_var MakeExternalParameter() const;
   void Place(const YORIRymParm_var& imported, bool throughPublication) const;
 
   YORDialog& dialog_;

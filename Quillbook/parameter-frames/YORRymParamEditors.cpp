@@ -9,6 +9,7 @@
 #include "Quillbook/host/knowledge/Errors.h"
 #include "Quillbook/parameter-frames/YORModifyParamFrame.h"
 #include "Quillbook/parameter-frames/YORRymParamFrame.h"
+#include "Quillbook/relation-editors/YORVudFormulaEditorCmd.h"
 
 namespace {
 
@@ -85,6 +86,14 @@ void YORRymParamEditors::OpenEquationEditor(const YORIRymRelationExp_var& formul
   if (!frame_.publisher_ || frame_.isVolatile_) return;
   const YORIParmPublisher_var publisher = formula ? formula->Publisher() : nullptr;
   YOREditorContext::current_.SetRoot(publisher ? publisher : frame_.publisher_);
+
+  const bool hasOutput = formula && !formula->Outputs().IsEmpty();
+  auto* command = new YORVudFormulaEditorCmd(formula, hasOutput ? formula->Outputs().First() : frame_.parm_,
+                                             YOREditorContext::current_.GetRoot(), /*appends=*/true,
+                                             frame_.GetFatherWindow());
+  command->SetAgregationContext(frame_.newFormulaFather_);
+  command->SetUpdateMode(false);
+  RunWithFatherHidden(command);
 }
 
 // The header's command finds its relation in the selection, and one runs at a time.

@@ -5,6 +5,7 @@
 #include "Quillbook/host/knowledge.h"
 #include "Quillbook/parameter-frames/YORRymParamFrame.h"
 #include "Quillbook/parameter-frames/YORRymValueCombo.h"
+#include "Quillbook/relation-editors/YORQuickReplaceCmd.h"
 
 namespace {
 
@@ -74,6 +75,10 @@ bool YORRymValueChange::RunFormulaShortcut() {
     frame_.UpdateFrameFromValue();
     return true;
   }
+  if (text_ == "=" && AllowsQuickFormula()) {
+    new YORQuickFormulaCmd(frame_.parm_, frame_.uiActivePath_);
+    return true;
+  }
   const YORIRymParm_var input = FindInCurrentSet(text_.SubString(1).Trimmed(U" "));
   if (!input) return false;
   CreateNameFormula(input);
@@ -83,6 +88,10 @@ bool YORRymValueChange::RunFormulaShortcut() {
 
 bool YORRymValueChange::RunReferenceShortcut() {
   if (frame_.isVolatile_ || !frame_.TestFrameStyle(YORRymLiteralShared)) return false;
+  if (text_ == "&") {
+    new YORQuickReplaceCmd(&frame_, frame_.parm_);
+    return true;
+  }
   const YORIRymParm_var reference = YORParmDictionary::FindParm(frame_.publisher_, text_.SubString(1), true);
   if (reference) frame_.ReplaceForReference(reference, /*asReference=*/true);
   return true;

@@ -3,6 +3,7 @@
 #include "Quillbook/document-integration/YORFipUpdateErrorExt.h"
 #include "Quillbook/document-integration/YORParmGraphModify.h"
 #include "Quillbook/document-integration/YORParmGraphNavig.h"
+#include "Quillbook/document-integration/YORRelExpEdit.h"
 #include "Quillbook/document-integration/YORRelExpGraphNavig.h"
 #include "Quillbook/document-integration/YORRelationGraphModify.h"
 #include "Quillbook/document-integration/YORRymParamVisProperties.h"
@@ -139,3 +140,8 @@ YOR_REGISTER_TIE(YORFipUpdateErrorExt, YORIUpdateError);
 YOR_REGISTER_CLASS(YORVudReorder, InterfaceExtension, YORIVudReorderObject, "Literal", "Relation", "ParameterSet",
                    "RelationSet", "vudReaction", "Loop", "ListType");
 YOR_REGISTER_BOA(YORVudReorder, YORIVudReorderObject);
+
+// Editing on a double click
+
+YOR_REGISTER_CLASS(YORRelExpEdit, DataExtension, YORExtIEdit, "RelationExpFct");
+YOR_REGISTER_TIE(YORRelExpEdit, YORIEdit);

@@ -1,0 +1,11 @@
+#include "Quillbook/host/component/Dictionary.h"
+#include "Quillbook/relation-editors/YORMeskEditorCmd.h"
+#include "Quillbook/relation-editors/YORQuickReplaceCmd.h"
+#include "Quillbook/relation-editors/YORVudFormulaEditorCmd.h"
+#include "Quillbook/relation-editors/YORVudRuleCheckEditorCmd.h"
+
+YOR_REGISTER_COMMAND(YORMeskEditorCmd);
+YOR_REGISTER_COMMAND(YORQuickFormulaCmd);
+YOR_REGISTER_COMMAND(YORQuickReplaceCmd);
+YOR_REGISTER_COMMAND(YORVudFormulaEditorCmd);
+YOR_REGISTER_COMMAND(YORVudRuleCheckEditorCmd);
