@@ -84,7 +84,8 @@ YORIRymType_var YORVudEditorDlg::RelationType() const { return relation_ ? relat
 void YORVudEditorDlg::SetEditorConst(bool isConst) {
   if (!editorFrame_) return;
   isConst_ = isConst;
-  for (YORDialog* widget : std::initializer_list<YORDialog*>{textArea_, wizard_, editorFrame_, clearButton_, frameAboveText_}) {
+  for (YORDialog* widget :
+       std::initializer_list<YORDialog*>{textArea_, wizard_, editorFrame_, clearButton_, frameAboveText_}) {
     if (widget) widget->SetSensitive(!isConst);
   }
 }

@@ -88,9 +88,9 @@ void YORRymParamEditors::OpenEquationEditor(const YORIRymRelationExp_var& formul
   YOREditorContext::current_.SetRoot(publisher ? publisher : frame_.publisher_);
 
   const bool hasOutput = formula && !formula->Outputs().IsEmpty();
-  auto* command = new YORVudFormulaEditorCmd(formula, hasOutput ? formula->Outputs().First() : frame_.parm_,
-                                             YOREditorContext::current_.GetRoot(), /*appends=*/true,
-                                             frame_.GetFatherWindow());
+  auto* command =
+      new YORVudFormulaEditorCmd(formula, hasOutput ? formula->Outputs().First() : frame_.parm_,
+                                 YOREditorContext::current_.GetRoot(), /*appends=*/true, frame_.GetFatherWindow());
   command->SetAgregationContext(frame_.newFormulaFather_);
   command->SetUpdateMode(false);
   RunWithFatherHidden(command);

@@ -58,7 +58,8 @@ void YORQoFirstPanel::ShowDefaultDestination(const YORUnicodeString& destination
   const bool isOptimization = destination == kOptimizations;
   if (!isOptimization && !context.RelationSet() && root_) YORVudServices::AddToCurrentRelationSet(nullptr, root_);
 
-  const YORBaseUnknown_var set = isOptimization ? YORBaseUnknown_var(context.OptimizationSet()) : YORBaseUnknown_var(context.RelationSet());
+  const YORBaseUnknown_var set =
+      isOptimization ? YORBaseUnknown_var(context.OptimizationSet()) : YORBaseUnknown_var(context.RelationSet());
   if (set) destinationList_->AddLine(YORRymParmServices::GetObjectPathname(set));
   destinationList_->SetSensitive(!YORPuxHybridBodyServices::IsSpecInAShapeBodyContext(context.RelationSet()));
 }

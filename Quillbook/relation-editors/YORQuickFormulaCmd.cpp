@@ -135,7 +135,8 @@ void YORQuickFormulaCmd::AddFormula(const YORRymBody& body) {
   YOREditorContext::current_.AddToCurrentRelSet(formula);
   formula->SetSynchronous(YORVudServices::GetRelationSynchronizationSetting());
   YORVudEditorDlg::OfferUpdateIntegration(formula);
-  YORIExecLogEnv::LogCall(YORRym_GetFather(formula), "OrvelRelations", "CreateFormula",
-                          {formula->Name(), formula->GetComment(), YORRymValue(YORBaseUnknown_var(target_)), formula->Body()});
+  YORIExecLogEnv::LogCall(
+      YORRym_GetFather(formula), "OrvelRelations", "CreateFormula",
+      {formula->Name(), formula->GetComment(), YORRymValue(YORBaseUnknown_var(target_)), formula->Body()});
   formula->Evaluate();
 }

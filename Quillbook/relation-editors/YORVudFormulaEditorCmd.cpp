@@ -122,7 +122,8 @@ YORListVal<YORIRymRelationExp_var> YORVudFormulaEditorCmd::DeactivatedFormulasOf
   const YORIRymRelation_var driver = parameter->DrivingRelation();
   if (IsFormula(driver) && !IsUsers(driver)) return {};
   auto formulas = YOROnly<YORIRymRelationExp>(parameter->Relations(YORIRymParm::Role::Output));
-  formulas.RemoveIf([&](const YORIRymRelation_var& each) { return each == driver || !IsFormula(each) || !IsUsers(each); });
+  formulas.RemoveIf(
+      [&](const YORIRymRelation_var& each) { return each == driver || !IsFormula(each) || !IsUsers(each); });
   return formulas;
 }
 
