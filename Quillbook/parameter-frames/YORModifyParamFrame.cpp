@@ -5,6 +5,7 @@
 #include "Quillbook/host/frame/Boxes.h"
 #include "Quillbook/host/knowledge/Journal.h"
 #include "Quillbook/host/knowledge/Names.h"
+#include "Quillbook/parameter-frames/YORPlaceholder.h"
 #include "Quillbook/parameter-frames/YORRymParamFrame.h"
 
 namespace {
@@ -40,12 +41,10 @@ YORModifyParamFrame::YORModifyParamFrame(YORDialog* father, const YORIRymParm_va
     : YORDlgFrame(father, name, frameStyle),
       parameterFrameStyle_(parameterFrameStyle),
       initialParameter_(parameter),
-      placeholder_(YORParmDictionary::GetVolatileFactory()->CreateString({}, {})),
+      placeholder_(YORNewPlaceholder()),
       publisher_(publisher),
       nameWidth_(nameWidth),
-      editorStyle_(editorStyle) {
-  placeholder_->SetUserAccessMode(YORIRymParm::UserAccessMode::ReadOnly);
-}
+      editorStyle_(editorStyle) {}
 
 void YORModifyParamFrame::Build() {
   auto* nameFrame = Add<YORDlgFrame>({0, 0}, "FrameName", YORDlgFraBare);

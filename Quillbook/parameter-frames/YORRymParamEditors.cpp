@@ -8,8 +8,12 @@
 #include "Quillbook/host/commands/Application.h"
 #include "Quillbook/host/knowledge/Errors.h"
 #include "Quillbook/parameter-frames/YORModifyParamFrame.h"
+#include "Quillbook/parameter-frames/YORMultipleValuesDlg.h"
+#include "Quillbook/parameter-frames/YORPuxRangeFrame.h"
 #include "Quillbook/parameter-frames/YORRymParamFrame.h"
 #include "Quillbook/relation-editors/YORVudFormulaEditorCmd.h"
+#include "Quillbook/parameter-frames/YORRymToleranceDialog.h"
+#include "Quillbook/parameter-frames/YORRymValueControl.h"
 
 namespace {
 
@@ -139,6 +143,40 @@ void YORRymParamEditors::OnRenameSubmenu() {
   RunDialog(dialog, [this](bool confirmed) {
     if (!confirmed) dialogCommand_->ExecuteUndoAtEnd();
   });
+}
+
+void YORRymParamEditors::OnSubmenuCreateTolerance() { new YORRymToleranceDialog(frame_.parm_); }
+
+void YORRymParamEditors::OnSubmenuUpdateListOfValues() {
+  if (frame_.IsOfKind(YORRymContext::EnumType())) return;
+  const YORIRymParm_var parameter = frame_.parm_;
+  const auto onClose = [this, parameter](bool confirmed) {
+    if (confirmed) {
+      YORRymParamFrame::DispatchModifyEvent(parameter);
+      YORRymParamFrame::SaveInMacro(parameter);
+    }
+    frame_.UpdateFrameFromValue();
+  };
+  new YORMultipleValuesDlg(&frame_, parameter, frame_.publisher_, parameter->RelativeName(frame_.publisher_), onClose);
+}
+
+void YORRymParamEditors::OnSubmenuEditRange() {
+  constexpr YORMsgCatalog kTexts("YORRangeFrame");
+  constexpr YORDlgStyle kDialogStyle = YORDlgWndButtonsBelow | YORDlgWndFitContents | YORDlgWndOK | YORDlgWndModal;
+  if (!frame_.IsOfKind(YORParmDictionary::RealType())) return;
+
+  auto* dialog = new YORFrmDialog(&frame_, "Range", kDialogStyle);
+  auto* rangeFrame = new YORPuxRangeFrame(dialog);
+  rangeFrame->ChangeParameter(frame_.parm_);
+  dialog->Attach4Sides(rangeFrame);
+  dialog->SetTitle(kTexts("Title"));
+  dialog->SetShortHelp(kTexts("YORRangeFrame.ShortHelp", frame_.parm_->RelativeName(frame_.publisher_)));
+  dialog->SetDefaultButton(YORDlgDialog::kNoDefaultButton);
+  BindClosing(dialog, [this, dialog](bool) {
+    frame_.control_->Refresh();
+    dialog->RequestDelayedDestruction();
+  });
+  dialog->Show();
 }
 
 void YORRymParamEditors::CreateMeasure(YORMeasureKind kind) {

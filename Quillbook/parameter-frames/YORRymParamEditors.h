@@ -22,6 +22,9 @@ class YORRymParamEditors : public YOREventSubscriber {
 
   void CreateMeasure(YORMeasureKind kind);
   void OnRenameSubmenu();
+  void OnSubmenuCreateTolerance();
+  void OnSubmenuUpdateListOfValues();
+  void OnSubmenuEditRange();
 
  private:
   // Told whether the user pressed OK, rather than Cancel or the window's close button.

@@ -139,8 +139,11 @@ void YORRymParamMenu::AddFormulaActions(YORDlgMenu& menu, const YORIRymRelationE
 }
 
 void YORRymParamMenu::AddToleranceItems(YORDlgMenu& menu) {
+  const auto edit = [this] { editors_.OnSubmenuCreateTolerance(); };
+  if (frame_.IsCreateTolerancePushItemAvailable()) AddItem(menu, Title("CreateToleranceMenu"), edit);
   if (!frame_.IsModifyToleranceSubMenuAvailable()) return;
   YORDlgMenu& subMenu = items_.AddSubMenu(menu, Title("ModifyToleranceMenu"));
+  AddItem(subMenu, Title("EditToleranceMenu"), edit);
   AddItem(subMenu, Title("SuppressToleranceMenu"), [this] { OnSubmenuSuppressTolerance(); });
 }
 
@@ -154,14 +157,20 @@ void YORRymParamMenu::AddMeasureItems(YORDlgMenu& menu) {
 }
 
 void YORRymParamMenu::AddMultipleValuesItems(YORDlgMenu& menu) {
+  const auto edit = [this] { editors_.OnSubmenuUpdateListOfValues(); };
+  if (frame_.IsCreateMultipleValuesPushItemAvailable()) AddItem(menu, Title("ListOfValuesAddMenu"), edit);
   if (!frame_.IsModifyMultipleValuesSubMenuAvailable()) return;
   YORDlgMenu& subMenu = items_.AddSubMenu(menu, Title("ListOfValuesGeneralSubMenu"));
+  AddItem(subMenu, Title("ListOfValuesUpdateMenu"), edit);
   AddItem(subMenu, Title("ListOfValuesSuppressMenu"), [this] { OnSubmenuSuppressListOfValues(); });
 }
 
 void YORRymParamMenu::AddRangeItems(YORDlgMenu& menu) {
+  const auto edit = [this] { editors_.OnSubmenuEditRange(); };
+  if (frame_.IsCreateRangesPushItemAvailable()) AddItem(menu, Title("CreateRangeMenu"), edit);
   if (!frame_.IsModifyRangesSubMenuAvailable()) return;
   YORDlgMenu& subMenu = items_.AddSubMenu(menu, Title("ModifyRangeMenu"));
+  AddItem(subMenu, Title("EditRangeMenu"), edit);
 
   // For the other fixed bounds, the action itself explains why it refuses.
   const auto [lower, upper] = Parameter()->Options()->Range();

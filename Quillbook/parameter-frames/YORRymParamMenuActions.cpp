@@ -2,6 +2,7 @@
 #include "Quillbook/core/YOREditorContext.h"
 #include "Quillbook/host/frame/Boxes.h"
 #include "Quillbook/host/knowledge.h"
+#include "Quillbook/host/knowledge/Automation.h"
 #include "Quillbook/parameter-frames/YORRymParamFrame.h"
 #include "Quillbook/parameter-frames/YORRymParamMenu.h"
 #include "Quillbook/parameter-frames/YORRymValueControl.h"
@@ -82,6 +83,10 @@ void YORRymParamMenu::OnSubmenuSuppressRange() {
   YORValueOptions& options = *Parameter()->Options();
   const YORRange range = options.Range();
   if (range.lower.IsFixed() || range.upper.IsFixed()) return RefuseToSuppress(range);
+  if (const OrvelRealParam_var automation = Parameter()) {
+    automation->SetLowerBound(range.lower.value);
+    automation->SetUpperBound(range.upper.value);
+  }
   options.SetRange({{range.lower.value, YORBoundKind::None}, {range.upper.value, YORBoundKind::None}});
   frame_.control_->Refresh();
 }
@@ -92,7 +97,7 @@ void YORRymParamMenu::OnSubmenuLockParameter() {
 }
 
 void YORRymParamMenu::OnSubmenuHideShowParameter() {
-  Parameter()->SetHidden(!Parameter()->IsHidden());
+  if (const OrvelParameter_var automation = Parameter()) automation->SetHidden(!Parameter()->IsHidden());
   YORRedraw(YOREditorContext::current_.ParameterSet());
 }
 

@@ -19,17 +19,18 @@ YORRymToleranceFrame::YORRymToleranceFrame(YORDialog* father, const YORIRymParm_
   if (parameter->Type()->IsKindOf(YORRymContext::DimensionType())) Refresh();
 
   SetDefaultOrientation(YOROrientation::Vertical);
-  AddField(maximum_, "ParamFrame1", "YORRymToleranceFrame.MaximumTolerance.LongHelp");
-  AddField(minimum_, "ParamFrame2", "YORRymToleranceFrame.MinimumTolerance.LongHelp");
+  AddField(maximum_, "ParamFrame1", "YORRymToleranceFrame.MaximumTolerance");
+  AddField(minimum_, "ParamFrame2", "YORRymToleranceFrame.MinimumTolerance");
 
   AddCallback(this, minimum_.get(), YORIParmEvents::ValueChangeEvent(), &YORRymToleranceFrame::ModifyMinimumTolerance);
   AddCallback(this, maximum_.get(), YORIParmEvents::ValueChangeEvent(), &YORRymToleranceFrame::ModifyMaximumTolerance);
 }
 
-void YORRymToleranceFrame::AddField(const YORIRymParm_var& value, const YORString& name, std::string_view helpKey) {
+void YORRymToleranceFrame::AddField(const YORIRymParm_var& value, const YORString& name, const YORString& key) {
   YORRymParamFrame* field =
       YORIRymParamFrame_var(value)->CreateParamFrame(nullptr, this, YORRymNoCxtMenu | YORRymWithSpinner, name);
-  field->SetLongHelp(kTexts(helpKey));
+  field->SetLabelName(kTexts(key + ".Label"));
+  field->SetLongHelp(kTexts(key + ".LongHelp"));
 }
 
 void YORRymToleranceFrame::Apply() {

@@ -24,7 +24,7 @@ class YORRymToleranceFrame : public YORDlgFrame {
   void SetTextMaximumTolerance(const YORUnicodeString&) {}
 
  private:
-  void AddField(const YORIRymParm_var& value, const YORString& name, std::string_view helpKey);
+  void AddField(const YORIRymParm_var& value, const YORString& name, const YORString& key);
   void ModifyMinimumTolerance();
   void ModifyMaximumTolerance();
 

@@ -1,0 +1,194 @@
+#include "Quillbook/parameter-frames/YORPuxRangeFrame.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "Quillbook/core/YOREditorContext.h"
+#include "Quillbook/host/frame/Boxes.h"
+#include "Quillbook/host/knowledge/Automation.h"
+#include "Quillbook/host/knowledge/ParameterServices.h"
+#include "Quillbook/parameter-frames/YORModelNumbers.h"
+#include "Quillbook/parameter-frames/YORPlaceholder.h"
+#include "Quillbook/parameter-frames/YORRymParamFrame.h"
+
+namespace {
+
+using Verdict = YORPuxRangeFrame::Verdict;
+
+constexpr YORMsgCatalog kTexts("YORPuxRangeFrame");
+constexpr YORRymStyle kEditorStyle = YORRymRightAttachment | YORRymNoRange | YORRymNoLabel;
+constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr Verdict kRefused;
+
+YORUnicodeString TextOf(const YORString& box) { return kTexts("YORPuxRangeFrame." + box + "_.Text"); }
+YORUnicodeString TitleOf(const YORString& box) { return kTexts("YORPuxRangeFrame." + box + "_.Title"); }
+
+void ShowError(YORDialog* frame, const YORString& box) {
+  YORShowBox(frame, "error", YORDlgNfyWarning, TextOf(box), TitleOf(box));
+}
+
+bool IsSingleValue(const YORRange& range) {
+  return range.lower.Exists() && range.upper.Exists() && YORAreSameNumber(range.lower.value, range.upper.value);
+}
+
+bool Admits(const YORRange& range, double value) {
+  const auto respects = [value](const YORBound& bound, bool isWithin) {
+    return !bound.Exists() || (YORAreSameNumber(value, bound.value) ? bound.IsInclusive() : isWithin);
+  };
+  return respects(range.lower, value > range.lower.value) && respects(range.upper, value < range.upper.value);
+}
+
+// An exclusive bound gives way to an inclusive one a step further in.
+YORBound Inner(const YORBound& bound, double step) {
+  return !bound.Exists() || bound.IsInclusive() ? bound : YORBound{bound.value + step, YORBoundKind::Inclusive};
+}
+
+// What could replace a value that lies outside the range.
+std::optional<double> Propose(const YORRange& range, double value, const YORValueOptions& options) {
+  const YORRange inner = {Inner(range.lower, options.Step()), Inner(range.upper, -options.Step())};
+  if (const YORRawColldouble& allowed = options.AuthorizedNumbers(); !allowed.IsEmpty()) {
+    const auto found = std::ranges::find_if(allowed, [&](double number) { return Admits(inner, number); });
+    return found == allowed.end() ? std::nullopt : std::optional(*found);
+  }
+  if (IsSingleValue(range)) return range.lower.value;
+
+  const double lower = range.lower.Exists() ? range.lower.value : -kLargest;
+  const double upper = range.upper.Exists() ? range.upper.value : kLargest;
+  if (inner.lower.Exists() && value < inner.lower.value && inner.lower.value < upper) return inner.lower.value;
+  if (inner.upper.Exists() && value > inner.upper.value && inner.upper.value > lower) return inner.upper.value;
+  return std::nullopt;
+}
+
+}  // namespace
+
+YORPuxRangeFrame::YORPuxRangeFrame(YORDialog* father)
+    : YORDlgFrame(father, "RangesFrame", YORDlgGridLayout), placeholder_(YORNewPlaceholder()) {
+  Build();
+}
+
+void YORPuxRangeFrame::Build() {
+  const YORIParmPublisher_var publisher = YOREditorContext::current_.ResetRoot();
+  BuildSide(lower_, 0, publisher);
+  BuildSide(upper_, 1, publisher);
+  SetGridColumnResizable(1);
+
+  On(lower_.inclusiveBox, &YORPuxRangeFrame::OnInclusiveInfRangeCheck);
+  On(upper_.inclusiveBox, &YORPuxRangeFrame::OnInclusiveSupRangeCheck);
+  // From any sender, since an editor replaces its field whenever it shows another parameter.
+  On(nullptr, YORDlgEditor::GetEditModifyNotification(),
+     [this](YORCommand* sender, YORNotification*, void*) { OnFieldCommitted(sender); });
+}
+
+void YORPuxRangeFrame::BuildSide(Side& side, int row, const YORIParmPublisher_var& publisher) {
+  const auto cell = [row](int column) { return YORGridCell{row, column, 1, 1, YORGridFillWidth}; };
+  side.box = Add<YORDlgCheckButton>(cell(0), side.name + "RangeCheck");
+  side.editor = new YORRymParamFrame(publisher, this, placeholder_, side.name + "RangeEditor", kEditorStyle);
+  side.editor->SetGridConstraints(cell(1));
+  side.inclusiveBox = Add<YORDlgCheckButton>(cell(2), "Inclusive" + side.name + "RangeCheck");
+  On(side.box, [this, &side] { OnSideSwitched(side); });
+}
+
+YORValueOptions* YORPuxRangeFrame::Options() const {
+  return parameter_ && parameter_->Type()->IsKindOf(YORParmDictionary::RealType()) ? parameter_->Options() : nullptr;
+}
+
+void YORPuxRangeFrame::ChangeParameter(const YORIRymParm_var& parameter) {
+  if (std::exchange(parameter_, parameter) != parameter) lower_.value = upper_.value = nullptr;
+  UpdateFrame();
+}
+
+void YORPuxRangeFrame::UpdateFrame() {
+  const YORRange range = Options() ? Options()->Range() : YORRange();
+  ShowBound(lower_, range.lower);
+  ShowBound(upper_, range.upper);
+}
+
+void YORPuxRangeFrame::ShowBound(Side& side, const YORBound& bound) {
+  if (bound.Exists()) {
+    if (!side.value) side.value = YORParmDictionary::GetVolatileFactory()->CreateParameter(parameter_->Type(), {});
+    YORSetModelValue(side.value, bound.value);
+  }
+  const YORIRymParm_var& shown = bound.Exists() ? side.value : placeholder_;
+  if (side.editor->CurrentParm() != shown) side.editor->ChangeParameter(shown);
+
+  side.box->SetChecked(bound.Exists());
+  side.inclusiveBox->SetChecked(!bound.Exists() || bound.IsInclusive());
+  side.box->SetSensitive(!bound.IsFixed());
+  side.editor->SetSensitive(!bound.IsFixed());
+  side.inclusiveBox->SetSensitive(bound.Exists() && !bound.IsFixed());
+
+  const YORString topic = bound.IsFixed() ? "UnableToModify" + side.name : side.name;
+  const YORUnicodeString help = kTexts("YORPuxRangeFrame." + topic + "Range.Message");
+  side.box->SetShortHelp(help);
+  side.editor->SetEditorHelps(help, {}, {});
+  side.inclusiveBox->SetShortHelp(help);
+}
+
+YORBound YORPuxRangeFrame::ReadBound(const Side& side) const {
+  if (const YORBound stored = Options()->Range().*side.bound; stored.IsFixed()) return stored;
+  if (!side.box->IsChecked()) return {};
+  return {YORModelValueOf(side.value),
+          side.inclusiveBox->IsChecked() ? YORBoundKind::Inclusive : YORBoundKind::Exclusive};
+}
+
+// A bound that is switched on starts where it was, or at the value if that lies beyond.
+void YORPuxRangeFrame::OnSideSwitched(Side& side) {
+  if (!Options()) return;
+  const double former = (Options()->Range().*side.bound).value;
+  const double value = YORModelValueOf(parameter_);
+  const double start = &side == &lower_ ? std::min(former, value) : std::max(former, value);
+  ShowBound(side, side.box->IsChecked() ? YORBound{start, YORBoundKind::Inclusive} : YORBound());
+  OnRangesChange();
+}
+
+void YORPuxRangeFrame::OnFieldCommitted(YORCommand* sender) {
+  if (sender == lower_.editor->GetTheChildDialog() || sender == upper_.editor->GetTheChildDialog()) OnRangesChange();
+}
+
+void YORPuxRangeFrame::OnRangesChange() {
+  if (!Options()) return;
+  const YORRange range = {ReadBound(lower_), ReadBound(upper_)};
+  const Verdict verdict = CheckNewRanges(range);
+  if (!verdict.accepted) return UpdateFrame();
+
+  // In this order, because the former range may not admit the new value.
+  WriteRange(range);
+  if (verdict.newValue) YORPutModelValue(parameter_, *verdict.newValue);
+}
+
+void YORPuxRangeFrame::WriteRange(const YORRange& range) {
+  if (const OrvelRealParam_var automation = parameter_) {
+    if (range.lower.Exists() && !range.lower.IsFixed()) automation->SetLowerBound(range.lower.value);
+    if (range.upper.Exists() && !range.upper.IsFixed()) automation->SetUpperBound(range.upper.value);
+  }
+  Options()->SetRange(range);
+}
+
+Verdict YORPuxRangeFrame::CheckNewRanges(const YORRange& range) {
+  if (!Options()) return kRefused;
+  if (IsSingleValue(range)) {
+    if (!range.lower.IsInclusive() || !range.upper.IsInclusive()) {
+      ShowError(this, "InvalidRangeDueToInclusionError");
+      return kRefused;
+    }
+  } else if (range.lower.Exists() && range.upper.Exists() && range.upper.value < range.lower.value) {
+    YORShowWarning(TextOf("InvalidRangeWarning"), TitleOf("InvalidRangeWarning"));
+    return kRefused;
+  }
+
+  const double value = YORModelValueOf(parameter_);
+  if (Admits(range, value)) return {.accepted = true};
+  return AskIfUserWantToChangeParamValue(Propose(range, value, *Options()));
+}
+
+Verdict YORPuxRangeFrame::AskIfUserWantToChangeParamValue(std::optional<double> proposal) {
+  if (!proposal) {
+    ShowError(this, Options()->AuthorizedCount() > 0 ? "ImpossibleRangeWarning" : "NoParamValueWithThisRangeWarning");
+    return kRefused;
+  }
+  const YORUnicodeString shown = YORShowBriefly(*proposal) + YORRymValueServices::GetUnitSymbolOfParm(parameter_);
+  const YORUnicodeString question = kTexts("YORPuxRangeFrame.RangeConfirmation_.Text", parameter_->Show(), shown);
+  const YORAnswer answer = YORShowBox(this, "confirmation", YORDlgNfyYesNo, question, TitleOf("RangeConfirmation"));
+  return answer == YORAnswer::Yes ? Verdict{.accepted = true, .newValue = proposal} : kRefused;
+}
