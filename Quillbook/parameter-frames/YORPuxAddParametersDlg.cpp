@@ -5,13 +5,13 @@
 
 #include "Quillbook/core/YOREditorContext.h"
 #include "Quillbook/core/YORRymDTFileDlg.h"
+#include "Quillbook/host/commands/Application.h"
 #include "Quillbook/host/frame/Boxes.h"
 #include "Quillbook/host/knowledge.h"
 #include "Quillbook/parameter-frames/YORCreateParamButton.h"
 #include "Quillbook/parameter-frames/YORMultipleValuesDlg.h"
 #include "Quillbook/parameter-frames/YORPlaceholder.h"
 #include "Quillbook/relation-editors/YORVudFormulaEditorCmd.h"
-#include "Quillbook/host/commands/Application.h"
 
 namespace {
 

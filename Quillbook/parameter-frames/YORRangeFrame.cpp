@@ -20,7 +20,8 @@ YORRangeFrame::YORRangeFrame(YORDialog* father, YORIRymParm_var parameter)
     : YORDlgFrame(father, "RangeValues", YORDlgFraBare), parameter_(std::move(parameter)) {
   const YORValueOptions* options = parameter_->Options();
   YORRange range = options ? options->Range() : YORRange();
-  if (!range.lower.Exists() && !range.upper.Exists()) range.lower.value = range.upper.value = YORModelValueOf(parameter_);
+  if (!range.lower.Exists() && !range.upper.Exists())
+    range.lower.value = range.upper.value = YORModelValueOf(parameter_);
 
   lower_ = AddBound("InfRange", range.lower.value, 0);
   upper_ = AddBound("SupRange", range.upper.value, 1);

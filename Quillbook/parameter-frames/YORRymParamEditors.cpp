@@ -11,9 +11,9 @@
 #include "Quillbook/parameter-frames/YORMultipleValuesDlg.h"
 #include "Quillbook/parameter-frames/YORPuxRangeFrame.h"
 #include "Quillbook/parameter-frames/YORRymParamFrame.h"
-#include "Quillbook/relation-editors/YORVudFormulaEditorCmd.h"
 #include "Quillbook/parameter-frames/YORRymToleranceDialog.h"
 #include "Quillbook/parameter-frames/YORRymValueControl.h"
+#include "Quillbook/relation-editors/YORVudFormulaEditorCmd.h"
 
 namespace {
 

@@ -28,7 +28,9 @@ class Range : public Restrictions {
   static Reply Proposing(const std::string& value, YORAnswer answer) {
     return Asked("YORPuxRangeFrame", "YORPuxRangeFrame.RangeConfirmation_.Text", answer).Saying("to " + value + "?");
   }
-  static Reply Refusing(const std::string& box) { return Told("YORPuxRangeFrame", "YORPuxRangeFrame." + box + "_.Text"); }
+  static Reply Refusing(const std::string& box) {
+    return Told("YORPuxRangeFrame", "YORPuxRangeFrame." + box + "_.Text");
+  }
 };
 
 TEST_F(Range, BoundBeyondTheValueIsWrittenOnlyWithANewValue) {
@@ -62,7 +64,8 @@ TEST_F(Range, LengthIsBoundedInModelUnits) {
 
   dialog.Enter(kUpper, "0.5cm", Answering(Proposing("5mm", Yes)));
   EXPECT_EQ(width.Text(), "5mm");
-  EXPECT_THAT(TakeJournal(), ElementsAre("OrvelRealParam Width.put_UpperBound(5)", "OrvelDimension Width.put_Value(5)"));
+  EXPECT_THAT(TakeJournal(),
+              ElementsAre("OrvelRealParam Width.put_UpperBound(5)", "OrvelDimension Width.put_Value(5)"));
   dialog.Close();
   EXPECT_EQ(RangeOf(width), (YORRange{{}, {5, Inclusive}}));
 }
