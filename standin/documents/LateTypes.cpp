@@ -37,6 +37,7 @@ bool DeclareAll() {
 
   DeclareFeatures(Feature::kLateType, {"DTSheet", "Expression", "Behaviour", "Loop", "OptOptimization", "vudReaction",
                                        "vudVBScript", "dteDocTemplate", "UdfGenericSet", "RuleBase"});
+  DeclareFeatures(Feature::kLateType, {"YOROleSite"});
   return true;
 }
 

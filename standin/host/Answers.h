@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ctime>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -24,6 +25,35 @@ struct Answers : HostState {
     bool excelXml = false;
     bool lotus = false;
   } sheetKinds;
+
+  // What those programs hold, by the file's name without its folder: the tab-separated text of each sheet.
+  struct Spreadsheets {
+    std::map<std::string, std::vector<std::string>> workbooks;
+  } spreadsheets;
+
+  struct SheetEditor {
+    bool opens = true;
+    bool keepsFileOpen = false;
+  } sheetEditor;
+
+  // For all sheets alike. What is none, data management cannot tell.
+  struct ManagedSheets {
+    bool areManaged = false;
+    bool haveLocalCopy = true;
+    std::optional<bool> areEditable = true;
+    std::optional<bool> areLastVersion = true;
+    bool givesLocalCopy = true;
+    bool givesLastVersion = true;
+  } managedSheets;
+
+  struct DesignTables {
+    bool copyModeSetting = false;
+  } designTables;
+
+  struct FileNames {
+    std::set<std::string> unknownDocumentTypes;
+    std::map<std::string, std::string> uniqueNames;  // by the file's own; without any, their manager is unavailable
+  } fileNames;
 
   // What data management makes of the choice in a document chooser.
   struct ChosenDocuments {

@@ -99,6 +99,13 @@ void Relation::Connect(ParameterList inputs, ParameterList outputs) {
   ClaimOutputs();
 }
 
+void Relation::ConnectOutput(const Parameter_var& output) {
+  outputs_.push_back(output);
+  output->AddWriter(*this);
+  SetUpToDate(false);
+  if (active_) Connect(inputs_, outputs_);
+}
+
 // Those that stay keep their places in the parameters' lists.
 void Relation::Register(ParameterList inputs, ParameterList outputs) {
   const ParameterList formerInputs = std::exchange(inputs_, std::move(inputs));

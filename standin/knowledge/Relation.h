@@ -98,6 +98,9 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
   // No parameter may be in a list twice. Nothing is evaluated; but see Activate for what deactivates it.
   void Connect(ParameterList inputs, ParameterList outputs);
 
+  // The same with one more output. While it is inactive, that costs nothing for those that it has.
+  void ConnectOutput(const Parameter_var& output);
+
   // Without evaluating it.
   void SetActive(bool active);
 
