@@ -25,7 +25,7 @@ bool YORRymValueChange::Handle() {
 
   const YORErrorScope errors;
   if (!AcceptsChange()) return true;
-  if (frame_.IsListOfValues()) {
+  if (frame_.GetControlKind() == YORRymParamFrame::ControlKind::Combo) {
     HandleChoice(static_cast<YORRymValueCombo&>(*frame_.control_));
     return true;
   }
