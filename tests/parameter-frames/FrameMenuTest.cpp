@@ -239,6 +239,50 @@ TEST_F(FrameMenu, RenamingHidesTheWindowAndIsUndoneUnlessConfirmed) {
   EXPECT_THAT(user.ShownDialogs(), ElementsAre("Owner"));
 }
 
+TEST_F(FrameMenu, ItemsFollowTheTypeAndTheStyle) {
+  EXPECT_THAT(Open(width, YORRymWithSpinner | YORRymWithUnsetMenu).Menu("Spinner").Titles(),
+              testing::IsSupersetOf({"Add formula...", "Rename...", "Add tolerance...", "Change step",
+                                     "Measure between...", "Add allowed values...", "Add range...", "Lock", "Unset"}));
+
+  const std::tuple<TestParameter, YORRymStyle, const char*> withheld[] = {
+      {width, YORRymNoFormula, "Add formula..."},
+      {width, YORRymNoRename, "Rename..."},
+      {width, YORRymNoCxtMenuEdit, "Rename..."},
+      {width, YORRymNoTolerance, "Add tolerance..."},
+      {width, YORRymNoMeasure, "Measure item..."},
+      {width, YORRymNoCxtMenuMultipleValues, "Add allowed values..."},
+      {width, YORRymNoRange, "Add range..."},
+      {width, YORRymLabel, "Unset"},
+      {part.AddReal("Ratio"), YORRymLabel, "Add tolerance..."},
+      {part.AddString("Note"), YORRymLabel, "Add range..."},
+      {part.AddBoolean("Flag"), YORRymLabel, "Add allowed values..."},
+  };
+  for (const auto& [parameter, style, item] : withheld) {
+    const DialogDriver dialog = Open(parameter, style);
+    EXPECT_FALSE(dialog.Menu(frame->GetControl()->GetName()).Has(item)) << parameter.Name() << ": " << item;
+  }
+}
+
+TEST_F(FrameMenu, DialogsOfTheMenuChangeTheParameterAndTheFrame) {
+  auto dialog = Open(width, YORRymWithSpinner);
+  dialog.Menu("Spinner").Choose("Add tolerance...");
+  user.TopDialog().Enter("ParamFrame1/Spinner", "0.2mm").Ok();
+  EXPECT_TRUE(dialog.Menu("Spinner").Has("Tolerance/Edit..."));
+
+  width.SetRange(0, 50);
+  dialog.Menu("Spinner").Choose("Range/Edit...");
+  user.TopDialog().Enter("SupRangeEditor/Value", "10mm").Ok();
+  EXPECT_THROW(dialog.StepUp("Spinner"), Refused);
+
+  dialog.Menu("Spinner").Choose("Add allowed values...");
+  user.TopDialog().Enter("Spinner", "5mm").Close();
+  dialog.Menu("Spinner").Choose("Add allowed values...");
+  user.TopDialog().Enter("Spinner", "7mm").Ok();
+  EXPECT_THAT(dialog.List("Combo").Lines(), ElementsAre("7mm"));
+  EXPECT_EQ(TakeJournal().back(), "OrvelDimension Width.put_Value(7)");
+  EXPECT_THAT(user.ShownDialogs(), ElementsAre("Owner"));
+}
+
 TEST_F(FrameMenu, LockedControlStillOpensItsMenu) {
   auto dialog = Open(width, YORRymWithSpinner);
   dialog.Menu("Spinner").Choose("Lock");
