@@ -4,6 +4,7 @@
 #include "standin/knowledge/Relation.h"
 #include "standin/knowledge/Types.h"
 #include "tests/parameter-frames/FrameTest.h"
+#include "tests/support/Tables.h"
 
 namespace {
 
@@ -180,6 +181,26 @@ TEST_F(FrameMenu, MemberOfEquivalentDimensionsIsEditedThroughTheirValue) {
   AddEquivalence({}, alone);
   Open(alone);
   EXPECT_EQ(frame->CurrentParm(), alone) << "the relation lists the parameter itself first";
+}
+
+TEST_F(FrameMenu, ActiveDesignTableDrivesItsOutputsUntilTheyAreDissociated) {
+  const TestTable table(part, "Sizes", folder.Write("sizes.txt", kThreeRows), {width});
+  auto dialog = Open(table->ConfigurationParameter());
+  EXPECT_EQ(Icon("RelationButton"), "I_SmallDT");
+  EXPECT_FALSE(dialog.Menu(frame->GetControl()->GetName()).Has("DissociateMenu"));
+
+  Open(table->ConfigurationParameter(), YORRymDTConfigFirstOutParameter);
+  EXPECT_EQ(frame->CurrentParm(), width);
+  user.Do([&] { table->Deactivate(); });
+  EXPECT_FALSE(dialog.Has("RelationButton"));
+  user.Do([&] { table->Activate(); });
+
+  dialog.Menu("Value").Choose("DissociateMenu", Answering(No));
+  EXPECT_TRUE(dialog.Has("RelationButton"));
+  dialog.Menu("Value").Choose("DissociateMenu", Answering(Yes));
+  EXPECT_THAT(table.Associations(), IsEmpty());
+  EXPECT_FALSE(dialog.Has("RelationButton"));
+  EXPECT_EQ(dialog.Text("Value"), "30mm");
 }
 
 TEST_F(FrameMenu, ResultOfAMeasureIsHandledAsIfTyped) {
