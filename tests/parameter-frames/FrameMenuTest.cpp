@@ -65,6 +65,10 @@ TEST_F(FrameMenu, TypedNameMakesAFormulaWhichTheMenuDeactivates) {
   EXPECT_EQ(frame->GetControl()->GetVisibleTextWidth(), 8);
   EXPECT_THAT(dialog.Menu("Value").Titles("Formula"), ElementsAre("Edit...", "Deactivate", "Delete"));
 
+  EXPECT_FALSE(dialog.Push("RelationButton").IsShown());
+  user.TopDialog().Cancel();
+  EXPECT_TRUE(dialog.IsShown());
+
   dialog.Menu("Value").Choose("Formula/Deactivate");
   EXPECT_FALSE(dialog.Has("RelationButton"));
   EXPECT_EQ(frame->GetControl()->GetVisibleTextWidth(), 10);
@@ -296,9 +300,9 @@ TEST_F(FrameMenu, DialogsOfTheMenuChangeTheParameterAndTheFrame) {
   EXPECT_THROW(dialog.StepUp("Spinner"), Refused);
 
   dialog.Menu("Spinner").Choose("Add allowed values...");
-  user.TopDialog().Enter("Spinner", "5mm").Close();
+  user.TopDialog().Enter("Value", "5mm").Close();
   dialog.Menu("Spinner").Choose("Add allowed values...");
-  user.TopDialog().Enter("Spinner", "7mm").Ok();
+  user.TopDialog().Enter("Value", "7mm").Ok();
   EXPECT_THAT(dialog.List("Combo").Lines(), ElementsAre("7mm"));
   EXPECT_EQ(TakeJournal().back(), "OrvelDimension Width.put_Value(7)");
   EXPECT_THAT(user.ShownDialogs(), ElementsAre("Owner"));
