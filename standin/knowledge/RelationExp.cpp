@@ -27,8 +27,9 @@ Program RelationExp::Compile(const YORRymBody& body, const Grammar& grammar,
       YORUnicodeString path = YORRymValueServices::SuppressBackQuote(PathOf(*each, publisher));
       if (mentioned.contains(path)) named.emplace_back(std::move(path), each);
     }
-    // Of two parameters with one name, it goes on meaning the one that it means now.
+    // Of two parameters with one name, it means its own, such as a law's formal one, or else the one that it means now.
     std::ranges::stable_partition(named, [&](const auto& entry) { return present.Contains(entry.second); });
+    std::ranges::stable_partition(named, [this](const auto& entry) { return entry.second->Father() == this; });
     for (const auto& [path, each] : named) scope.Add(path, each, MayAssign(*each));
   };
   addRelativeTo(Feature::Of(body.publisher ? body.publisher : Publisher()));

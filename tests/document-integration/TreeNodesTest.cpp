@@ -40,6 +40,19 @@ class TreeNodes : public UserTest {
   TestParameter width = part.AddLength("Width");
 };
 
+TEST_F(TreeNodes, DoubleClickOpensTheEditorOfAFormulaThatIsNotBroken) {
+  const auto formula = part.AddFormula(width, "Height*2");
+  auto editor = NodeOf(formula).DoubleClick();
+  EXPECT_EQ(editor.Text("param_editor"), "Width");
+  EXPECT_EQ(editor.Text("text_editor"), "Height*2");
+  editor.Cancel();
+
+  EXPECT_EQ(YORIEdit_var(formula)->Activate({}), nullptr);
+  EXPECT_EQ(YORIEdit_var(formula)->Activate(YORPathElement(width)), nullptr);
+  answers.relations.temporarilyBroken = {"Formula.1"};
+  EXPECT_FALSE(NodeOf(formula).DoubleClick().Exists());
+}
+
 TEST_F(TreeNodes, DrivenParameterShowsItsValueAndFormula) {
   const auto formula = part.AddFormula(width, "Height*2");
   EXPECT_THAT(NodeOf(part.ParameterSet()).ChildLabels(), ElementsAre("Height", "Width"));
