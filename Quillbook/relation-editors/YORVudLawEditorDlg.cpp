@@ -61,7 +61,8 @@ void YORVudLawEditorDlg::CreateWizard() {
 }
 
 void YORVudLawEditorDlg::BuildEditorTitle() {
-  SetTitle(kTexts(relation_->IsActive() ? "LawEditorDlg.Active.Title" : "LawEditorDlg.Inactive.Title", relation_->Name()));
+  SetTitle(
+      kTexts(relation_->IsActive() ? "LawEditorDlg.Active.Title" : "LawEditorDlg.Inactive.Title", relation_->Name()));
 }
 
 bool YORVudLawEditorDlg::OnOKPostTreatment(const YORIRymType_var&, YORParseStatus, bool) {

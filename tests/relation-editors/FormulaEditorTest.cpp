@@ -208,8 +208,8 @@ TEST_F(FormulaEditor, RelationOfAnotherDocumentCanOnlyBeRead) {
   EXPECT_EQ(formula.Body(), "Width");
 }
 
-TEST_F(FormulaEditor, DocumentWithProxiesIsNotEdited) {
-  answers.storage.proxyHolders = {"Bracket"};
+TEST_F(FormulaEditor, RelationThatHoldsAProxyIsNotEdited) {
+  answers.storage.proxyHolders = {"Formula.1"};
   const auto formula = part.AddFormula(height, "Width");
   EXPECT_FALSE(Edit(formula, Answering(Told("YORRymParamFrame", "YORRymParamFrame.QMBProxiesWarning.Text"))).Exists());
   EXPECT_FALSE(formula->IsRemoved());

@@ -58,7 +58,8 @@ TEST_F(QuickFormula, RefusedPickOrCancelBringsTheValueBack) {
 }
 
 TEST_F(QuickFormula, StartedByNameItHasNothingToWorkOn) {
-  EXPECT_FALSE(user.Start("YORQuickFormulaCmd", Answering(Refusing("NoQuickFormulaBetweenDifferentDocs.Text"))).Exists());
+  EXPECT_FALSE(
+      user.Start("YORQuickFormulaCmd", Answering(Refusing("NoQuickFormulaBetweenDifferentDocs.Text"))).Exists());
   auto dialog = user.Start("YORQuickReplaceCmd");
   user.Pick(width);
   dialog.Cancel();

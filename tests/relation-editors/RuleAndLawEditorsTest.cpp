@@ -57,7 +57,7 @@ TEST_F(FirstPanel, DestinationFollowsOnlyThePicksThatItCanTake) {
   EXPECT_EQ(shown(), "Bracket\\Relations");
 
   PickDestination(panel, block);
-  panel.TypeIn("eName", "");
+  panel.TypeIn("eComment", "!");
   user.Pick(relations);
   EXPECT_EQ(shown(), "Bracket\\Block");
 
@@ -193,7 +193,7 @@ TEST_F(CheckEditor, FailingCheckGivesItsMessageAtItsSeverity) {
   auto editor = Create("Check");
   EXPECT_FALSE(IsAvailable("Check"));
   EXPECT_EQ(editor.Text("message_editor/Value"), "Check.1 is not satisfied.");
-  editor.Choose("frSeverity/ParamFrame/Value", "Warning").Enter("message_editor/Value", "Too low");
+  editor.Choose("frSeverity/Combo", "Warning").Enter("message_editor/Value", "Too low");
   editor.Enter(kText, "Height > 1mm").Ok(Answering(Told("Too low")));
   EXPECT_EQ(YORIRymCheck_var(Relation("Check.1"))->SeverityParameter()->Show(), "Warning");
 }
@@ -205,7 +205,7 @@ TEST_F(CheckEditor, RecordedMessageIsAPlainFieldThatSilenceDisables) {
   EXPECT_FALSE(editor.CanUse("message_editor"));
   EXPECT_EQ(check->Message(), "");
 
-  editor.Choose("frSeverity/ParamFrame/Value", "Information");
+  editor.Choose("frSeverity/Combo", "Information");
   EXPECT_EQ(check->Message(), "Fits is not satisfied.");
   editor.Enter("message_editor", "Too thin").Cancel();
   EXPECT_EQ(check->Message(), "Too thin");
