@@ -58,8 +58,30 @@ class ParameterPanelCmd : public YORRymStandardCmd {
       : YORRymStandardCmd(new ParameterPanel, "ParameterPanel", YORDlgEngDefault, YORCommandMode::Exclusive) {}
 };
 
-const standin::WorkbenchEntry kEntry(standin::WorkbenchEntry::Group::Parameters, "ParameterPanel", "ParameterPanelCmd");
+// An input that may refer to a user parameter. It starts on the first parameter there is.
+class ReferencePanel : public YORFrmDialog {
+  YOR_RESOURCES(ReferencePanel, YORFrmDialog)
+  ReferencePanel() : YORFrmDialog(YORMainWindow(), "ReferencePanel", YORDlgWndClose) {
+    SetDefaultOrientation(YOROrientation::Vertical);
+    const auto parameters = YORParmDictionary::VisibleParms(SelectedPublisherOrRoot(), false);
+    Add<YORDlgLabel>(parameters.IsEmpty() ? "NoParameter" : "Hint");
+    if (parameters.IsEmpty()) return;
+    YORIRymParamFrame_var(parameters.First())->CreateParamFrame(nullptr, this, YORRymNoLabel | YORRymLiteralShared);
+  }
+};
+
+class ReferencePanelCmd : public YORRymStandardCmd {
+ public:
+  ReferencePanelCmd()
+      : YORRymStandardCmd(new ReferencePanel, "ReferencePanel", YORDlgEngDefault, YORCommandMode::Exclusive) {}
+};
+
+const standin::WorkbenchEntry kEntries[] = {
+    {standin::WorkbenchEntry::Group::Parameters, "ParameterPanel", "ParameterPanelCmd"},
+    {standin::WorkbenchEntry::Group::Parameters, "ReferencePanel", "ReferencePanelCmd"},
+};
 
 }  // namespace
 
 YOR_REGISTER_COMMAND(ParameterPanelCmd);
+YOR_REGISTER_COMMAND(ReferencePanelCmd);

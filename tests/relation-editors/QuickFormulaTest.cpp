@@ -102,6 +102,13 @@ TEST_F(QuickFormula, QuickReplaceWaitsForAParameterThatTheFrameAccepts) {
   user.TopDialog().Cancel();
 }
 
+TEST_F(QuickFormula, ReferencePanelComesBackWithThePickedParameter) {
+  auto panel = user.Start("ReferencePanel").Enter("Value", "&");
+  user.Pick(height);
+  EXPECT_TRUE(panel.IsShown());
+  EXPECT_EQ(panel.Text("Value"), "Height");
+}
+
 TEST_F(QuickFormula, MenuOfTheFrameOpensTheFormulaEditor) {
   const auto block = part.AddFeature("Block");
   auto panel = Open(height);
