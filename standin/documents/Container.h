@@ -16,8 +16,8 @@ class Container : public YORIContainer, public YORILinkableObject {
   static constexpr const char* kLateType = "YORFeatCont";
   static constexpr const char* kPartLateType = "YORPrtCont";
   static constexpr const char* kProductLateType = "YORProdCont";
+  static constexpr const char* kClipboardLateType = "YORClipboardCont";
 
-  // One of no document serves as a clipboard.
   explicit Container(std::string_view lateType = kLateType, Document* document = nullptr);
   ~Container() override;
 
@@ -27,6 +27,8 @@ class Container : public YORIContainer, public YORILinkableObject {
   const YORMetaClass& GetMetaObject() const override { return lateType_; }
   YORUnicodeString GetNextName(const YORUnicodeString& base) const override { return numberedNames_.Next(base); }
   YORDocument* GetDocument() const override;
+
+  bool IsClipboard() const { return lateType_.name == kClipboardLateType; }
 
   // A new feature without a father.
   template <class T = Feature, class... Arguments>

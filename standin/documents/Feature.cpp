@@ -101,9 +101,13 @@ void Feature::StopUsing(Feature& other) {
   other.Release();
 }
 
+// What lies on the clipboard is nobody's concern.
 YORListValYORISpecObject_var Feature::FeaturesOf(const Links& links) {
   YORListValYORISpecObject_var features;
-  for (const auto& [stamp, link] : links) features.Append(link.feature);
+  for (const auto& [stamp, link] : links) {
+    const Container* const container = link.feature->GetContainer();
+    if (!container || !container->IsClipboard()) features.Append(link.feature);
+  }
   return features;
 }
 

@@ -16,6 +16,7 @@ void DeclareFeatures(const std::string& base, std::initializer_list<std::string>
 bool DeclareAll() {
   DeclareLateType(Container::kPartLateType, Container::kLateType);
   DeclareLateType(Container::kProductLateType, Container::kLateType);
+  DeclareLateType(Container::kClipboardLateType, Container::kLateType);
 
   DeclareFeatures(Feature::kLateType, {"MechanicalPart", "ASMPRODUCT", "PUBLISHING", "MechanicalFeature",
                                        "DimensionConstraint", "Measure"});

@@ -130,6 +130,12 @@ struct Answers : HostState {
     std::optional<std::string> refusal;
   } contextualLinks;
 
+  struct Paste {
+    int templateInstantiation = -1;  // the stage that it has reached; none is under way
+    bool hasObjectFinder = false;    // that of data management
+    bool partsAreDrawings = false;
+  } paste;
+
   struct Modeler {
     bool hasAbsorptionServices = true;
     bool hasSetServices = true;

@@ -137,7 +137,9 @@ void Parameter::RemoveWriter(Valuator& writer) {
 
 std::vector<Valuator*> Parameter::Readers() const {
   std::vector<Valuator*> readers;
-  for (const auto& [stamp, reader] : readers_) readers.push_back(reader);
+  for (const auto& [stamp, reader] : readers_) {
+    if (!reader->IsDormant()) readers.push_back(reader);
+  }
   return readers;
 }
 
@@ -150,13 +152,16 @@ void Parameter::SetDriver(Valuator* driver) {
 void Parameter::DetachFromDrivingRelation() {
   const YORHandle<Valuator> driver = driver_;
   if (!driver) return;
+  if (driver->IsDormant()) return SetDriver(nullptr);
   RemoveWriter(*driver);
   driver->OnOutputLost(*this);
 }
 
 YORListValYORBaseUnknown_var Parameter::Relations(Role role) const {
   YORListValYORBaseUnknown_var relations;
-  if (role != Role::Input) relations.AppendAll(writers_);
+  for (Valuator* writer : writers_) {
+    if (role != Role::Input && !writer->IsDormant()) relations.Append(writer);
+  }
   if (role != Role::Output) relations.AppendAll(Readers());
   if (role == Role::Any) relations.RemoveDuplicates();
   return relations;

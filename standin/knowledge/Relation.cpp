@@ -42,6 +42,7 @@ Relation::Relation(std::string_view lateType) : Valuator(lateType) {
 void Relation::Initialize(Container& container, const YORUnicodeString& name) {
   SetInitialName(name.IsEmpty() ? container.GetNextName(type_->UserName()) : name);
   container.Adopt(*this);
+  dormant_ = container.IsClipboard();
   UndoLog::Current().Record([self = Relation_var(this)] { self->Remove(); });
   CreateOwnParameters();
 }
@@ -95,7 +96,7 @@ bool Relation::HasFeaturesInside() const {
 void Relation::Connect(ParameterList inputs, ParameterList outputs) {
   Register(std::move(inputs), std::move(outputs));
   SetUpToDate(false);
-  if (active_ && CanCompute() && ReportLoop(*this)) SetActive(false);
+  if (active_ && !dormant_ && CanCompute() && ReportLoop(*this)) SetActive(false);
   ClaimOutputs();
 }
 
@@ -123,6 +124,7 @@ void Relation::Register(ParameterList inputs, ParameterList outputs) {
 
 // Drives those that are free while it is active, and none otherwise.
 void Relation::ClaimOutputs() {
+  if (dormant_) return;
   for (const Parameter_var& output : ParameterList(outputs_)) {
     if (output->Driver() == (active_ ? nullptr : this)) output->SetDriver(active_ ? this : nullptr);
   }
@@ -204,7 +206,7 @@ void Relation::SetActive(bool active) {
   if (IsRemoved()) return;
   const Relation_var keptAlive = this;
   const bool wasActive = std::exchange(active_, active);
-  if (active_ && !wasActive && CanCompute() && ReportLoop(*this)) active_ = false;
+  if (active_ && !wasActive && !dormant_ && CanCompute() && ReportLoop(*this)) active_ = false;
   if (activity_ && activity_->Value() != YORRymValue(active_)) activity_->Store(active_);
   if (active_ == wasActive) return;
 
@@ -219,6 +221,7 @@ void Relation::OnInputChanged(Parameter& input) {
   const bool isActivity = IsActivity(input);
   if (isActivity && input.Value() == YORRymValue(active_)) return;
   SetUpToDate(false);
+  if (dormant_) return;
   Propagation& propagation = Propagation::Current();
   if (isActivity || (active_ && propagation.Reaches(*this))) propagation.Schedule(*this);
 }
@@ -244,7 +247,7 @@ bool Relation::Update() {
 }
 
 bool Relation::ComputeAndReport() {
-  if (!active_) return true;
+  if (!active_ || dormant_) return true;
   const auto fail = [this](const YORUnicodeString& message) {
     SetUpToDate(false);
     if (YORRymValueServices::AreVUDMessagesEnabled()) {

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "Quillbook/host/knowledge/Relation.h"
+#include "Quillbook/host/knowledge/Restore.h"
 #include "standin/knowledge/Parameter.h"
 
 namespace standin {
@@ -10,7 +11,7 @@ namespace standin {
 // The part of a relation that does not depend on its kind: inputs, outputs, activity, flags, saving and copying.
 // A kind says what it reads and writes with Connect, and what it does with Compute.
 YOR_HANDLE(Relation);
-class Relation : public Valuator, public virtual YORIRymRelation, public YORIRelationEvents {
+class Relation : public Valuator, public virtual YORIRymRelation, public YORIRelationEvents, public YORIParmRestore {
   YOR_INTERFACE(Relation)
   using ParameterList = std::vector<Parameter_var>;
 
@@ -27,6 +28,16 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
   void Initialize(Container& container, const YORUnicodeString& name);
 
   Relation_var CopyInto(Container& container) const;
+
+  // A relation on the clipboard is dormant, and so is a pasted one until it is restored: it neither follows its inputs
+  // nor drives its outputs. It then becomes inactive if an output is another's, or lies in another container.
+  void MakeDormant() { dormant_ = true; }
+  bool IsDormant() const override { return dormant_; }
+  void Restore() final;
+
+  // Its lists of parameters can be read as attributes.
+  bool HasAttribute(std::string_view name) const override;
+  YORListValYORISpecObject_var GetSpecObjects(std::string_view name) const override;
 
   YORUnicodeString Name() const override { return DisplayName(); }
   bool Rename(const YORUnicodeString& name) override;
@@ -87,6 +98,9 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
   // One that cannot is passed over, and is in nobody's way.
   virtual bool CanCompute() const { return true; }
 
+  // What a kind has to build afresh when it is restored, dormant or not.
+  virtual void OnRestore() {}
+
   // An activity parameter that is not shown is made only when somebody asks for it.
   virtual bool ShowsActivity() const { return true; }
   virtual void CreateOwnParameters();
@@ -146,6 +160,7 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
   bool readOnly_ = false;
   bool hidden_ = false;
   bool failed_ = false;
+  bool dormant_ = false;
 
   // Propagation's.
   bool isDue_ = false;

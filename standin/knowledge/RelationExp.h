@@ -31,6 +31,9 @@ class RelationExp : public Relation, public YORIRymRelationExp {
   // Null while the body is invalid.
   const language::Program* GetProgram() const { return program_.get(); }
 
+  // The program's text, with a1, a2... for its parameters.
+  YORUnicodeString PositionalBody() const;
+
   // The program's parameters and their values, slot by slot.
   ParameterList SlotParameters() const;
   std::vector<YORRymValue> SlotValues(const Substitutes& substitutes = {}) const;
@@ -69,7 +72,6 @@ class RelationExp : public Relation, public YORIRymRelationExp {
   using SharedProgram = std::shared_ptr<const language::Program>;
 
   void SetBody(SharedProgram program, YORUnicodeString invalidText, bool unresolved = false);
-  YORUnicodeString PositionalBody() const;
   SharedProgram CompilePositional(const YORUnicodeString& text, const ParameterList& parameters) const;
   bool Names(const Feature& feature) const;
 

@@ -30,7 +30,9 @@ class KnowledgeSet : public Feature {
  public:
   using Feature::Feature;
 
-  void SetAlias(const YORUnicodeString& alias) override { SetUserName(alias); }
+  void SetAlias(const YORUnicodeString& alias) override {
+    SetUserName(alias == OwnName() ? YORUnicodeString() : alias);
+  }
 };
 
 class ParameterSet : public KnowledgeSet, public YORIRymParameterSet {
@@ -158,7 +160,8 @@ YOR_REGISTER_TIE(SetFactory, YORIRymSetFactory);
 
 bool standin::IsOwnParameterSet(const Feature& feature) {
   static const YORUnicodeString ownName = kParameterSet.name;
-  return feature.IsA() == kParameterSet.lateType && feature.OwnName() == ownName;
+  const bool isNested = feature.Father() && feature.Father()->IsA() == kParameterSet.lateType;
+  return feature.IsA() == kParameterSet.lateType && feature.OwnName() == ownName && !isNested;
 }
 
 namespace YORRymParmServices {

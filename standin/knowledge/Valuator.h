@@ -15,6 +15,10 @@ class Valuator : public Feature, public YORIParmValuator, public YORIVudPerfo {
 
   bool AllowsUserAppend() const override { return false; }
 
+  // A dormant one hears when its parameters are removed, but they do not count it among their relations. Detaching an
+  // output leaves it on its list.
+  virtual bool IsDormant() const { return false; }
+
   // When a value changes, all of its readers are told, and then all are asked to propagate. The first call must
   // leave the parameter's readers as they are; the second may do anything.
   virtual void OnInputChanged(Parameter& input) = 0;

@@ -8,7 +8,7 @@ namespace standin {
 
 // Its configuration parameter, its sheet and its filter are its children.
 YOR_HANDLE(DesignTable);
-class DesignTable : public Relation, public YORIDesignTable, public YORIParmRestore, public YORISynchronize {
+class DesignTable : public Relation, public YORIDesignTable, public YORISynchronize {
   YOR_INTERFACE(DesignTable)
   static constexpr const char* kLateType = "DesignTable";
 
@@ -52,7 +52,6 @@ class DesignTable : public Relation, public YORIDesignTable, public YORIParmRest
   void SetCopyMode(bool copyMode);
   HRESULT ReloadFromSheet() override;
   void ForceRestoreIfNeeded() override;
-  void Restore() override { ForceRestoreIfNeeded(); }
   bool ChangeDTFile(const YORUnicodeString& path) override;
   std::optional<bool> SynchronizeStatus() const override;
   YORISynchronize::State GetSynchronizationState() override;
@@ -71,6 +70,7 @@ class DesignTable : public Relation, public YORIDesignTable, public YORIParmRest
  protected:
   void CreateOwnParameters() override;
   void Compute() override;
+  void OnRestore() override { ForceRestoreIfNeeded(); }
   void Replace(const Replacements& replacements) override;
   void OnRemove() override;
 

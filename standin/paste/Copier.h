@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <unordered_map>
+
+#include "standin/documents/Container.h"
+
+namespace standin {
+
+// Copies features by way of the state that they would save, so whatever can be saved can be copied.
+class Copier {
+ public:
+  struct Entry {
+    Feature_var original;
+    Feature_var copy;
+    Properties state{};
+  };
+
+  explicit Copier(Container& container) : container_(container) {}
+
+  // With its descendants, but as yet without attributes and states.
+  Feature_var CopyBlank(const Feature& original);
+
+  // For a copy that was made in another way.
+  void Substitute(const Feature& original, const Feature_var& copy) { copies_[&original] = copy; }
+
+  // What the originals refer to among themselves, the copies do too; a feature that lies nowhere in the tree is copied
+  // with the one that refers to it. `adjust` may change the state of the first feature before it is loaded.
+  void LoadStates(const std::function<void(Properties&)>& adjust = {});
+
+  // Fathers first.
+  const std::deque<Entry>& Entries() const { return entries_; }
+
+ private:
+  Property Mapped(Property value, const Feature& holder);
+
+  Container& container_;
+  std::deque<Entry> entries_;
+  std::unordered_map<const Feature*, Feature_var> copies_;
+};
+
+// False for what has a meaning only where it is: a root, an instance, a publication, a measure.
+bool CanBeCopied(const Feature& feature);
+
+}  // namespace standin

@@ -1,0 +1,101 @@
+#include "standin/paste/Removal.h"
+
+#include <algorithm>
+#include <ranges>
+#include <unordered_set>
+
+#include "Quillbook/host/documents/SelectionFilter.h"
+#include "standin/frame/Frame.h"
+
+namespace standin::removal {
+namespace {
+
+int DepthOf(const Feature_var& feature) { return feature->Father() ? DepthOf(feature->Father()) + 1 : 0; }
+
+class Gathering {
+ public:
+  explicit Gathering(const Objects& selection) : selection_(selection) {}
+
+  Objects Run() {
+    YORListVal<Feature_var> selected = YOROnly<Feature>(selection_);
+    std::ranges::stable_sort(selected, {}, DepthOf);
+    for (const Feature_var& feature : selected) {
+      if (!LiesBelowAny(feature, going_)) Ask(feature);
+    }
+    inOrder_.RemoveIf([this](const YORBaseUnknown_var& object) { return !going_.Contains(object); });
+    return inOrder_;
+  }
+
+ private:
+  void Ask(const Feature_var& feature) {
+    if (feature->IsRemoved() || staying_.Contains(feature) || going_.Contains(feature)) return;
+    const YORICutAndPastable_var adapter = feature;
+    Objects objects = {feature};
+    if (!adapter->BoundaryRemove(objects, &selection_, adapter->ListRemoveFormats().First()) ||
+        !objects.RemoveValue(feature)) {
+      return Spare(feature);
+    }
+    going_.Insert(feature);
+    inOrder_.Append(feature);
+    for (const Feature_var& content : YOROnly<Feature>(objects)) Ask(content);
+  }
+
+  // With all that holds it.
+  void Spare(Feature_var feature) {
+    for (; feature; feature = feature->Father()) {
+      staying_.Insert(feature);
+      going_.Erase(feature);
+    }
+  }
+
+  const Objects& selection_;
+  YORIdentitySet going_;
+  YORIdentitySet staying_;
+  Objects inOrder_;
+};
+
+bool IsRemoved(const YORISpecObject_var& feature) { return feature && feature->IsRemoved(); }
+
+void ForgetRemoved(YORFrmEditor& editor) {
+  for (YORObjectSet* set : {editor.GetCSO(), editor.GetHSO(), editor.GetPSO()}) {
+    YORListValYORPathElement paths = set->Elements();
+    paths.RemoveIf([](const YORPathElement& path) { return std::ranges::any_of(path.Objects(), IsRemoved); });
+    set->SetElements(paths);
+  }
+
+  YORPathElement active = editor.GetUIActivePath();
+  if (std::ranges::none_of(active.Objects(), IsRemoved)) return;
+  while (std::ranges::any_of(active.Objects(), IsRemoved)) active.Objects().RemovePosition(active.Objects().Size());
+  editor.SetUIActivePath(active.SubPathTo(active.Find<YORIUIActivate>()));
+}
+
+}  // namespace
+
+// A filter judges the whole selection, so one of each late type is enough.
+YORListValYORPathElement Filter(std::string_view command, const YORListValYORPathElement& selection) {
+  YORCSO remaining;
+  remaining.SetElements(selection);
+  std::unordered_set<std::string_view> asked;
+  for (const YORPathElement& path : selection) {
+    const YORICSOFilter_var filter = path.Leaf();
+    if (!filter || !remaining.Contains(path) || !asked.insert(filter->IsA()).second) continue;
+    if (SUCCEEDED(filter->IsAvailableFor(command, &remaining))) continue;
+
+    YORListValYORPathElement allowed;
+    if (FAILED(filter->FilterElements(command, &remaining, allowed))) return {};
+    remaining.SetElements(allowed);
+  }
+  return remaining.Elements();
+}
+
+Objects Gather(const Objects& selection) { return Gathering(selection).Run(); }
+
+// From the last, which is the cheapest for a father to lose.
+void Remove(const Objects& gathered) {
+  for (const YORICutAndPastable_var adapter : gathered | std::views::reverse) {
+    adapter->Remove({adapter}, adapter->ListRemoveFormats().First());
+  }
+  for (const YORHandle<YORFrmEditor>& editor : Frame::Current().Editors()) ForgetRemoved(*editor);
+}
+
+}  // namespace standin::removal

@@ -1,0 +1,127 @@
+#include "standin/paste/Transfer.h"
+
+#include <algorithm>
+
+#include "Quillbook/host/knowledge/Sets.h"
+#include "standin/knowledge/Relation.h"
+
+namespace standin {
+namespace {
+
+enum class Turn { Parameters, Others, Relations };
+
+Turn TurnOf(const YORBaseUnknown_var& copy) {
+  if (Parameter::Of(copy)) return Turn::Parameters;
+  return Relation::Of(copy) ? Turn::Relations : Turn::Others;
+}
+
+bool IsGone(const YORBaseUnknown_var& object) {
+  const Feature* feature = Feature::Of(object);
+  return !feature || feature->IsRemoved();
+}
+
+}  // namespace
+
+bool LiesBelowAny(const YORBaseUnknown_var& object, const YORIdentitySet& others) {
+  for (Feature_var above = Feature::Of(object)->Father(); above; above = above->Father()) {
+    if (others.Contains(above)) return true;
+  }
+  return false;
+}
+
+Transfer::Transfer(const YORFormat* format) : Transfer(*YORMake<Container>(Container::kClipboardLateType), format) {}
+
+Transfer::Transfer(Container& destination, const YORFormat* format)
+    : destination_(&destination), format_(format), copier_(destination) {}
+
+Objects Transfer::Gather(const Objects& selection, const YORFormat* format) {
+  Objects toAsk = selection;
+  Objects gathered;
+  YORIdentitySet asked;
+  for (int position = 1; position <= toAsk.Size(); ++position) {
+    const YORICutAndPastable_var adapter = toAsk[position];
+    if (IsGone(adapter) || !asked.Insert(adapter)) continue;
+    Objects objects = {adapter};
+    if (!adapter->BoundaryExtract(objects, &selection, format)) continue;
+    if (objects.RemoveValue(adapter)) gathered.Append(adapter);
+    toAsk.AppendAll(objects);
+  }
+  const YORIdentitySet all(gathered);
+  gathered.RemoveIf([&](const YORBaseUnknown_var& object) { return LiesBelowAny(object, all); });
+  return gathered;
+}
+
+Objects Transfer::Run(const Objects& sources, const YORPasteTargets* targets) {
+  Objects tops = CreateCopies(sources);
+  copier_.LoadStates();
+  HandOverDrivers();
+
+  const int lastCopy = destination_->LastIdentifier();
+  UpdateCopies(targets);
+  for (int made = lastCopy + 1; destination_->IsClipboard() && made <= destination_->LastIdentifier(); ++made) {
+    if (const Feature* feature = destination_->Find(made); feature && !feature->Father()) tops.Append(feature);
+  }
+  tops.RemoveIf(IsGone);
+  return tops;
+}
+
+Objects Transfer::CreateCopies(const Objects& sources) {
+  Objects tops;
+  for (const YORICutAndPastable_var adapter : sources) {
+    if (IsGone(adapter)) continue;
+    const YORIContainer_var container = YORRym_GetFeatContainer(adapter);
+    if (!IsAssociatedTo(container)) AddAssociation(container, destination_);
+    if (adapter->Create(*this, format_)) tops.Append(IsAssociatedTo(adapter));
+  }
+  return tops;
+}
+
+void Transfer::CopyBlank(const Feature& source) {
+  const std::size_t first = copier_.Entries().size();
+  const Feature_var top = copier_.CopyBlank(source);
+  for (std::size_t index = first; index < copier_.Entries().size(); ++index) {
+    const Copier::Entry& entry = copier_.Entries()[index];
+    if (Relation* relation = Relation::Of(entry.copy)) relation->MakeDormant();
+    AddAssociation(entry.original, entry.copy);
+  }
+
+  // A feature's own set is known by its first name, and the copy is to be a set like any other.
+  if (top.Answers<YORIRymParameterSet>()) top->SetName(source.DisplayName());
+}
+
+// A parameter that comes with its relation knows the copy as its driver.
+void Transfer::HandOverDrivers() {
+  for (const Copier::Entry& entry : copier_.Entries()) {
+    const Parameter* source = Parameter::Of(entry.original);
+    Relation* driver = source ? Relation::Of(IsAssociatedTo(source->Driver())) : nullptr;
+    if (driver) Parameter::Of(entry.copy)->SetDriver(driver);
+  }
+}
+
+void Transfer::UpdateCopies(const YORPasteTargets* targets) {
+  const Objects copies = copies_;
+  for (const Turn turn : {Turn::Parameters, Turn::Others, Turn::Relations}) {
+    for (const YORBaseUnknown_var& copy : copies) {
+      if (TurnOf(copy) == turn && !IsGone(copy)) YORICutAndPastable_var(copy)->Update(*this, format_, targets);
+    }
+  }
+}
+
+YORBaseUnknown_var Transfer::IsAssociatedTo(const YORBaseUnknown_var& source) const {
+  const auto found = bySource_.find(source.Object());
+  return found == bySource_.end() ? nullptr : found->second;
+}
+
+YORBaseUnknown_var Transfer::WasAssociatedTo(const YORBaseUnknown_var& copy) const {
+  const auto found = byCopy_.find(copy.Object());
+  return found == byCopy_.end() ? nullptr : found->second;
+}
+
+void Transfer::AddAssociation(const YORBaseUnknown_var& source, const YORBaseUnknown_var& copy) {
+  YOR_ASSERT(source && copy);
+  bySource_.emplace(source.Object(), copy);
+  if (byCopy_.emplace(copy.Object(), source).second) copies_.Append(copy);
+  if (const Feature* feature = Feature::Of(source)) copier_.Substitute(*feature, copy);
+}
+
+}  // namespace standin

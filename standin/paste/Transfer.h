@@ -1,0 +1,53 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "Quillbook/host/features/CutAndPaste.h"
+#include "standin/paste/Copier.h"
+
+namespace standin {
+
+using Objects = YORListValYORBaseUnknown_var;
+
+// One stage of a copy: the dialogue with the adapters that brings objects into one container.
+class Transfer : public YORBaseUnknown_Associations {
+ public:
+  // Into a clipboard container of its own.
+  explicit Transfer(const YORFormat* format);
+  Transfer(Container& destination, const YORFormat* format);
+
+  // What a copy of the selection comprises, without those that come with their fathers.
+  static Objects Gather(const Objects& selection, const YORFormat* format);
+
+  // Answers the copies that are left, and what the adapters have made beside them in a clipboard.
+  Objects Run(const Objects& sources, const YORPasteTargets* targets);
+
+  Container& Destination() const { return *destination_; }
+
+  // For ObjectCCP_SPEC::Create.
+  void CopyBlank(const Feature& source);
+
+  YORBaseUnknown_var IsAssociatedTo(const YORBaseUnknown_var& source) const override;
+  YORBaseUnknown_var WasAssociatedTo(const YORBaseUnknown_var& copy) const override;
+  const Objects& Copies() const override { return copies_; }
+  void AddAssociation(const YORBaseUnknown_var& source, const YORBaseUnknown_var& copy) override;
+
+ private:
+  using Counterparts = std::unordered_map<const YORBaseUnknown*, YORBaseUnknown_var>;
+
+  Objects CreateCopies(const Objects& sources);
+  void HandOverDrivers();
+  void UpdateCopies(const YORPasteTargets* targets);
+
+  const YORHandle<Container> destination_;
+  const YORFormat* const format_;
+  Copier copier_;
+  Counterparts bySource_;
+  Counterparts byCopy_;
+  Objects copies_;
+};
+
+// Whether one of them is its father, or lies further above it.
+bool LiesBelowAny(const YORBaseUnknown_var& object, const YORIdentitySet& others);
+
+}  // namespace standin
