@@ -6,9 +6,10 @@
 #include "Quillbook/core/YORPuxHybridBodyServices.h"
 #include "Quillbook/core/YORPuxServices.h"
 #include "Quillbook/host/documents/DataManagement.h"
-#include "Quillbook/host/documents/ExternalLink.h"
+#include "Quillbook/host/documents/ExternalReference.h"
 #include "Quillbook/host/features/Attributes.h"
 #include "Quillbook/host/knowledge/Creation.h"
+#include "Quillbook/host/knowledge/Errors.h"
 #include "Quillbook/host/knowledge/Switches.h"
 
 namespace {
@@ -49,13 +50,16 @@ YORPuxServices::ContextKind KindOfContext(YORPathElement& picked, const YORDocum
   return isPartOrProduct || rootType == kDrawingDocumentType ? Ordinary : Other;
 }
 
-YORIRymParm_var ImportOf(const YORIRymParm_var& parameter, const YORIRymParameterSet_var& set) {
+// The first of the set that points to the parameter.
+YORIRymParm_var ImportOf(const YORIRymParm_var& parameter, const YORIDescendants_var& set) {
   if (!set) return nullptr;
-  for (const YORIRymParm_var& candidate : set->Parameters()) {
-    const YORIExternalLink_var link = candidate;
-    if (link && link->PointedElement() == parameter) return candidate;
-  }
-  return nullptr;
+  const YORErrorScope brokenLinksDoNotMatter(YORErrorDisposal::Drop);
+  auto imports = YOROnly<YORIRymParm>(YORDocumentServices::GetPointingCandidates(YORRym_GetFeatContainer(set), parameter));
+  imports.RemoveIf([&](const YORIExternalLink_var& link) {
+    return !link || YORRym_GetFather(link) != set || link->PointedElement() != parameter;
+  });
+  const auto positionOf = [&](const YORIRymParm_var& imported) { return set->GetPosition(imported); };
+  return imports.IsEmpty() ? nullptr : std::ranges::min(imports, {}, positionOf);
 }
 
 // The product in whose context the parameter was imported, or null.

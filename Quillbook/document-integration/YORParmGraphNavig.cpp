@@ -10,8 +10,6 @@
 namespace {
 
 constexpr YORMsgCatalog kMaterialTexts("YORMatMaterial");
-constexpr const char* kBadPointedElementType = "_BadPointedElementType";
-constexpr const char* kContainerName = "_CntrName";
 constexpr const char* kMaskLinkUnknown = "I_MaskMMLUnknown";
 
 struct ViewSettings {
@@ -38,7 +36,7 @@ YORIXDLInput_var PublicationInputOf(const YORISpecAttrAccess_var& parameter) {
 std::optional<YORUnicodeString> SourceOf(const YORISpecAttrAccess_var& parameter) {
   if (!parameter || !parameter.Answers<YORISynchronize>()) return std::nullopt;
   if (const YORISpecAttrAccess_var link = parameter->GetSpecObject(YORRYM_SPECATTR_ContextualLink)) {
-    return link->IsValuated(kContainerName) ? std::optional(link->GetString(kContainerName)) : std::nullopt;
+    return link->IsValuated(YORRYM_SPECATTR_ContainerName) ? std::optional(link->GetString(YORRYM_SPECATTR_ContainerName)) : std::nullopt;
   }
 
   const YORIXDLInput_var input = PublicationInputOf(parameter);
@@ -77,7 +75,7 @@ const char* LinkMaskOf(const YORISpecAttrAccess_var& parameter) {
     case YORLinkStatus::Synchronized: return isPublished ? "I_VudMaskPublishedOK" : "I_MaskRefSync";
     case YORLinkStatus::Stale:
       if (!isPublished) return "I_MaskRefDesync";
-      return parameter->HasAttribute(kBadPointedElementType) ? YORNodeMasks::kUnresolved : "I_VudMaskPublishedKO";
+      return parameter->HasAttribute(YORRYM_SPECATTR_BadPointedElementType) ? YORNodeMasks::kUnresolved : "I_VudMaskPublishedKO";
     case YORLinkStatus::ElementNotFound:
     case YORLinkStatus::DocumentNotFound: return "I_MaskMMLBroken";
     default: return kMaskLinkUnknown;

@@ -5,6 +5,7 @@
 #include "Quillbook/host/documents/LinkEditing.h"
 #include "Quillbook/host/documents/ParameterImport.h"
 #include "Quillbook/host/features/Attributes.h"
+#include "Quillbook/host/text/Catalog.h"
 
 // The link of a parameter that takes its value from an element of another document.
 class YORRymParmExternalLink : public YORIExternalLink,
@@ -61,28 +62,41 @@ class YORRymParmExternalLink : public YORIExternalLink,
   YORBaseUnknown_var FindElementSilently();
 
  private:
+  static constexpr YORMsgCatalog kTexts{"YORRymParmExternalLink"};
+  static constexpr const char* kNoPointedElement = "NoPointedElement";
+
+  static YORIDocId_var DocumentNamedBy(const YORIExternalAttrAccess_var& holder, const char* attribute);
+
   YORISpecObject_var Feature() const { return this; }
   YORISpecAttrAccess_var Attributes() const { return this; }
+  YORIExternalAttrAccess_var ExternalAttributes() const { return this; }
   bool Has(const char* attribute) const;
-  const char* LinkObjectAttribute() const;
-  YORBaseUnknown_var AskForElement(const YORIExternalLink_var& link, bool load);
+  const char* FirstPresent(std::initializer_list<const char*> attributes) const;
+  YORBaseUnknown_var AskForElement(const YORIExternalLink_var& link, bool load) const;
+  YORBaseUnknown_var LoadElement(const YORIExternalLink_var& link);
   std::optional<YORDocumentIdentifier> DocumentIdentifierOfAttributes() const;
 
+  // A source that is unloaded takes the subscription with it, and comes back as another object.
   bool IsRestored() const { return source_ && !source_->IsRemoved(); }
   void Connect();
+  bool WaitThroughPublication();
+  void WaitForDocument();
   void Subscribe(const YORBaseUnknown_var& element);
   void Unsubscribe();
   void StopListening();
-  bool WaitThroughPublication();
-  void WaitForDocument();
   void OnSourceChanged();
 
+  const char* LinkObjectAttribute() const;
+  YORISpecObject_var LinkObject() const;
   HRESULT Valuate();
-  HRESULT TakeValue(const YORIRymParm_var& source, const YORISpecObject_var& link, YORUpdateStamp stamp);
+  bool TakeValue(const YORIRymParm_var& source, const YORISpecObject_var& link);
   HRESULT RefuseMistypedSource();
   void ReportFailure(const char* key);
   HRESULT StoreStamp(YORUpdateStamp stamp);
+  bool HasValueOf(const YORBaseUnknown_var& element) const;
+  bool IsDeactivated() const { return GetActivationStatus() == YORIActivateInternal::Status::Deactivated; }
 
+  YORISpecObject_var RefRefLink() const;
   YORISpecObject_var SameObjectIn(const YORIDocId_var& document) const;
   HRESULT SetDocumentOfLinkObject(const YORIDocId_var& document);
   HRESULT SetDocumentOfReference(const YORIDocId_var& document);

@@ -1,5 +1,6 @@
 #include "Quillbook/document-integration/YORBehaviourNodes.h"
 #include "Quillbook/document-integration/YORCSOFilters.h"
+#include "Quillbook/document-integration/YOREVudXDLPointingObject.h"
 #include "Quillbook/document-integration/YORFipUpdateErrorExt.h"
 #include "Quillbook/document-integration/YORParmGraphModify.h"
 #include "Quillbook/document-integration/YORParmGraphNavig.h"
@@ -7,6 +8,9 @@
 #include "Quillbook/document-integration/YORRelExpGraphNavig.h"
 #include "Quillbook/document-integration/YORRelationGraphModify.h"
 #include "Quillbook/document-integration/YORRymParamVisProperties.h"
+#include "Quillbook/document-integration/YORRymParmExternalLink.h"
+#include "Quillbook/document-integration/YORRymParmExternalSourceControl.h"
+#include "Quillbook/document-integration/YORRymParmImport.h"
 #include "Quillbook/document-integration/YORSagOptimizationNodes.h"
 #include "Quillbook/document-integration/YORSetGraphModify.h"
 #include "Quillbook/document-integration/YORSetGraphNavig.h"
@@ -119,6 +123,35 @@ YOR_REGISTER_TIE(YORBehaviourGraphModify, YORINavigModify);
 
 YOR_REGISTER_CLASS(YORBehaviourNavigateFilter, CodeExtension, YORBaseUnknown, "Behaviour");
 YOR_REGISTER_TIE(YORBehaviourNavigateFilter, YORINavigateFilter);
+
+// External parameters
+
+YOR_REGISTER_CLASS(YORRymParmExternalLink, DataExtension, YORBaseUnknown, "Literal");
+YOR_REGISTER_TIE(YORRymParmExternalLink, YORIActivateInternal);
+YOR_REGISTER_TIE(YORRymParmExternalLink, YORIBreak);
+YOR_REGISTER_TIE(YORRymParmExternalLink, YORIExternalLinkAction);
+YOR_REGISTER_TIE(YORRymParmExternalLink, YORIExternalLink);
+YOR_REGISTER_TIE(YORRymParmExternalLink, YORIExternalLinkType);
+YOR_REGISTER_TIE(YORRymParmExternalLink, YORIExternalLinkValuate);
+YOR_REGISTER_TIE(YORRymParmExternalLink, YORIExternalParmRestore);
+YOR_REGISTER_TIE(YORRymParmExternalLink, YORIRerouteObjectLink);
+YOR_REGISTER_TIE(YORRymParmExternalLink, YORISynchronize);
+YOR_REGISTER_CONDITION("Literal", YORIActivateInternal, YORRymParmExternalLinkPreCond);
+YOR_REGISTER_CONDITION("Literal", YORIExternalLink, YORRymParmExternalLinkPreCond);
+YOR_REGISTER_CONDITION("Literal", YORIExternalLinkAction, YORRymParmExternalLinkPreCond);
+YOR_REGISTER_CONDITION("Literal", YORISynchronize, YORRymParmExternalLinkPreCond);
+YOR_REGISTER_CONDITION("Literal", YORIExternalParmRestore, YORRymParmRefRefLinkPreCond);
+
+YOR_REGISTER_CLASS(YOREVudXDLPointingObject, InterfaceExtension, YORIXDLPointingObject, "Literal");
+YOR_REGISTER_BOA(YOREVudXDLPointingObject, YORIXDLPointingObject);
+
+YOR_REGISTER_CLASS(YORRymParmExternalSourceControl, DataExtension, YORBaseUnknown, "Literal");
+YOR_REGISTER_TIE(YORRymParmExternalSourceControl, YORIDocumentProxy);
+YOR_REGISTER_TIE(YORRymParmExternalSourceControl, YORIExternalSourceControl);
+YOR_REGISTER_CONDITION("Literal", YORIExternalSourceControl, YORRymParmExternalSourceControlPreCond);
+
+YOR_REGISTER_CLASS(YORRymParmImport, CodeExtension, YORBaseUnknown, "Literal");
+YOR_REGISTER_TIE(YORRymParmImport, YORISpecImport);
 
 // What the host's commands ask of knowledge objects
 

@@ -3,6 +3,13 @@
 #include "standin/documents/Document.h"
 
 namespace standin {
+namespace {
+
+YORUnicodeString KeyOf(const YORLinkName& name) {
+  return name.publication.IsEmpty() ? YORUnicodeString::FromNumber(name.object) : "!" + name.publication;
+}
+
+}  // namespace
 
 Container::Container(std::string_view lateType, Document* document)
     : lateType_(fct_FindMetaObject(lateType)), document_(document) {}
@@ -23,6 +30,7 @@ void Container::AdoptAs(int identifier, Feature& feature) {
   feature.identifier_ = identifier;
   feature.container_ = this;
   feature.IndexNames(/*add=*/true);
+  for (const auto& [name, value] : feature.Attributes()) NotePointer(feature, value);
 }
 
 void Container::Forget(Feature& feature) {
@@ -35,6 +43,29 @@ Feature* Container::Find(int identifier) const {
   return found == features_.end() ? nullptr : found->second.get();
 }
 
+YORListVal<Feature_var> Container::FindEach(const std::set<int>& identifiers) const {
+  YORListVal<Feature_var> found;
+  for (const int identifier : identifiers) {
+    if (Feature* feature = Find(identifier)) found.Append(feature);
+  }
+  return found;
+}
+
+void Container::NotePointer(const Feature& feature, const Property& value) {
+  if (const auto* name = std::get_if<YORLinkName>(&value)) pointers_[KeyOf(*name)].insert(feature.Identifier());
+}
+
+YORListVal<Feature_var> Container::Pointers() const {
+  std::set<int> all;
+  for (const auto& [key, identifiers] : pointers_) all.insert(identifiers.begin(), identifiers.end());
+  return FindEach(all);
+}
+
+YORListVal<Feature_var> Container::PointersTo(const YORLinkName& name) const {
+  const auto found = pointers_.find(KeyOf(name));
+  return found == pointers_.end() ? YORListVal<Feature_var>() : FindEach(found->second);
+}
+
 void Container::NoteChange() {
   if (Document* document = document_) document->NoteChange();
 }
@@ -45,11 +76,12 @@ void Container::Close() {
   root_ = nullptr;
   document_ = nullptr;
   numberedNames_ = {};
+  pointers_.clear();
   for (const auto& [identifier, feature] : features) {
     feature->removed_ = true;
     feature->container_ = nullptr;
   }
-  for (const auto& [identifier, feature] : features) feature->LetGo();
+  for (const auto& [identifier, feature] : features) feature->LetGo(YORComponentState::Unloaded);
   for (const auto& [identifier, feature] : features) {
     feature->DismissUsers();
     feature->ReleaseChildren();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <unordered_map>
 #include <utility>
 
@@ -53,6 +54,10 @@ class Container : public YORIContainer, public YORILinkableObject {
   // In no particular order.
   const std::unordered_map<int, Feature_var>& Features() const { return features_; }
 
+  // The features that have held a link name, oldest first: any, or one for that object of whatever document.
+  YORListVal<Feature_var> Pointers() const;
+  YORListVal<Feature_var> PointersTo(const YORLinkName& name) const;
+
   // Removes every feature, without deletion events.
   void Close();
 
@@ -63,12 +68,15 @@ class Container : public YORIContainer, public YORILinkableObject {
   void AdoptAs(int identifier, Feature& feature);
   void Forget(Feature& feature);
   void NoteChange();
+  void NotePointer(const Feature& feature, const Property& value);
+  YORListVal<Feature_var> FindEach(const std::set<int>& identifiers) const;
 
   const YORMetaClass& lateType_;
   YORWeak<Document> document_;
   std::unordered_map<int, Feature_var> features_;
   Feature* root_ = nullptr;
   NameIndex numberedNames_;
+  std::unordered_map<YORUnicodeString, std::set<int>> pointers_;
   int lastIdentifier_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "standin/documents/FileId.h"
 #include "standin/documents/Part.h"
 #include "standin/documents/Product.h"
 #include "standin/documents/Session.h"
@@ -108,10 +109,28 @@ class DocumentWriter {
 
     YORDocument* other = feature->GetDocument();
     if (!other) return nullptr;
-    if (other->StorageName().IsEmpty()) {
-      throw YORError("The document refers to " + other->DisplayName().Utf8() + ", which has no file. Save that first.");
-    }
+    if (other->StorageName().IsEmpty()) RefuseUnsaved(*other);
     return {{"feature", feature->Identifier()}, {"in", Relative(Document::Of(*other).File())}};
+  }
+
+  Json Encode(const YORLinkName& name) {
+    Json encoded = {{"link", name.object}, {"in", RelativeFileOf(FileId::Of(name.document))}};
+    if (!name.publication.IsEmpty()) encoded["publication"] = name.publication.Utf8();
+    return encoded;
+  }
+
+  // Of two documents that need each other, the first to be saved names no file, and is modified when the other has one.
+  const std::string& RelativeFileOf(const FileId& pointed) {
+    const Document_var loaded = pointed.Loaded();
+    const auto [entry, isNew] = pointedFiles_.try_emplace({pointed.File(), loaded.get()});
+    if (!isNew) return entry->second;
+    if (!pointed.File().empty()) return entry->second = Relative(pointed.File());
+    if (loaded && !Session::Current().WithDependencies({loaded}).Contains(&document_)) RefuseUnsaved(*loaded);
+    return entry->second;
+  }
+
+  [[noreturn]] static void RefuseUnsaved(const YORDocument& other) {
+    throw YORError("The document refers to " + other.DisplayName().Utf8() + ", which has no file. Save that first.");
   }
 
   template <class List>
@@ -128,6 +147,7 @@ class DocumentWriter {
   std::vector<Feature_var> tops_;
   YORIdentitySet included_;
   std::unordered_map<const Feature*, int> volatiles_;
+  std::map<std::pair<fs::path, const Document*>, std::string> pointedFiles_;
 };
 
 int ToInteger(const Json& value) {
@@ -272,11 +292,19 @@ class DocumentReader {
     if (value.is_string()) return YORUnicodeString(value.get<std::string>());
     if (value.contains("stamp")) return ToStamp(value["stamp"]);
     if (value.contains("file")) return Absolute(value["file"]);
+    if (value.contains("link")) return DecodeLink(value);
     if (value.contains("reals")) return DecodeEach<double, double>(value["reals"]);
     if (value.contains("texts")) return DecodeEach<YORUnicodeString, std::string>(value["texts"]);
     if (value.contains("features")) return ResolveEach(value["features"]);
     const YORISpecObject_var feature = Resolve(value);
     return feature ? Property(feature) : Property();
+  }
+
+  YORLinkName DecodeLink(const Json& link) {
+    const auto relative = Member(link, "in").get<std::string>();
+    YORIDocId_var& pointed = pointedDocuments_[relative];
+    if (!pointed) pointed = YORMake<FileId>(relative.empty() ? fs::path() : Absolute(link["in"]));
+    return {pointed, ToInteger(link["link"]), link.value("publication", "")};
   }
 
   template <class Item, class Stored>
@@ -334,6 +362,7 @@ class DocumentReader {
   Document_var document_;
   std::deque<Entry> entries_;
   std::unordered_map<int, Feature_var> volatiles_;
+  std::map<std::string, YORIDocId_var> pointedDocuments_;
   std::size_t current_ = 0;  // the feature being read, from 1
 };
 

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "standin/commands/UndoLog.h"
+#include "standin/component/Ties.h"
 #include "standin/documents/Session.h"
 
 namespace standin {
@@ -144,7 +145,7 @@ void Feature::Remove() {
   removed_ = true;
   DispatchCallbacks(this, DeletionEvent());
 
-  LetGo();
+  LetGo(YORComponentState::Removed);
   while (!children_.empty()) {
     const Feature_var child = children_.back();
     child->Remove();
@@ -155,7 +156,12 @@ void Feature::Remove() {
   if (Container* container = GetContainer()) container->Forget(*this);
 }
 
-void Feature::LetGo() {
+void Feature::LetGo(YORComponentState state) {
+  // By index, since one extension may bring another into being.
+  for (std::size_t i = 0; HasTies() && i < GetTies().extensions.size(); ++i) {
+    void* const listener = YORIComponentState::Id().FindIn(GetTies().extensions[i].object.get());
+    if (listener) static_cast<YORIComponentState*>(listener)->ChangeComponentState(state);
+  }
   OnRemove();
   for (auto& [name, value] : attributes_) {
     if (!FeaturesIn(value).IsEmpty()) value = {};

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Quillbook/host/component/ComponentState.h"
 #include "Quillbook/host/documents/Document.h"
 #include "Quillbook/host/features.h"
 #include "Quillbook/host/knowledge/Publisher.h"
@@ -190,7 +191,7 @@ class Feature : public YORISpecObject,
   void DropFromAttributes(const Feature& gone);
   void DismissUsers();
   void EndUses();
-  void LetGo();
+  void LetGo(YORComponentState state);
 
   const YORMetaClass& lateType_;
   YORUnicodeString name_;

@@ -1,7 +1,8 @@
 // A feature's attributes, and the comment and URLs that are kept in them.
 #include <array>
 
-#include "standin/documents/Feature.h"
+#include "standin/documents/Container.h"
+#include "standin/documents/ExternalReference.h"
 
 namespace standin {
 namespace {
@@ -13,6 +14,7 @@ constexpr const char* kURLs = "URLs";
 
 void Feature::SetAttribute(std::string_view name, Property value) {
   if (const Property* present = attributes_.Find(name); present && *present == value) return;
+  if (Container* container = GetContainer()) container->NotePointer(*this, value);
   for (const YORISpecObject_var& feature : FeaturesIn(value)) Use(*Of(feature));
   for (const YORISpecObject_var& feature : FeaturesIn(attributes_.Set(name, std::move(value)))) StopUsing(*Of(feature));
   Touch();
@@ -53,6 +55,7 @@ YORUnicodeString Feature::GetString(std::string_view name) const { return attrib
 YORUpdateStamp Feature::GetStamp(std::string_view name) const { return attributes_.Get<YORUpdateStamp>(name); }
 
 YORISpecObject_var Feature::GetSpecObject(std::string_view name) const {
+  if (const auto* external = attributes_.FindAs<YORLinkName>(name)) return FindObject(*external);
   return attributes_.Get<YORISpecObject_var>(name);
 }
 

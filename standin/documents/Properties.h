@@ -8,15 +8,16 @@
 #include <variant>
 #include <vector>
 
-#include "Quillbook/host/features/SpecObject.h"
+#include "Quillbook/host/documents/ExternalReference.h"
 
 namespace standin {
 
 // What a feature can keep and a document file can hold. The first alternative is "no value". A path is absolute
-// here and relative to the document in its file. A feature may lie in another document, which then loads with this.
+// here and relative to the document in its file. A feature may lie in another document, which then loads with this;
+// what a link name points to does not.
 using Property =
     std::variant<std::monostate, bool, int, YORUpdateStamp, double, YORUnicodeString, YORRawColldouble,
-                 YORListValYORUnicodeString, YORISpecObject_var, YORListValYORISpecObject_var, std::filesystem::path>;
+                 YORListValYORUnicodeString, YORISpecObject_var, YORListValYORISpecObject_var, std::filesystem::path, YORLinkName>;
 
 // A few named properties, in the order of their arrival.
 class Properties {

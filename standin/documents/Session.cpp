@@ -4,6 +4,8 @@
 
 #include "Quillbook/host/documents/DocumentEvents.h"
 #include "standin/documents/DocumentFile.h"
+#include "standin/documents/ExternalParameters.h"
+#include "standin/documents/FileId.h"
 #include "standin/documents/Part.h"
 #include "standin/documents/Product.h"
 #include "standin/host/Files.h"
@@ -24,6 +26,19 @@ YORListVal<Document_var> DocumentsUsedBy(const Document& document) {
     }
   }
   return others;
+}
+
+Document* DocumentPointedBy(const Feature& feature) {
+  const std::optional<YORLinkName> name = LinkNameOf(feature);
+  return name ? FileId::Of(name->document).Loaded() : nullptr;
+}
+
+void AnnounceLoad(YORCallbackManager& events, Document& document) {
+  YORLoadContainerNotification notification(&document.Content(), &document);
+  events.DispatchCallbacks(Session::kDocumentLoaded, &notification, static_cast<YORDocument*>(&document));
+  for (const YORIXDLPointingObject_var& pointing : YOROnly<YORIXDLPointingObject>(LinkedFeaturesOf(document.Content()))) {
+    pointing->OnDocumentOpenForRestore();
+  }
 }
 
 }  // namespace
@@ -55,13 +70,15 @@ YORUnicodeString Session::NameOrNext(const YORUnicodeString& name, const YORUnic
   }
 }
 
-Document_var Session::Open(const std::filesystem::path& file) {
-  if (const Document_var loaded = Find(file)) return documents_.Contains(loaded) ? loaded : Admit(loaded);
+Document_var Session::Open(const std::filesystem::path& file) { return Admit(Load(file)); }
+
+Document_var Session::Load(const std::filesystem::path& file) {
+  if (const Document_var loaded = Find(file)) return loaded;
 
   const YORListVal<Document_var> documents = ReadDocuments(FullPath(file), *this);
   for (const Document_var& document : documents) Keep(document);
-  for (const Document_var& document : documents) Publish(*events_, kDocumentLoaded, *document);
-  return Admit(documents.First());
+  for (const Document_var& document : documents) AnnounceLoad(*events_, *document);
+  return documents.First();
 }
 
 void Session::Keep(const Document_var& document) {
@@ -70,6 +87,7 @@ void Session::Keep(const Document_var& document) {
 }
 
 Document_var Session::Admit(const Document_var& document) {
+  if (documents_.Contains(document)) return document;
   Keep(document);
   documents_.Append(document);
   Publish(*events_, kDocumentOpened, *document);
@@ -91,23 +109,40 @@ void Session::SaveAs(YORDocument& document, const std::filesystem::path& file) {
 
   const std::filesystem::path target = FullPath(file);
   WriteFile(target, DocumentText(saved, target));
+  const bool hasMoved = saved.file_ != target;
+  // Links follow the document, so those who hold them have another file to name.
+  for (const Feature_var& feature : hasMoved ? LinkedFeaturesPointingTo(saved) : YORListVal<Feature_var>()) {
+    Document::Of(*feature->GetDocument()).NoteChange();
+  }
   saved.file_ = target;
   saved.modified_ = false;
+  if (hasMoved) AnnounceNewFile(saved);
   Publish(*events_, kDocumentSaved, saved);
 }
 
+void Session::AnnounceNewFile(Document& document) {
+  YORReplaceUUIDsNotification notification({&document});
+  events_->DispatchCallbacks(YORSession::UUIDsReplacedEvent(), &notification);
+}
+
 void Session::Close(YORDocument& document) {
-  Withdraw(&document);
-  UnloadUnneeded();
+  const Document_var closed = &document;
+  Withdraw(closed);
+  UnloadUnneeded(*closed);
 }
 
 void Session::Unload(YORDocument& document) {
   const Document_var keptAlive = &document;
   Withdraw(keptAlive);
+  const YORListVal<Feature_var> bereft = LinkedFeaturesPointingTo(*keptAlive);
   if (!loaded_.RemoveValue(keptAlive)) return;
   Publish(*events_, kDocumentUnloading, document);
   Publish(*YOREventBus::YOREventBusInstance(), YORDocumentUnloadingEvent, document);
   keptAlive->Content().Close();
+  for (const Feature_var& feature : bereft) {
+    if (const YORIXDLPointingObject_var pointing = feature) pointing->OnPointedDocumentUnloaded();
+    RestoreLink(feature);
+  }
 }
 
 void Session::Withdraw(const Document_var& document) {
@@ -117,12 +152,29 @@ void Session::Withdraw(const Document_var& document) {
   documents_.RemoveValue(document);
 }
 
-void Session::UnloadUnneeded() {
-  YORListVal<Document_var> needed = documents_;
-  for (int position = 1; position <= needed.Size() && needed.Size() < loaded_.Size(); ++position) {
-    needed.AppendAll(DocumentsUsedBy(*needed[position]));
-    needed.RemoveDuplicates();
+YORListVal<Document_var> Session::WithDependencies(YORListVal<Document_var> documents, const Document* closed) const {
+  for (int position = 1; position <= documents.Size() && documents.Size() < loaded_.Size(); ++position) {
+    const Document_var document = documents[position];
+    documents.AppendAll(DocumentsUsedBy(*document));
+    for (const Feature_var& feature : LinkedFeaturesOf(document->Content())) {
+      if (Document* pointed = DocumentPointedBy(*feature); pointed && pointed != closed) documents.Append(pointed);
+    }
+    documents.RemoveDuplicates();
   }
+  return documents;
+}
+
+YORListVal<Feature_var> Session::LinkedFeaturesPointingTo(const Document& document) const {
+  YORListVal<Feature_var> features;
+  for (const Document_var& other : loaded_) {
+    if (other.get() != &document) features.AppendAll(LinkedFeaturesOf(other->Content()));
+  }
+  features.RemoveIf([&](const Feature_var& feature) { return DocumentPointedBy(*feature) != &document; });
+  return features;
+}
+
+void Session::UnloadUnneeded(const Document& closed) {
+  const YORListVal<Document_var> needed = WithDependencies(documents_, &closed);
   for (const Document_var& document : YORListVal(loaded_)) {
     if (!needed.Contains(document)) Unload(*document);
   }
@@ -133,3 +185,7 @@ void Session::CloseDocuments() {
 }
 
 }  // namespace standin
+
+YORCallbackManager* YORSession::GetPtrSession() {
+  return standin::Host::IsRunning() ? standin::Session::Current().Events() : nullptr;
+}

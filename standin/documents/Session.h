@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "Quillbook/host/documents/Session.h"
 #include "standin/documents/Document.h"
 #include "standin/host/Host.h"
 
@@ -11,13 +12,13 @@ namespace standin {
 class Session : public HostState {
  public:
   // Published by Events(), with the YORDocument* as data.
-  static constexpr const char* kDocumentOpened = "DocumentOpened";    // made or read, and complete
+  static constexpr const char* kDocumentOpened = YORSession::DocumentOpenedEvent();    // made or read, and complete
   static constexpr const char* kDocumentClosing = "DocumentClosing";  // still complete
   static constexpr const char* kDocumentSaved = "DocumentSaved";
   static constexpr const char* kDocumentChanged = "DocumentChanged";  // amid each change: only take note of it
 
   // The same for documents that come and go because others need them, and for the open ones too.
-  static constexpr const char* kDocumentLoaded = "DocumentLoaded";        // read from its file, before it is opened
+  static constexpr const char* kDocumentLoaded = YORSession::ContainerLoadedEvent();        // read from its file, before it is opened
   static constexpr const char* kDocumentUnloading = "DocumentUnloading";  // still complete
 
   // Published by Events() for YORIRedrawEvent, with the Feature* as data.
@@ -45,6 +46,15 @@ class Session : public HostState {
   // Throws a YORError that names the file and the line at fault, and then has changed nothing.
   Document_var Open(const std::filesystem::path& file);
 
+  // The same without opening it. It stays for as long as an open document points to it.
+  Document_var Load(const std::filesystem::path& file);
+
+  // Opens one that is loaded.
+  Document_var Admit(const Document_var& document);
+
+  // Those, and the loaded ones that they refer or point to at any remove. Pointing to `closed` does not count.
+  YORListVal<Document_var> WithDependencies(YORListVal<Document_var> documents, const Document* closed = nullptr) const;
+
   // Both throw a YORError that says why, and then leave the file as it was.
   void Save(YORDocument& document);
   void SaveAs(YORDocument& document, const std::filesystem::path& file);
@@ -54,16 +64,17 @@ class Session : public HostState {
   // stays loaded as it is for as long as it is needed.
   void Close(YORDocument& document);
 
-  // Closes it even so. The documents that referred to its features lose them.
+  // Closes it even so. The documents that referred to its features lose them; those that point to it wait for it.
   void Unload(YORDocument& document);
 
   void CloseDocuments() override;
 
  private:
   void Keep(const Document_var& document);
-  Document_var Admit(const Document_var& document);
+  void AnnounceNewFile(Document& document);
+  YORListVal<Feature_var> LinkedFeaturesPointingTo(const Document& document) const;
   void Withdraw(const Document_var& document);
-  void UnloadUnneeded();
+  void UnloadUnneeded(const Document& closed);
   YORUnicodeString NameOrNext(const YORUnicodeString& name, const YORUnicodeString& base) const;
 
   YORHandle<YORCallbackManager> events_ = YORMake<YORCallbackManager>();

@@ -107,7 +107,7 @@ class FileChooser : public YORIDocChooser {
 
   YORListVal<YORIDocId_var> GetChosenDocuments() const override {
     if (!Exists(Selection()) || IsFolder(Selection())) return {};
-    return {YORMake<FileId>(GetSelection())};
+    return {YORMake<FileId>(GetSelection().Utf8())};
   }
 
   void SetVisibility(YORVisibility visibility) override {

@@ -136,6 +136,12 @@ struct Answers : HostState {
     bool partsAreDrawings = false;
   } paste;
 
+  struct Links {
+    bool relationFactoryIsInitialized = true;
+    bool canBeCreated = true;           // link objects
+    std::string storageClass = "File";  // of the documents that have a file
+  } links;
+
   struct Modeler {
     bool hasAbsorptionServices = true;
     bool hasSetServices = true;

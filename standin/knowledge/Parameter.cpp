@@ -6,6 +6,7 @@
 #include "Quillbook/host/knowledge/Names.h"
 #include "Quillbook/host/text/Catalog.h"
 #include "standin/documents/Container.h"
+#include "standin/documents/ExternalParameters.h"
 #include "standin/host/Answers.h"
 #include "standin/knowledge/Names.h"
 
@@ -166,6 +167,8 @@ YORListValYORBaseUnknown_var Parameter::Relations(Role role) const {
   if (role == Role::Any) relations.RemoveDuplicates();
   return relations;
 }
+
+bool Parameter::Update() { return FollowLink(*this) && Feature::Update(); }
 
 void Parameter::NoteStateChange() {
   Touch();

@@ -111,6 +111,8 @@ class Parameter : public Feature,
   // Touches it and sends VisualizationChangeEvent.
   void NoteStateChange();
 
+  bool Update() override;  // an external one follows its source
+
   void SaveState(Properties& state) const override;
   void LoadState(const Properties& state) override;
 

@@ -42,6 +42,7 @@ class SnapshotWriter {
 
   void Write(std::monostate) { text_ << "none"; }
   void Write(const YORISpecObject_var& feature) { text_ << YORRymParmServices::GetObjectPathname(feature); }
+  void Write(const YORLinkName& name) { text_ << name.document->GetPath() << "#" << name.object << name.publication; }
   void Write(const auto& value) { text_ << value; }
 
   template <class T>

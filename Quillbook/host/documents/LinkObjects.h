@@ -46,6 +46,11 @@ class YORIMfSynchroFailureReportMng : public virtual YORBaseUnknown {
   virtual std::optional<YORUnicodeString> GetEntry(const YORISpecObject_var& object) const = 0;
 };
 
+namespace YORRymRelationFeatureFactory {
+// Whether nbinit_, its count of initialisations, is not 0. Until then parameters are neither drawn nor updated.
+bool IsInitialized();
+}  // namespace YORRymRelationFeatureFactory
+
 enum class YORExternalEvent { DocumentRead = 0 };
 
 // Has the parameter restored.

@@ -1,0 +1,111 @@
+// Connecting an external parameter to its source, now or once that is loaded.
+#include <algorithm>
+
+#include "Quillbook/document-integration/PseudoOsmLinkListener.h"
+#include "Quillbook/document-integration/YORRymParmExternalLink.h"
+#include "Quillbook/host/documents/LinkObjects.h"
+
+namespace {
+
+using Listener = PseudoOsmLinkListener;
+
+constexpr std::string_view kDrawingDocumentType = "YORDrawing";
+
+bool IsInDrawing(const YORISpecObject_var& feature) {
+  const YORDocument* const document = YORRymParmServices::GetDocument(feature->GetFeatContainer());
+  return document && document->IsA() == kDrawingDocumentType;
+}
+
+// A product that is kept in some other way may arrive under another identifier.
+bool CanBeAwaited(const YORIDocId_var& document) {
+  const YORBaseUnknown_var storage = document->GetStorage();
+  if (storage && (storage->IsAKindOf("File") || storage->IsAKindOf("Vennmark"))) return true;
+  return document->GetDocumentType().value_or(YORString(YORProductDocumentType)) != YORProductDocumentType;
+}
+
+// Whether all that go by this path to the document are found, or missed, together.
+bool CanBeAwaitedByPath(const YORIDocId_var& document, const YORUnicodeString& path) {
+  const YORUnicodeString marker = "!Parameters:";
+  const int position = path.Find(marker);
+  if (position == YORUnicodeString::kNotFound) return document->GetDocumentType() == YORPartDocumentType;
+
+  const YORUnicodeString rest = path.SubString(position + marker.Length());
+  const YORUnicodeString name = rest.SubString(0, std::max(rest.Length() - 1, 0));
+  Listener::Trace("nom parm pointe = ", name);
+  return !name.Contains("\\");
+}
+
+void Await(const YORIDocId_var& document, YORRymParmExternalLink& link, const YORUnicodeString& path) {
+  if (const auto name = document ? document->GetDocumentName() : std::nullopt) Listener::Trace("Document = ", *name);
+  Listener::Instance()->addExternalParameter_prive_1(document, link, path);
+}
+
+}  // namespace
+
+void YORRymParmExternalLink::Restore() {
+  if (!IsRestored()) Connect();
+  if (YORRymRelationFeatureFactory::IsInitialized()) YORRedraw(this);
+}
+
+void YORRymParmExternalLink::Connect() {
+  const YORBaseUnknown_var element = FindElementSilently();
+  if (!element) {
+    if (!waiting_ && !WaitThroughPublication()) WaitForDocument();
+    return;
+  }
+  if (IsInDrawing(Feature()) && GetSynchronizationState() == State::NotSynchronized) {
+    YORSpecObjServices::MarkForRebuild(Feature());
+  }
+  if (element.Answers<YORIParmEvents>()) Subscribe(element);
+}
+
+bool YORRymParmExternalLink::WaitThroughPublication() {
+  const YORIXDLInput_var input = YORRymParmServices::GetInputFromSpec(this);
+  const YORIDocId_var document = input ? DocumentNamedBy(input->GetLinkedElement(), YORRYM_SPECATTR_Context) : nullptr;
+  const YORISpecAttrAccess_var attributes = input;
+  if (!document || !CanBeAwaited(document) || !attributes || !attributes->IsValuated(YORRYM_SPECATTR_TechnoLink)) {
+    return false;
+  }
+  const YORUnicodeString path = attributes->GetString(YORRYM_SPECATTR_TechnoLink);
+  Listener::Trace("chemin techno = ", path);
+  if (!CanBeAwaitedByPath(document, path)) return false;
+  Await(document, *this, path);
+  return true;
+}
+
+void YORRymParmExternalLink::WaitForDocument() {
+  if (!DocumentIdentifierOfAttributes()) return;
+  const YORIDocId_var document = DocumentNamedBy(this, YORRYM_SPECATTR_Reference);
+  Await(document && document->GetStorage() && CanBeAwaited(document) ? document : nullptr, *this, {});
+}
+
+void YORRymParmExternalLink::Subscribe(const YORBaseUnknown_var& element) {
+  Unsubscribe();
+  if (Has(YORRYM_SPECATTR_Reference)) {
+    AddCallback(this, element.get(), YORIParmEvents::ValueChangeEvent(), &YORRymParmExternalLink::OnSourceChanged);
+  }
+  AddCallback(this, GetImpl(), YORSpecNewEvents::UpdateEvent(), &YORRymParmExternalLink::OnSourceChanged);
+  source_ = YORQuery<YORISpecObject>(element.get());
+
+  // Asked for its effect: the host works out the parameter's state when it is asked.
+  Feature()->IsUpToDate();
+}
+
+void YORRymParmExternalLink::Unsubscribe() {
+  RemoveSubscriberCallbacks(this, std::exchange(source_, nullptr).get());
+  RemoveSubscriberCallbacks(this, GetImpl());
+}
+
+void YORRymParmExternalLink::StopListening() {
+  Unsubscribe();
+  Listener::removeExternalParameter_prive(*this);
+}
+
+void YORRymParmExternalLink::OnSourceChanged() {
+  if (!YORRymRelationFeatureFactory::IsInitialized()) return;
+  YORRedraw(this);
+  const YORISpecObject_var father = YORRym_GetFather(this);
+  if (!father || IsDeactivated()) return;
+  YORSpecObjServices::ChronoTop(father, YORSpecObjServices::Chrono::InputChanged);
+  father->SetUpToDate(false);
+}

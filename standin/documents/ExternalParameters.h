@@ -1,0 +1,24 @@
+// What the host does for the features that have a link attribute.
+#pragma once
+
+#include "Quillbook/host/documents/LinkObjects.h"
+#include "standin/documents/Container.h"
+
+namespace standin {
+
+// Where its link leads, through its link object if it has one.
+std::optional<YORLinkName> LinkNameOf(const Feature& feature);
+
+// Oldest link first.
+YORListVal<Feature_var> LinkedFeaturesOf(const Container& container);
+
+// Does nothing for an object that needs no restoring.
+void RestoreLink(const YORBaseUnknown_var& object);
+
+// The part of an update that synchronizes a stale link. False on failure, which goes to the error manager.
+bool FollowLink(Feature& feature);
+
+// Its entry in the failure report of its part.
+std::optional<YORUnicodeString> WhyNotSynchronized(const YORISpecObject_var& feature);
+
+}  // namespace standin

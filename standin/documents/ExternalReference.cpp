@@ -1,0 +1,95 @@
+#include "standin/documents/ExternalReference.h"
+
+#include <algorithm>
+
+#include "Quillbook/host/component/Dictionary.h"
+#include "Quillbook/host/documents/Part.h"
+#include "Quillbook/host/documents/TechnoLinks.h"
+#include "standin/documents/FileId.h"
+
+namespace standin {
+namespace {
+
+OrvelProduct_var ReferenceProductOf(const Document& document) {
+  const YORIPrtPart_var part = document.Root();
+  return part ? part->GetProduct() : document.Root();
+}
+
+class ExternalAttributes : public YORIExternalAttrAccess {
+ public:
+  std::optional<YORLinkName> GetExternalIdentifier(std::string_view name) const override {
+    const auto* held = Self().Attributes().FindAs<YORLinkName>(name);
+    if (const auto* link = Self().Attributes().FindAs<YORISpecObject_var>(name)) {
+      held = Feature::Of(*link)->Attributes().FindAs<YORLinkName>(YORRYM_SPECATTR_Context);
+    }
+    return held ? std::optional(*held) : std::nullopt;
+  }
+
+  YORISpecObject_var GetExternalObject(std::string_view name, bool load) const override {
+    const std::optional<YORLinkName> held = GetExternalIdentifier(name);
+    if (!held) return nullptr;
+    return load ? YORBindInterface_B(*held) : FindObject(*held);
+  }
+
+  void SetExternalObject(std::string_view name, const YORISpecObject_var& object) override {
+    Self().SetAttribute(name, NameOf(*Feature_var(object)));
+  }
+
+ private:
+  Feature& Self() const { return *YORQuery<Feature>(this); }
+};
+
+}  // namespace
+
+YOR_REGISTER_CLASS(ExternalAttributes, CodeExtension, YORBaseUnknown, Feature::kLateType);
+YOR_REGISTER_TIE(ExternalAttributes, YORIExternalAttrAccess);
+
+YORLinkName NameOf(const Feature& feature) {
+  YOR_ASSERT(feature.GetDocument());
+  const YORIPrdPublication_var publication = &feature;
+  return {YORDocumentServices::GetDocId(*feature.GetDocument()), feature.Identifier(),
+          publication ? publication->GetPublicationName() : YORUnicodeString()};
+}
+
+// The identifier spares the search, as long as it is still that of the publication.
+Feature* FindPublication(const YORLinkName& name) {
+  const Document* document = FileId::Of(name.document).Loaded();
+  if (!document) return nullptr;
+  const auto isNamed = [&](const YORIPrdPublication_var& publication) {
+    return publication && publication->GetPublicationName() == name.publication;
+  };
+  if (Feature* likely = document->Content().Find(name.object); isNamed(likely)) return likely;
+
+  const OrvelProduct_var product = ReferenceProductOf(*document);
+  const auto publications = product ? product->GetPublications() : YORListVal<YORIPrdPublication_var>();
+  const auto found = std::ranges::find_if(publications, isNamed);
+  return found == publications.end() ? nullptr : Feature::Of(*found);
+}
+
+Feature* FindObject(const YORLinkName& name) {
+  if (name.publication.IsEmpty()) {
+    const Document* document = FileId::Of(name.document).Loaded();
+    return document ? document->Content().Find(name.object) : nullptr;
+  }
+  const YORIPrdPublication_var publication = FindPublication(name);
+  const YORBaseUnknown_var published = publication ? publication->GetValuation() : nullptr;
+  const YORIConnector_var connector = published;
+  return Feature::Of(connector ? connector->GetTarget() : published);
+}
+
+YORListVal<Feature_var> PublicationsOf(const Feature& feature) {
+  YORListVal<Feature_var> publications;
+  for (const Feature_var user : feature.GetUsingFeatures()) {
+    if (user.Answers<YORIPrdPublication>()) publications.Append(user);
+    if (user.Answers<YORIConnector>()) publications.AppendAll(PublicationsOf(*user));
+  }
+  if (feature.GetFather().Answers<YORIDimCst>()) publications.AppendAll(PublicationsOf(*feature.Father()));
+  return publications;
+}
+
+}  // namespace standin
+
+YORISpecObject_var YORBindInterface_B(const YORLinkName& name) {
+  standin::FileId::Of(name.document).Load();
+  return standin::FindObject(name);
+}
