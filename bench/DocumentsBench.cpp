@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Quillbook/host/documents/ParameterImport.h"
 #include "Quillbook/host/settings.h"
 #include "standin/tree/Tree.h"
 #include "tests/support/UserTest.h"
@@ -28,5 +29,58 @@ void ExpandSet(benchmark::State& state) {
 }
 
 BENCHMARK(ExpandSet)->Name("documents/expand_set")->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+// Every other one is published.
+std::vector<TestParameter> AddSources(const TestPart& part, int count) {
+  std::vector<TestParameter> sources;
+  for (int number = 0; number < count; ++number) {
+    sources.push_back(part.AddLength("", "10mm"));
+    if (number % 2 == 0) part.Publish(sources.back()->Name(), sources.back());
+  }
+  return sources;
+}
+
+// Into the external set once there is one, so that each import looks for an earlier one.
+void ImportAll(const std::vector<TestParameter>& sources, const TestPart& part) {
+  YORPathElement destination(part);
+  for (const TestParameter& source : sources) {
+    const auto imported =
+        YORISpecImport_var(source)->Import(source->BuildPath(), destination, YORISpecImport::Mode::Published);
+    destination = standin::Feature::Of(imported)->Father()->BuildPath();
+  }
+}
+
+void ImportLinks(benchmark::State& state) {
+  Workplace workplace;
+  const std::vector<TestParameter> sources = AddSources(workplace.part, state.range(0));
+  for (auto _ : state) {
+    const TestPart part("Cover");
+    ImportAll(sources, part);
+    part.Close();
+  }
+}
+
+// The links wait, are resolved as their source is opened, wait again as it is closed, and are closed while they wait.
+// Both files are read each time.
+void ResolveLinks(benchmark::State& state) {
+  Workplace workplace;
+  standin::Session& session = standin::Session::Current();
+  const auto sourceFile = workplace.folder / "Bracket.part";
+  const auto linksFile = workplace.folder / "Cover.part";
+  const TestPart cover("Cover");
+  ImportAll(AddSources(workplace.part, state.range(0)), cover);
+  workplace.part.SaveAs(sourceFile);
+  cover.SaveAs(linksFile);
+  session.CloseDocuments();
+
+  for (auto _ : state) {
+    const TestPart links = TestPart::Open(linksFile);
+    TestPart::Open(sourceFile).Close();
+    links.Close();
+  }
+}
+
+BENCHMARK(ImportLinks)->Name("documents/import_links")->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ResolveLinks)->Name("documents/resolve_links")->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

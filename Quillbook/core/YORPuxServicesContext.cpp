@@ -54,7 +54,8 @@ YORPuxServices::ContextKind KindOfContext(YORPathElement& picked, const YORDocum
 YORIRymParm_var ImportOf(const YORIRymParm_var& parameter, const YORIDescendants_var& set) {
   if (!set) return nullptr;
   const YORErrorScope brokenLinksDoNotMatter(YORErrorDisposal::Drop);
-  auto imports = YOROnly<YORIRymParm>(YORDocumentServices::GetPointingCandidates(YORRym_GetFeatContainer(set), parameter));
+  auto imports =
+      YOROnly<YORIRymParm>(YORDocumentServices::GetPointingCandidates(YORRym_GetFeatContainer(set), parameter));
   imports.RemoveIf([&](const YORIExternalLink_var& link) {
     return !link || YORRym_GetFather(link) != set || link->PointedElement() != parameter;
   });

@@ -36,7 +36,9 @@ YORIXDLInput_var PublicationInputOf(const YORISpecAttrAccess_var& parameter) {
 std::optional<YORUnicodeString> SourceOf(const YORISpecAttrAccess_var& parameter) {
   if (!parameter || !parameter.Answers<YORISynchronize>()) return std::nullopt;
   if (const YORISpecAttrAccess_var link = parameter->GetSpecObject(YORRYM_SPECATTR_ContextualLink)) {
-    return link->IsValuated(YORRYM_SPECATTR_ContainerName) ? std::optional(link->GetString(YORRYM_SPECATTR_ContainerName)) : std::nullopt;
+    return link->IsValuated(YORRYM_SPECATTR_ContainerName)
+               ? std::optional(link->GetString(YORRYM_SPECATTR_ContainerName))
+               : std::nullopt;
   }
 
   const YORIXDLInput_var input = PublicationInputOf(parameter);
@@ -75,7 +77,8 @@ const char* LinkMaskOf(const YORISpecAttrAccess_var& parameter) {
     case YORLinkStatus::Synchronized: return isPublished ? "I_VudMaskPublishedOK" : "I_MaskRefSync";
     case YORLinkStatus::Stale:
       if (!isPublished) return "I_MaskRefDesync";
-      return parameter->HasAttribute(YORRYM_SPECATTR_BadPointedElementType) ? YORNodeMasks::kUnresolved : "I_VudMaskPublishedKO";
+      return parameter->HasAttribute(YORRYM_SPECATTR_BadPointedElementType) ? YORNodeMasks::kUnresolved
+                                                                            : "I_VudMaskPublishedKO";
     case YORLinkStatus::ElementNotFound:
     case YORLinkStatus::DocumentNotFound: return "I_MaskMMLBroken";
     default: return kMaskLinkUnknown;

@@ -9,8 +9,8 @@ namespace {
 YOR_ERROR_CLASS(YORNoPointedElementError, YORDovError);
 
 YORDocument* DocumentOfElement(const YORBaseUnknown_var& element) {
-  return YORRymParmServices::GetDocument(element.Answers<YORILinkableObject>() ? element
-                                                                               : YORBaseUnknown_var(YORRym_GetFather(element)));
+  return YORRymParmServices::GetDocument(
+      element.Answers<YORILinkableObject>() ? element : YORBaseUnknown_var(YORRym_GetFather(element)));
 }
 
 }  // namespace

@@ -139,7 +139,8 @@ HRESULT YORRymParmExternalLink::Break() {
 
 Activation YORRymParmExternalLink::GetActivationStatus() const {
   const YORISpecAttrAccess_var attributes = Attributes();
-  return attributes ? static_cast<Activation>(attributes->GetInteger(YORRYM_SPECATTR_ActivationStatus)) : Activation::Active;
+  return attributes ? static_cast<Activation>(attributes->GetInteger(YORRYM_SPECATTR_ActivationStatus))
+                    : Activation::Active;
 }
 
 HRESULT YORRymParmExternalLink::Activate() {

@@ -49,7 +49,8 @@ DocumentLink_var DocumentLink::Create(Container& container, const Feature& targe
   const YORLinkName name = NameOf(target);
   const DocumentLink_var link = container.Create<DocumentLink>(kLateType, "Link");
   link->SetAttribute(YORRYM_SPECATTR_Context, name);
-  if (!name.publication.IsEmpty()) link->SetString(YORRYM_SPECATTR_TechnoLink, "(!Parameters:" + name.publication + ")");
+  if (!name.publication.IsEmpty())
+    link->SetString(YORRYM_SPECATTR_TechnoLink, "(!Parameters:" + name.publication + ")");
   return link;
 }
 

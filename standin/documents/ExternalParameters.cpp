@@ -101,7 +101,8 @@ YORListValYORISpecObject_var YORDocumentServices::GetPointingCandidates(const YO
   if (feature->GetFather().Answers<YORIParmSelector>()) targets.Append(feature->Father());
   YORListValYORISpecObject_var candidates;
   for (const Feature_var& target : targets) {
-    if (target->GetDocument()) candidates.AppendAll(standin::CarriersOf(searched->PointersTo(standin::NameOf(*target))));
+    if (target->GetDocument())
+      candidates.AppendAll(standin::CarriersOf(searched->PointersTo(standin::NameOf(*target))));
   }
   return candidates;
 }
@@ -110,8 +111,9 @@ void YORRymParmFeatureSimple::Break(const YORIRymParm_var& parameter) {
   const Feature_var feature = parameter;
   const YORISpecObject_var link = YORRymParmServices::GetInputFromSpec(parameter);
   for (const char* attribute : standin::kLinkAttributes) feature->RemoveAttribute(attribute);
-  for (const char* attribute : {YORRYM_SPECATTR_ReferenceUpdateStamp, YORRYM_SPECATTR_ActivationStatus,
-                                YORRYM_SPECATTR_BadPointedElementType, YORRYM_SPECATTR_PseudoVUD5, standin::kInputCut}) {
+  for (const char* attribute :
+       {YORRYM_SPECATTR_ReferenceUpdateStamp, YORRYM_SPECATTR_ActivationStatus, YORRYM_SPECATTR_BadPointedElementType,
+        YORRYM_SPECATTR_PseudoVUD5, standin::kInputCut}) {
     feature->RemoveAttribute(attribute);
   }
   if (link && Feature::Of(link)->GetUsingFeatures().IsEmpty()) link->Remove();

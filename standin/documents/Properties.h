@@ -15,9 +15,9 @@ namespace standin {
 // What a feature can keep and a document file can hold. The first alternative is "no value". A path is absolute
 // here and relative to the document in its file. A feature may lie in another document, which then loads with this;
 // what a link name points to does not.
-using Property =
-    std::variant<std::monostate, bool, int, YORUpdateStamp, double, YORUnicodeString, YORRawColldouble,
-                 YORListValYORUnicodeString, YORISpecObject_var, YORListValYORISpecObject_var, std::filesystem::path, YORLinkName>;
+using Property = std::variant<std::monostate, bool, int, YORUpdateStamp, double, YORUnicodeString, YORRawColldouble,
+                              YORListValYORUnicodeString, YORISpecObject_var, YORListValYORISpecObject_var,
+                              std::filesystem::path, YORLinkName>;
 
 // A few named properties, in the order of their arrival.
 class Properties {

@@ -36,7 +36,8 @@ Document* DocumentPointedBy(const Feature& feature) {
 void AnnounceLoad(YORCallbackManager& events, Document& document) {
   YORLoadContainerNotification notification(&document.Content(), &document);
   events.DispatchCallbacks(Session::kDocumentLoaded, &notification, static_cast<YORDocument*>(&document));
-  for (const YORIXDLPointingObject_var& pointing : YOROnly<YORIXDLPointingObject>(LinkedFeaturesOf(document.Content()))) {
+  for (const YORIXDLPointingObject_var& pointing :
+       YOROnly<YORIXDLPointingObject>(LinkedFeaturesOf(document.Content()))) {
     pointing->OnDocumentOpenForRestore();
   }
 }

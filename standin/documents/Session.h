@@ -12,13 +12,14 @@ namespace standin {
 class Session : public HostState {
  public:
   // Published by Events(), with the YORDocument* as data.
-  static constexpr const char* kDocumentOpened = YORSession::DocumentOpenedEvent();    // made or read, and complete
-  static constexpr const char* kDocumentClosing = "DocumentClosing";  // still complete
+  static constexpr const char* kDocumentOpened = YORSession::DocumentOpenedEvent();  // made or read, and complete
+  static constexpr const char* kDocumentClosing = "DocumentClosing";                 // still complete
   static constexpr const char* kDocumentSaved = "DocumentSaved";
   static constexpr const char* kDocumentChanged = "DocumentChanged";  // amid each change: only take note of it
 
   // The same for documents that come and go because others need them, and for the open ones too.
-  static constexpr const char* kDocumentLoaded = YORSession::ContainerLoadedEvent();        // read from its file, before it is opened
+  static constexpr const char* kDocumentLoaded =
+      YORSession::ContainerLoadedEvent();                                 // read from its file, before it is opened
   static constexpr const char* kDocumentUnloading = "DocumentUnloading";  // still complete
 
   // Published by Events() for YORIRedrawEvent, with the Feature* as data.

@@ -4,7 +4,7 @@
 
 #include "Quillbook/core/YOREditorContext.h"
 #include "Quillbook/core/YORPuxServices.h"
-#include "Quillbook/host/documents/ExternalLink.h"
+#include "Quillbook/host/documents/ParameterImport.h"
 #include "standin/documents/Container.h"
 #include "standin/documents/TechnoLinks.h"
 #include "standin/knowledge/Publications.h"
@@ -173,41 +173,23 @@ TEST_F(Publications, OnlyARelationAddsItsParameters) {
   EXPECT_THAT(NamesOf(list), ElementsAre("Height", "Width"));
 }
 
-class ImportedParameter : public standin::Parameter, public YORIExternalLink {
- public:
-  explicit ImportedParameter(const YORBaseUnknown_var& source) : Parameter("Literal"), source_(source) {}
-
-  YORBaseUnknown_var GetLinkFather() const override { return GetFather(); }
-  YORBaseUnknown_var GetLinkedObject() const override { return this; }
-  YORIExternalLink_var GetInnerLink() const override { return nullptr; }
-  HRESULT GetLinkContext(YORBaseUnknown_var&) const override { return E_FAIL; }
-  bool IsLinkListed() const override { return true; }
-  YORUnicodeString GetLinkTypeName() const override { return "VUD_REFERENCE"; }
-  std::optional<YORDocumentIdentifier> GetPointedDocumentIdentifier() override { return std::nullopt; }
-
-  HRESULT GetPointedElement(YORBaseUnknown_var& element, bool) override {
-    element = source_;
-    return S_OK;
-  }
-
- private:
-  YORBaseUnknown_var source_;
-};
-
 TEST_F(Publications, EarlierImportCountsOnlyInItsContext) {
   YOREditorContext::current_.SetRoot(plate);
   EXPECT_FALSE(Services::IsAlreadyImported(width));
 
+  const YORIVudInternalFactory_var factory = plate->GetFeatContainer();
   const TestFeature external = plate.AddParameterSet(YORRYM_SPEC_ExternalParameterSet);
-  const standin::Feature_var imported = external->CreateChild<ImportedParameter>(width);
-  EXPECT_EQ(Services::IsAlreadyImported(width, PathOf({plate})), imported);
-  EXPECT_EQ(Services::IsAlreadyImportedFromYORPathElement(width, external->BuildPath()), imported);
+  const YORIRymParm_var direct = factory->ImportParameter(width, /*keepLink=*/true);
+  EXPECT_FALSE(Services::IsAlreadyImported(width));
+  external->Append(direct);
+  EXPECT_EQ(Services::IsAlreadyImported(width, PathOf({plate})), direct);
+  EXPECT_EQ(Services::IsAlreadyImportedFromYORPathElement(width, external->BuildPath()), direct);
   EXPECT_FALSE(Services::IsAlreadyImported(part.AddLength("Height")));
 
-  const auto link = plate->GetContainer()->Create(standin::Feature::kLateType);
-  link->SetSpecObject(YORRYM_SPECATTR_LinkContext, assembly);
-  imported->SetSpecObject(YORRYM_SPECATTR_ContextualLink, link);
-  EXPECT_EQ(Services::IsAlreadyImported(width, PathOf({assembly, bracket1})), imported);
+  const YORIRymParm_var inContext =
+      factory->ImportPublished(PathOf({assembly, bracket1, part, width}), PathOf({assembly, plateInFrame, plate}));
+  external->InsertAt(1, inContext);
+  EXPECT_EQ(Services::IsAlreadyImported(width, PathOf({assembly, bracket1})), inContext);
   EXPECT_FALSE(Services::IsAlreadyImported(width, PathOf({frame, plateInFrame})));
 }
 

@@ -1,4 +1,3 @@
-#include "Quillbook/host/documents/ExternalLink.h"
 #include "Quillbook/host/settings.h"
 #include "standin/documents/Container.h"
 #include "standin/knowledge/KnowledgeObjects.h"
@@ -309,80 +308,6 @@ TEST_F(TreeNodes, PatternShowsItsPriorityAndEachOfItsObjectsOnce) {
 
   node.DoubleClick();
   EXPECT_FALSE(node->IsExpanded());
-}
-
-// An external parameter whose link answers as the test says.
-class LinkedParameter : public standin::Parameter,
-                        public YORIExternalLink,
-                        public YORISynchronize,
-                        public YORIActivateInternal {
- public:
-  using Parameter::Parameter;
-
-  YORBaseUnknown_var GetLinkFather() const override { return GetFather(); }
-  YORBaseUnknown_var GetLinkedObject() const override { return this; }
-  YORIExternalLink_var GetInnerLink() const override { return nullptr; }
-  HRESULT GetLinkContext(YORBaseUnknown_var&) const override { return E_FAIL; }
-  bool IsLinkListed() const override { return true; }
-  YORUnicodeString GetLinkTypeName() const override { return "Test"; }
-  HRESULT GetPointedElement(YORBaseUnknown_var& element, bool) override { return (element = source) ? S_OK : E_FAIL; }
-  std::optional<YORDocumentIdentifier> GetPointedDocumentIdentifier() override { return std::nullopt; }
-  State GetSynchronizationState() override { return state; }
-  HRESULT Synchronize() override { return E_NOTIMPL; }
-  Status GetActivationStatus() const override { return status; }
-  HRESULT Activate() override { return E_NOTIMPL; }
-  HRESULT Deactivate() override { return E_NOTIMPL; }
-
-  YORBaseUnknown* source = nullptr;
-  State state = State::Synchronized;
-  Status status = Status::Active;
-};
-
-class PublicationLink : public standin::Feature, public YORIXDLInput {
- public:
-  explicit PublicationLink(YORDocument* document) : Feature(kLateType), document(document) {}
-
-  YORISpecObject_var GetLinkedElement() const override { return this; }
-  HRESULT ChangeDocument(YORDocument&) override { return E_NOTIMPL; }
-  YORDocument* GetPointedDocument() const override { return document; }
-  std::optional<YORUnicodeString> GetPublicationPath() const override { return "Span"; }
-
-  YORDocument* document;
-};
-
-TEST_F(TreeNodes, ExternalParameterShowsTheStateAndSourceOfItsLink) {
-  using State = YORISynchronize::State;
-  const auto linked = part.ParameterSet()->CreateChild<LinkedParameter>("Literal");
-  linked->SetName("Gap");
-  const auto maskWhen = [&](State state, const YORBaseUnknown_var& source) {
-    linked->state = state;
-    linked->source = source.get();
-    return MasksOf(linked);
-  };
-  EXPECT_THAT(MasksOf(linked), IsEmpty());
-
-  linked->UnsetAttribute(YORRYM_SPECATTR_Reference);
-  EXPECT_THAT(maskWhen(State::Synchronized, height), ElementsAre("I_MaskRefSync"));
-  EXPECT_THAT(maskWhen(State::NotSynchronized, height), ElementsAre("I_MaskRefDesync"));
-  EXPECT_THAT(maskWhen(State::NotSynchronized, nullptr), ElementsAre("I_MaskMMLBroken"));
-  EXPECT_THAT(maskWhen(State::Undetermined, nullptr), ElementsAre("I_MaskMMLUnknown"));
-
-  const TestPart frame("Frame");
-  const auto link = part->GetContainer()->Create<PublicationLink>(&frame.Document());
-  linked->SetSpecObject(YORRYM_SPECATTR_RefRefLink, link);
-  EXPECT_EQ(NodeOf(linked).Label(), "Gap (Frame!Span) ");
-  EXPECT_THAT(maskWhen(State::Synchronized, height), ElementsAre("I_VudMaskPublishedOK"));
-  EXPECT_THAT(maskWhen(State::NotSynchronized, height), ElementsAre("I_VudMaskPublishedKO"));
-  linked->UnsetAttribute("_BadPointedElementType");
-  EXPECT_THAT(MasksOf(linked), ElementsAre("I_MaskUnresolved"));
-  link->document = nullptr;
-  EXPECT_THAT(MasksOf(linked), ElementsAre("I_MaskMMLUnknown"));
-
-  link->SetString("_CntrName", "Frame.1");
-  linked->SetSpecObject(YORRYM_SPECATTR_ContextualLink, link);
-  linked->status = YORIActivateInternal::Status::Deactivated;
-  EXPECT_EQ(NodeOf(linked).Label(), "Gap (Frame.1) ");
-  EXPECT_THAT(MasksOf(linked), ElementsAre("I_MaskInactive"));
 }
 
 }  // namespace

@@ -141,7 +141,24 @@ TEST_F(ExternalPicks, ValueIsWrittenAsALiteralWhereNoLinkIsWanted) {
   EXPECT_EQ(part.Snapshot(), before);
 }
 
+TEST_F(ExternalPicks, ParameterPickedTwiceIsImportedOnce) {
+  dialog.Type("Height=");
+  PickOutside(gauge, Answering(AskedToLink(Yes)));
+  dialog.Type("+");
+  PickOutside(gauge);
+  EXPECT_EQ(Text(), "Height=Gauge +Gauge ");
+  EXPECT_THAT(part.Find("External parameters").ChildNames(), ElementsAre("Gauge"));
+  dialog.Ok();
+  EXPECT_EQ(height.Text(), "4mm");
+
+  gauge.Set("3mm");
+  user.Select({part.Parameter("Gauge")});
+  user.Start("UpdateLink");
+  EXPECT_EQ(height.Text(), "6mm");
+}
+
 TEST_F(ExternalPicks, ParameterThatCannotBeLinkedIsCopiedWithANotice) {
+  answers.links.canBeCreated = false;
   gauge->SetComment("Sheet metal");
   dialog.Type("Height=");
   PickOutside(gauge, Answering(AskedToLink(Yes), Told("YORListDialog2Errors", "UnableToCreateRealImportedParameter")));
