@@ -82,10 +82,17 @@ TEST_F(QuickFormula, ParameterOfAnotherComponentIsImported) {
   const auto gap = other.AddLength("wall gap", "3mm");
   const auto instance = DesignBeside(other);
   Open(height).Enter("Value", "=");
-  user.Pick(In(instance, gap), Answering(Told("YORListDialog2Errors", "UnableToCreateRealImportedParameter")));
+  user.Pick(In(instance, gap));
+  EXPECT_THAT(part.Find("External parameters").ChildNames(), ElementsAre("wall gap"));
   EXPECT_EQ(TestRelation(height->DrivingRelation()).Body(), "`wall gap`");
   EXPECT_EQ(height.Text(), "3mm");
   EXPECT_EQ(part.Parameter("wall gap")->GetUserAccessMode(), YORIRymParm::UserAccessMode::ReadOnly);
+
+  answers.links.canBeCreated = false;
+  user.Do([&] { new YORQuickFormulaCmd(width, YORCurrentUIActivePath()); });
+  user.Pick(In(instance, other.AddLength("Lip", "2mm")),
+            Answering(Told("YORListDialog2Errors", "UnableToCreateRealImportedParameter")));
+  EXPECT_EQ(width.Text(), "2mm");
 }
 
 TEST_F(QuickFormula, QuickReplaceWaitsForAParameterThatTheFrameAccepts) {
