@@ -28,7 +28,8 @@ YORUnicodeString ShortStateOfFound(const State& state, const Results& results) {
   if (results.projection != true) return {};
 
   const YORUnicodeString version = Outcome(results.lastVersion, "SynchroLastOK", "SynchroLastKO");
-  return (results.lastVersion ? version : kTexts("ProjectionOK")) + Outcome(results.editable, "Editable", "NotEditable");
+  return (results.lastVersion ? version : kTexts("ProjectionOK")) +
+         Outcome(results.editable, "Editable", "NotEditable");
 }
 
 YORUnicodeString ShortStateOfMissing(const State& state, const Results& results) {

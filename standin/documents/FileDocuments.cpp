@@ -37,5 +37,5 @@ YORDocumentIdentifier GetDocumentLinkableName(const YORUnicodeString& path, std:
 YORIDocId_var YOROmbDocIdFinder::RecoverDocId(std::string_view environment, const YORUnicodeString& path,
                                               const YORUnicodeString& type) {
   const bool isKnown = environment == "File" && !TheAnswers().fileNames.unknownDocumentTypes.contains(type.Utf8());
-  return isKnown && !path.IsEmpty() ? YORMake<standin::FileId>(path) : nullptr;
+  return isKnown && !path.IsEmpty() ? YORMake<standin::FileId>(path.Utf8()) : nullptr;
 }

@@ -96,7 +96,8 @@ TEST_F(TableCreation, BlankNameIsRefusedAndEveryWayOutLeavesNothing) {
 
 TEST_F(TableCreation, ProposedFileNameIsOneThatTheHostAccepts) {
   auto dialog = Open();
-  for (const auto& [name, proposed] : {std::pair{"My table.2", "Mytable2"}, {"a?b 1 2", "DesignTable12"}, {"1?a", "DesignTable"}}) {
+  for (const auto& [name, proposed] :
+       {std::pair{"My table.2", "Mytable2"}, {"a?b 1 2", "DesignTable12"}, {"1?a", "DesignTable"}}) {
     auto chooser = ChooseParameters(dialog.Enter("NameEditor", name), {"Width"});
     EXPECT_EQ(chooser.Text("FileName"), proposed);
     chooser.Cancel();

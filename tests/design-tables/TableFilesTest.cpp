@@ -1,6 +1,6 @@
 // The synchronization panel, the commands on a selected table, its link and its nodes.
-#include "Quillbook/host/knowledge/OptimizationLog.h"
 #include "Quillbook/host/frame/Header.h"
+#include "Quillbook/host/knowledge/OptimizationLog.h"
 #include "standin/commands/CommandStack.h"
 #include "standin/documents/FileId.h"
 #include "tests/support/DelayedMessages.h"
@@ -39,7 +39,7 @@ class TableFiles : public UserTest {
   }
 
   static bool AllCommandsHaveEnded() { return standin::CommandStack::Current().Commands().empty(); }
-  YORIDocId_var Document(std::string_view name) const { return YORMake<standin::FileId>((folder / name).string()); }
+  YORIDocId_var Document(std::string_view name) const { return YORMake<standin::FileId>(folder / name); }
 
   Texts Masks(const YORBaseUnknown_var& object) const {
     table->Redraw();
@@ -132,8 +132,11 @@ TEST_F(TableFiles, MissingFileIsReplacedOrWrittenAnew) {
 }
 
 TEST_F(TableFiles, SheetIsFetchedFromDataManagement) {
-  answers.managedSheets = {
-      .areManaged = true, .haveLocalCopy = false, .areEditable = false, .areLastVersion = false, .givesLocalCopy = false};
+  answers.managedSheets = {.areManaged = true,
+                           .haveLocalCopy = false,
+                           .areEditable = false,
+                           .areLastVersion = false,
+                           .givesLocalCopy = false};
   auto panel = Panel().Push("SynchroPDMButton");
   ExpectLine(panel, "T1", Text("HaldenFileShort"), {"SynchroPDMButton"});
   EXPECT_FALSE(YORRymSheet::DuringSheetEdition_());
@@ -188,7 +191,8 @@ TEST_F(TableFiles, CommandsEndSilentlyWithoutATableOrAnEditor) {
   user.Select({width});
   for (const bool hasEditor : {true, false}) {
     if (!hasEditor) part.Close();
-    for (const char* command : {"YORDTAddRowCmd", "YORDTExportContentCmd", "YORDTSynchroHaldenCmd"}) user.Start(command);
+    for (const char* command : {"YORDTAddRowCmd", "YORDTExportContentCmd", "YORDTSynchroHaldenCmd"})
+      user.Start(command);
     EXPECT_TRUE(AllCommandsHaveEnded());
   }
   EXPECT_FALSE(user.Start("YORCreateDTCmd").Exists());
