@@ -43,6 +43,14 @@ void SetCutAndDeleteAvailable(bool available) {
   for (const char* name : {"Cut", "Delete"}) YORCommandHeader::SetAvailability(name, available);
 }
 
+void AddIf(YORCmdAccesses& items, bool condition, const YORString& header) {
+  if (condition) items.push_back(YORCmdStarter(header));
+}
+
+YORString OrSynchronize(const YORString& linkHeader) {
+  return YORCommandHeader::GetHeaderFromList(linkHeader) ? linkHeader : "Synchronize";
+}
+
 YORString LockHeaderFor(const YORIRymParm_var& parameter) {
   return parameter->IsLocked() ? "UnLockParam" : "LockParam";
 }

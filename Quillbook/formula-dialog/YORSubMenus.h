@@ -33,6 +33,12 @@ void OfferLockHeaders();
 
 void SetCutAndDeleteAvailable(bool available);
 
+// Appends the starter of that header.
+void AddIf(YORCmdAccesses& items, bool condition, const YORString& header);
+
+// "Synchronize" stands in for a link header that the host does not have.
+YORString OrSynchronize(const YORString& linkHeader);
+
 // The header that locks the parameter, or unlocks it.
 YORString LockHeaderFor(const YORIRymParm_var& parameter);
 

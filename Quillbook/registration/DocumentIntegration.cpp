@@ -2,6 +2,7 @@
 #include "Quillbook/document-integration/YORCSOFilters.h"
 #include "Quillbook/document-integration/YOREVudXDLPointingObject.h"
 #include "Quillbook/document-integration/YORFipUpdateErrorExt.h"
+#include "Quillbook/document-integration/YORParamEdit.h"
 #include "Quillbook/document-integration/YORParmGraphModify.h"
 #include "Quillbook/document-integration/YORParmGraphNavig.h"
 #include "Quillbook/document-integration/YORRelExpEdit.h"
@@ -175,6 +176,9 @@ YOR_REGISTER_CLASS(YORVudReorder, InterfaceExtension, YORIVudReorderObject, "Lit
 YOR_REGISTER_BOA(YORVudReorder, YORIVudReorderObject);
 
 // Editing on a double click
+
+YOR_REGISTER_CLASS(YORParamEdit, DataExtension, YORExtIEdit, "Literal", "RymObjectRef", "YORSpecNewLitt");
+YOR_REGISTER_TIE(YORParamEdit, YORIEdit);
 
 YOR_REGISTER_CLASS(YORRelExpEdit, DataExtension, YORExtIEdit, "RelationExpFct");
 YOR_REGISTER_TIE(YORRelExpEdit, YORIEdit);

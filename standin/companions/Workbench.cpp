@@ -19,6 +19,10 @@ const standin::WorkbenchEntry kEntries[] = {
     {Group::Sets, "AddRelationSet", "YORPuxAddRelationSetCmd"},
 
     {Group::Tools, "CommentAndURLs", "YORPuxCommentURLDlg"},
+    {Group::Tools, "RenameParameter", "YORRymRenameCmd"},
+    {Group::Tools, "Synchronize", "YORSynchroExternalParamCmd"},
+    {Group::Tools, "UseAsFunction", "YORRymUseAsFunctionCmd"},
+    {Group::Tools, "TestInstance", "YORPuxTestInstanceCmd"},
     {Group::Tools, "KnowledgeDebugger", "YORKnowledgeDebugDialog"},
 };
 

@@ -24,6 +24,10 @@ class Document : public YORDocument {
   YORUnicodeString DisplayName() const override;
   bool IsModified() const override { return modified_; }
 
+  // What changes until the end of the scope is not worth saving.
+  YORScopedValue<bool> OverlookChanges() { return {modified_, modified_}; }
+
+
   Container& Content() const { return *container_; }
 
   // Absolute; empty until it is saved.

@@ -37,7 +37,7 @@ bool DeclareAll() {
   DeclareFeatures("vudAction", {"vudPattern"});
 
   DeclareFeatures(Feature::kLateType, {"DTSheet", "Expression", "Behaviour", "Loop", "OptOptimization", "vudReaction",
-                                       "vudVBScript", "dteDocTemplate", "UdfGenericSet", "RuleBase"});
+                                       "vudVBScript", "dteDocTemplate", "UdfGenericSet", "RuleBase", "UserFunction"});
   DeclareFeatures(Feature::kLateType, {"YOROleSite"});
   return true;
 }

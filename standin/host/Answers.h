@@ -147,6 +147,12 @@ struct Answers : HostState {
     bool hasSetServices = true;
   } modeler;
 
+  // Among "Publisher", "DynamicAccess", "Instance" and "UserInfo".
+  struct Testers {
+    std::set<std::string> failing;
+    std::set<std::string> raising;
+  } testers;
+
   // In place of this machine's.
   struct System {
     std::optional<std::string> loginName;

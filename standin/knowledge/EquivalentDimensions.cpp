@@ -55,6 +55,10 @@ class EquivalentDimensions : public Relation, public YORIEquivalentDimensions {
 
 const FeatureClass kEquivalentDimensions(EquivalentDimensions::kLateType, FeatureClass::Blank<EquivalentDimensions>);
 
+bool IsLengthOrAngle(const YORIRymType_var& type) {
+  return type->IsKindOf(YORParmDictionary::LengthType()) || type->IsKindOf(YORParmDictionary::AngleType());
+}
+
 }  // namespace
 }  // namespace standin
 
@@ -76,8 +80,11 @@ bool YORVudServices::ParameterWithGoodTypeAndNotValuated(const YORBaseUnknown_va
 
   YORIRymType_var wanted = type;
   if (type == YORRymContext::VoidType()) wanted = dimensions ? dimensions->DimensionType() : nullptr;
-  const YORIRymType_var& own = parameter->Type();
-  const bool isDimension =
-      own->IsKindOf(YORParmDictionary::LengthType()) || own->IsKindOf(YORParmDictionary::AngleType());
-  return isDimension && (!wanted || own->IsKindOf(wanted));
+  return standin::IsLengthOrAngle(parameter->Type()) && (!wanted || parameter->Type()->IsKindOf(wanted));
+}
+
+bool YORVudServices::ParameterAvailableForEquiDim(const YORIRymParm_var& parameter) {
+  return parameter && standin::IsLengthOrAngle(parameter->Type()) &&
+         parameter->GetUserAccessMode() >= YORIRymParm::UserAccessMode::Write &&
+         !YORRym_GetFather(parameter).Answers<YORIEquivalentDimensions>();
 }

@@ -45,8 +45,32 @@ class Pattern : public YORIVudPattern, public YORIVudUpdatePriorityClient {
   YORISpecObject_var GetInputSet() const override { return FeatureOf(this).GetSpecObject(pattern::kInputSet); }
   Mode GetMode() const override { return static_cast<Mode>(FeatureOf(this).GetInteger(pattern::kMode)); }
 
+  void Execute() override { RecordCall("Execute " + FeatureOf(this).DisplayName().Utf8()); }
+  void UpgradeInstances() override { RecordCall("UpgradeInstances " + FeatureOf(this).DisplayName().Utf8()); }
+
   int GetUpdatePriority() const override { return FeatureOf(this).GetInteger(kUpdatePriority); }
   void SetUpdatePriority(int priority) override { FeatureOf(this).SetInteger(kUpdatePriority, priority); }
+};
+
+// No event comes here, so its activity is all that there is to it.
+class Reaction : public YORIVudReaction, public YORIVudActivable {
+ public:
+  bool IsActive() const override { return !Activity() || Activity()->Value().AsBoolean(); }
+  void Activate() override { ActivityParameter()->Valuate(true); }
+  void Deactivate() override { ActivityParameter()->Valuate(false); }
+
+  YORIRymParm_var ActivityParameter() override {
+    if (!Activity() && !FeatureOf(this).IsRemoved()) {
+      const Parameter_var activity = Parameter::CreateUnder(FeatureOf(this), YORParmDictionary::BooleanType(), kActivity);
+      activity->Valuate(true);
+      FeatureOf(this).SetSpecObject(kActivity, activity);
+    }
+    return Activity();
+  }
+
+ private:
+  static constexpr const char* kActivity = "Activity";
+  YORIRymParm_var Activity() const { return FeatureOf(this).GetSpecObject(kActivity); }
 };
 
 }  // namespace
@@ -59,6 +83,10 @@ YOR_REGISTER_TIE(AutomatedKnowledgeObject, OrvelKnowledgeObject);
 YOR_REGISTER_CLASS(Pattern, CodeExtension, YORBaseUnknown, "vudPattern");
 YOR_REGISTER_TIE(Pattern, YORIVudPattern);
 YOR_REGISTER_TIE(Pattern, YORIVudUpdatePriorityClient);
+
+YOR_REGISTER_CLASS(Reaction, CodeExtension, YORBaseUnknown, "vudReaction");
+YOR_REGISTER_TIE(Reaction, YORIVudReaction);
+YOR_REGISTER_TIE(Reaction, YORIVudActivable);
 
 // For an interface without operations, which only says what kind of object a feature is.
 #define MARK_AS(Interface, lateType)                                            \

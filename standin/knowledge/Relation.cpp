@@ -2,6 +2,7 @@
 
 #include "Quillbook/host/knowledge/Errors.h"
 #include "standin/commands/UndoLog.h"
+#include "standin/documents/Document.h"
 #include "standin/documents/Container.h"
 #include "standin/host/Answers.h"
 #include "standin/knowledge/Loops.h"
@@ -182,13 +183,21 @@ void Relation::CreateOwnParameters() {
 }
 
 YORIRymParm_var Relation::ActivityParameter() {
-  if (!activity_ && !IsRemoved()) {
-    const Parameter_var activity = Parameter::CreateUnder(*this, YORParmDictionary::BooleanType(), kActivityName);
-    if (!ShowsActivity()) activity->SetUserAccessMode(YORIRymParm::UserAccessMode::NotSeen);
-    activity->Store(active_);
-    AdoptActivity(activity);
+  if (activity_ || IsRemoved()) return activity_;
+  if (auto* document = dynamic_cast<Document*>(GetDocument())) {
+    const auto onlyAsked = document->OverlookChanges();
+    CreateActivity();
+  } else {
+    CreateActivity();
   }
   return activity_;
+}
+
+void Relation::CreateActivity() {
+  const Parameter_var activity = Parameter::CreateUnder(*this, YORParmDictionary::BooleanType(), kActivityName);
+  if (!ShowsActivity()) activity->SetUserAccessMode(YORIRymParm::UserAccessMode::NotSeen);
+  activity->Store(active_);
+  AdoptActivity(activity);
 }
 
 void Relation::AdoptActivity(const Parameter_var& activity) {

@@ -143,6 +143,7 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
   }
 
   void Register(ParameterList inputs, ParameterList outputs);
+  void CreateActivity();
   void AdoptActivity(const Parameter_var& activity);
   void ClaimOutputs();
   bool WouldChange(const Parameter& output, const YORRymValue& value) const;

@@ -32,6 +32,8 @@ class RelationExp : public Relation, public YORIRymRelationExp {
   const language::Program* GetProgram() const { return program_.get(); }
 
   // The program's text, with a1, a2... for its parameters.
+
+  // The valid body with a1, a2... for the names of its slots.
   YORUnicodeString PositionalBody() const;
 
   // The program's parameters and their values, slot by slot.

@@ -24,6 +24,9 @@ YORIEquivalentDimensions_var CreateEquivalentDimensions(const YORIContainer_var&
 }  // namespace YORRymRelationFactory
 
 namespace YORVudServices {
+// Whether it is a length or an angle that the user may change, whatever drives it now.
+bool ParameterAvailableForEquiDim(const YORIRymParm_var& parameter);
+
 // Whether the relation could drive the object: a length or an angle of that type, which no other relation drives.
 // A null type stands for either, and YORRymContext::VoidType for that of the relation.
 bool ParameterWithGoodTypeAndNotValuated(const YORBaseUnknown_var& object, const YORIRymType_var& type,

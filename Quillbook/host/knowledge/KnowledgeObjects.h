@@ -6,6 +6,7 @@
 YOR_HANDLE(OrvelKnowledgeObject);
 YOR_HANDLE(YORIVudAction);
 YOR_HANDLE(YORIVudPattern);
+YOR_HANDLE(YORIVudReaction);
 YOR_HANDLE(YORIVudUpdatePriorityClient);
 YOR_HANDLE(YORIVudVBScript);
 YOR_HANDLE(YORIOptimizationVisualization);
@@ -42,6 +43,11 @@ class YORIVudPattern : public virtual YORBaseUnknown {
   virtual YORISpecObject_var GetInputSet() const = 0;
 
   virtual Mode GetMode() const = 0;
+
+  virtual void Execute() = 0;
+
+  // Has the next execution make its features from the latest versions of their templates.
+  virtual void UpgradeInstances() = 0;
 };
 
 namespace YORRymContext {
@@ -54,6 +60,11 @@ class YORIVudUpdatePriorityClient : public virtual YORBaseUnknown {
   // 0 until it is set.
   virtual int GetUpdatePriority() const = 0;
   virtual void SetUpdatePriority(int priority) = 0;
+};
+
+// What runs when an event comes. It is no relation, but answers YORIVudActivable.
+class YORIVudReaction : public virtual YORBaseUnknown {
+  YOR_INTERFACE(YORIVudReaction)
 };
 
 // A script macro.

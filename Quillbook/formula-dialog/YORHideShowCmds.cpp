@@ -1,0 +1,29 @@
+#include "Quillbook/formula-dialog/YORHideShowCmds.h"
+
+#include "Quillbook/host/knowledge/Automation.h"
+#include "Quillbook/host/knowledge/KnowledgeObjects.h"
+#include "Quillbook/host/knowledge/Relation.h"
+#include "Quillbook/host/text/Catalog.h"
+
+void YORHideShowParamCmd::BuildGraph() {
+  AwaitSelection<YORIRymParm>(YORGetNlsString(ClassName(), "YORHideShowParamCmd.LongHelp"),
+                              Action(&YORHideShowParamCmd::Hide));
+}
+
+bool YORHideShowParamCmd::Hide() {
+  for (const YORIRymParm_var& parameter : Selected<YORIRymParm>()) {
+    if (const OrvelParameter_var automated = parameter) automated->SetHidden(!parameter->IsHidden());
+    if (const YORIRedrawEvent_var node = parameter) node->RedrawNode();
+  }
+  return true;
+}
+
+void YORHideShowRelCmd::BuildGraph() {
+  AwaitSelection<YORIRymRelation, OrvelKnowledgeObject>(YORGetNlsString(ClassName(), "YORHideShowRelCmd.LongHelp"),
+                                                        Action(&YORHideShowRelCmd::Hide));
+}
+
+bool YORHideShowRelCmd::Hide() {
+  for (const OrvelKnowledgeObject_var& object : Selected<OrvelKnowledgeObject>()) object->SetHidden(true);
+  return true;
+}

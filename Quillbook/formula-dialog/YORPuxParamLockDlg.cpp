@@ -1,0 +1,83 @@
+#include "Quillbook/formula-dialog/YORPuxParamLockDlg.h"
+
+#include "Quillbook/core/YOREditorContext.h"
+#include "Quillbook/formula-dialog/YORCurrentSelection.h"
+#include "Quillbook/host/text/Catalog.h"
+#include "Quillbook/registration/Traces.h"
+
+namespace {
+
+constexpr YORMsgCatalog kTexts("YORPuxParamLockDlg");
+
+YORListValYORBaseUnknown_var ParametersOn(const YORPathElement& path) {
+  if (const YORIRymParm_var parameter = path.Find<YORIRymParm>()) return {parameter};
+  if (const YORIParmSelector_var selector = path.Find<YORIParmSelector>()) return {selector->GetSelectedParameter()};
+  return YORParmDictionary::VisibleParms(path.Find<YORIParmPublisher>(), /*recursively=*/true);
+}
+
+}  // namespace
+
+YORPuxParamLockDlg::YORPuxParamLockDlg(YORDialog* father, YORString name, bool lock, bool visible, YORDlgStyle style)
+    : YORRymSelectionDlg(father, std::move(name), style), lock_(lock), visible_(visible) {
+  YORParameterLockTrace.Print("YORPuxParamLockDlg - Constructor");
+}
+
+YORPuxParamLockDlg::~YORPuxParamLockDlg() { YORParameterLockTrace.Print("YORPuxParamLockDlg - Destructor"); }
+
+void YORPuxParamLockDlg::Build() {
+  SetTitle(kTexts(lock_ ? "LockTitle" : "UnlockTitle"));
+  Add<YORDlgLabel>({0, 0, 1, 2}, "LockParamLabel")
+      ->SetTitle(kTexts(lock_ ? "LockParamLabel.Title" : "UnLockParamLabel.Title"));
+  editor_ = Add<YORDlgEditor>({1, 0, 1, 2}, "LockParamEditor", YORDlgEdtReadOnly | YORDlgEdtMultiline);
+  SetGridRowResizable(1);
+  SetGridColumnResizable(1);
+  On(this, GetDiaOKNotification(), &YORPuxParamLockDlg::OnOK);
+
+  FillFromSelection();
+  SetShown(visible_);
+  YORRymSelectionDlg::Build();
+}
+
+void YORPuxParamLockDlg::FillFromSelection() {
+  for (const YORPathElement& path : YORSelectedPaths()) parameters_.AppendAll(YOROnly<YORIRymParm>(ParametersOn(path)));
+  parameters_.RemoveDuplicates();
+  UpdateList();
+}
+
+void YORPuxParamLockDlg::OnLiteralSelection(const YORIRymParm_var& parameter) {
+  if (parameter) Toggle({parameter});
+}
+
+void YORPuxParamLockDlg::OnPublisherSelection(const YORIParmPublisher_var& publisher) {
+  if (!publisher) return;
+  publisherParameters_ = YORParmDictionary::VisibleParms(publisher, /*recursively=*/true);
+  Toggle(publisherParameters_);
+}
+
+void YORPuxParamLockDlg::Toggle(const YORListValYORBaseUnknown_var& picked) {
+  YORIdentitySet joining(picked);
+  parameters_.RemoveIf([&](const YORIRymParm_var& listed) { return joining.Erase(listed); });
+  for (const YORIRymParm_var& parameter : YOROnly<YORIRymParm>(picked)) {
+    if (joining.Erase(parameter)) parameters_.Append(parameter);
+  }
+  UpdateList();
+  ValidateIfInvisible();
+}
+
+void YORPuxParamLockDlg::UpdateList() {
+  if (!editor_) return;
+  const YORIParmPublisher_var root = YOREditorContext::current_.ResetRoot();
+  YORListValYORUnicodeString lines;
+  for (const YORIRymParm_var& parameter : parameters_) lines.Append(parameter->RelativeName(root));
+  editor_->SetText(YORUnicodeString::Join(lines, "\n"));
+}
+
+void YORPuxParamLockDlg::ValidateIfInvisible() {
+  if (!visible_) Notify(GetDiaOKNotification());
+}
+
+void YORPuxParamLockDlg::OnOK() {
+  for (const YORIRymParm_var& parameter : parameters_) parameter->SetLocked(lock_);
+  SendToFather(GetDiaOKNotification());
+  RequestDelayedDestruction();
+}
