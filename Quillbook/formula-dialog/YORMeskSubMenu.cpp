@@ -16,8 +16,9 @@ namespace {
 using namespace YORSubMenus;
 
 constexpr const char* kOrderOfItems[] = {
-    "HiddenRels",     "MeasureUpd", "RuleInactivate", "RuleActivate", "CheckHighlight", "HideRel",         "ReorderRel",
-    "ReorderFeature", "AddRow",     "UpdateLink",     "Synchronize",  "SynchroHalden",  "DTExportContent", "UpgradeRelation",
+    "HiddenRels",  "MeasureUpd",    "RuleInactivate",  "RuleActivate",    "CheckHighlight",
+    "HideRel",     "ReorderRel",    "ReorderFeature",  "AddRow",          "UpdateLink",
+    "Synchronize", "SynchroHalden", "DTExportContent", "UpgradeRelation",
 };
 
 void PrepareHeaders() {
@@ -94,13 +95,15 @@ class Items {
     YOR_ASSERT(type != NULL_var);
     AddIf(type->IsKindOf(YORRymContext::RelationExpCtrType()), "CheckHighlight");
     AddIf(CanBeReordered(relation), "ReorderRel");
-    AddIf(YORUILevelManager::RYM_HYBRIDBODY() && YORPuxHybridBodyServices::IsUnderShapeBody(relation), "ReorderFeature");
+    AddIf(YORUILevelManager::RYM_HYBRIDBODY() && YORPuxHybridBodyServices::IsUnderShapeBody(relation),
+          "ReorderFeature");
     AddIf(type->IsKindOf(YORRymContext::RelationExpType()), "UpgradeRelation");
   }
 
   void AddThoseOfTable(const YORIDesignTable_var& table) {
     const YORISynchronize_var link = table;
-    AddIf(link && link->GetSynchronizationState() == YORISynchronize::State::NotSynchronized, OrSynchronize("UpdateLink"));
+    AddIf(link && link->GetSynchronizationState() == YORISynchronize::State::NotSynchronized,
+          OrSynchronize("UpdateLink"));
     AddIf(!table->AssociationNames().IsEmpty() && !table->IsUnresolved(), "AddRow");
     const YORIRymSheet_var sheet = table->GetSheet();
     AddIf(!YORRymSheet::IsProjectionDone(sheet).value_or(true), "SynchroHalden");

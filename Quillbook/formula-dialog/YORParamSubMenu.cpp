@@ -24,7 +24,8 @@ constexpr int kEditablePDMMode = 4;
 // Headers
 
 bool DataManagementAllowsEdition() {
-  const std::optional<YORPDMContext> context = YORVudServices::GetPDMContext(YORVudServices::GetLiteralsRootInUIContext());
+  const std::optional<YORPDMContext> context =
+      YORVudServices::GetPDMContext(YORVudServices::GetLiteralsRootInUIContext());
   return context && (!context->inContext || context->mode == kEditablePDMMode);
 }
 

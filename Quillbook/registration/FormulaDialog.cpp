@@ -20,14 +20,19 @@
 
 // Contextual sub-menus
 
-YOR_REGISTER_CLASS(YORParamSubMenu, DataExtension, YORExtIContextualSubMenu, "Literal", "ParameterSet", "YORSpecNewLitt");
+YOR_REGISTER_CLASS(YORParamSubMenu, DataExtension, YORExtIContextualSubMenu, "Literal", "ParameterSet",
+                   "YORSpecNewLitt");
 YOR_REGISTER_TIE(YORParamSubMenu, YORIContextualSubMenu);
 
-YOR_REGISTER_CLASS(YORMeskSubMenu, DataExtension, YORExtIContextualSubMenu, "RelationExpPg", "RelationExpCtr", "RelationExpFct", "DesignTable", "RelationSet", "VudMacrosSet", "OptOptimizationSet", "vudReaction", "OptOptimization");
+YOR_REGISTER_CLASS(YORMeskSubMenu, DataExtension, YORExtIContextualSubMenu, "RelationExpPg", "RelationExpCtr",
+                   "RelationExpFct", "DesignTable", "RelationSet", "VudMacrosSet", "OptOptimizationSet", "vudReaction",
+                   "OptOptimization");
 YOR_REGISTER_TIE(YORMeskSubMenu, YORIContextualSubMenu);
-static const YORFillDictionary entryOfEquationsMenu(metaOfYORMeskSubMenu, YORIContextualSubMenu::Id(), "RelationExpEqu", CreateTIEYORIContextualSubMenuYORMeskSubMenu);
+static const YORFillDictionary entryOfEquationsMenu(metaOfYORMeskSubMenu, YORIContextualSubMenu::Id(), "RelationExpEqu",
+                                                    CreateTIEYORIContextualSubMenuYORMeskSubMenu);
 
-YOR_REGISTER_CLASS(YORVudActionSubMenu, DataExtension, YORExtIContextualSubMenu, "vudAction", "vudVBScript", "ConstraintSatisfaction");
+YOR_REGISTER_CLASS(YORVudActionSubMenu, DataExtension, YORExtIContextualSubMenu, "vudAction", "vudVBScript",
+                   "ConstraintSatisfaction");
 YOR_REGISTER_TIE(YORVudActionSubMenu, YORIContextualSubMenu);
 
 YOR_REGISTER_CLASS(YORVudPatternSubMenu, DataExtension, YORExtIContextualSubMenu, "vudPattern");

@@ -27,7 +27,6 @@ class Document : public YORDocument {
   // What changes until the end of the scope is not worth saving.
   YORScopedValue<bool> OverlookChanges() { return {modified_, modified_}; }
 
-
   Container& Content() const { return *container_; }
 
   // Absolute; empty until it is saved.

@@ -61,7 +61,8 @@ class Reaction : public YORIVudReaction, public YORIVudActivable {
 
   YORIRymParm_var ActivityParameter() override {
     if (!Activity() && !FeatureOf(this).IsRemoved()) {
-      const Parameter_var activity = Parameter::CreateUnder(FeatureOf(this), YORParmDictionary::BooleanType(), kActivity);
+      const Parameter_var activity =
+          Parameter::CreateUnder(FeatureOf(this), YORParmDictionary::BooleanType(), kActivity);
       activity->Valuate(true);
       FeatureOf(this).SetSpecObject(kActivity, activity);
     }

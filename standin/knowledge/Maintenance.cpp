@@ -63,15 +63,17 @@ YORIRymSolve_var YORRymGlobalFunctions::CreateMeasureSolver(const YORIParmPublis
 YORTestReport YORDovPublisherTester::TestPublisher(const YORIParmPublisher_var& publisher) {
   const YORListValYORISpecObject_var children = publisher->DirectChildren<YORISpecObject>();
   const auto knowsItsFather = [&](const YORISpecObject_var& child) { return child->GetFather() == publisher; };
-  return Report("Publisher",
-                kTexts("Publisher", GetObjectPathname(publisher), CountOf(YORParmDictionary::VisibleParms(publisher, true)),
-                       CountOf(YORParmDictionary::VisibleRelations(publisher, true))),
-                std::ranges::all_of(children, knowsItsFather));
+  return Report(
+      "Publisher",
+      kTexts("Publisher", GetObjectPathname(publisher), CountOf(YORParmDictionary::VisibleParms(publisher, true)),
+             CountOf(YORParmDictionary::VisibleRelations(publisher, true))),
+      std::ranges::all_of(children, knowsItsFather));
 }
 
 YORTestReport YORDovPublisherTester::TestInstance(const YORIInstance_var& instance) {
   const YORIRymType_var type = instance->GetInstanceType();
-  return Report("Instance", kTexts("Instance", GetObjectPathname(instance), type ? type->UserName() : "?"), type != nullptr);
+  return Report("Instance", kTexts("Instance", GetObjectPathname(instance), type ? type->UserName() : "?"),
+                type != nullptr);
 }
 
 YORTestReport YORDovPublisherTester::TestUserInfo(const YORIAllowUserInfo_var& object) {

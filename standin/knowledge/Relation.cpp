@@ -2,8 +2,8 @@
 
 #include "Quillbook/host/knowledge/Errors.h"
 #include "standin/commands/UndoLog.h"
-#include "standin/documents/Document.h"
 #include "standin/documents/Container.h"
+#include "standin/documents/Document.h"
 #include "standin/host/Answers.h"
 #include "standin/knowledge/Loops.h"
 #include "standin/knowledge/Propagation.h"

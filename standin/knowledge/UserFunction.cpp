@@ -35,7 +35,8 @@ Recipe RecipeOf(const RelationExp& relation) {
     recipe.types.Append(slot.type->Name());
   }
   if (const Grammar grammar = relation.GetGrammar(); grammar.form == Grammar::Form::Expression) {
-    if (const YORIRymType_var type = grammar.result ? grammar.result : program.ResultType()) recipe.resultType = type->Name();
+    if (const YORIRymType_var type = grammar.result ? grammar.result : program.ResultType())
+      recipe.resultType = type->Name();
   }
   return recipe;
 }
@@ -93,7 +94,8 @@ YORIRymSignature_var SignatureOf(const YORUnicodeString& name, const Recipe& rec
 class UserFunction : public Feature, public YORIRymUserFunction, public YORINavigateFilter {
  public:
   static constexpr const char* kLateType = "UserFunction";
-  explicit UserFunction(std::string_view lateType, Recipe recipe = {}) : Feature(lateType), recipe_(std::move(recipe)) {}
+  explicit UserFunction(std::string_view lateType, Recipe recipe = {})
+      : Feature(lateType), recipe_(std::move(recipe)) {}
 
   void SetFunctionName(const YORUnicodeString& name) override { SetName(name); }
   YORIRymSignature_var GetSignature() const override { return SignatureOf(DisplayName(), recipe_); }
@@ -134,7 +136,8 @@ class ExpressionFeature : public YORIRymExpressionFeature {
 
  private:
   std::nullptr_t Refuse(std::string_view key) {
-    YORThrowError(kTexts(key, YORQuery<RelationExp>(this)->Name()), this, YORErrorSeverity::Error, kTexts("Refused.Title"));
+    YORThrowError(kTexts(key, YORQuery<RelationExp>(this)->Name()), this, YORErrorSeverity::Error,
+                  kTexts("Refused.Title"));
     return nullptr;
   }
 };

@@ -15,7 +15,7 @@ constexpr std::pair<std::string_view, const char*> kIcons[] = {
     {"PLXTool", "I_GeometricalSet"},        {"PRTSketch", "I_Sketch"},
     {"DimensionConstraint", "I_Dimension"}, {"YORRymParm", "I_NewParameter"},
     {"ParameterSet", "I_Parameters"},       {"RelationSet", "I_Relations"},
-    {"Relation", "I_BlankFormula"}, {"UserFunction", "I_UseAsFunction"},
+    {"Relation", "I_BlankFormula"},         {"UserFunction", "I_UseAsFunction"},
 };
 
 // An instance shows its part, or else what its reference holds beside the products that it mirrors.

@@ -245,27 +245,30 @@ TEST_F(SubMenus, HostIsAskedToUpgradeMeasureHighlightAndRun) {
   user.MenuOf(part.RelationSet()).Choose("MeasureUpd");
   user.MenuOf(check).Choose("CheckHighlight");
   user.MenuOf(action).Choose("VudActionRun");
-  EXPECT_THAT(answers.calls,
-              ElementsAre("Upgrade Check", "Upgrade Check", "Upgrade Action", "NewTransaction 1", "UpdateMeasures Bracket",
-                          "CommitTransaction 1", "YORCheckHighlightCmd", "YORUdfFeatureInstanciateSelect Actions"));
+  EXPECT_THAT(answers.calls, ElementsAre("Upgrade Check", "Upgrade Check", "Upgrade Action", "NewTransaction 1",
+                                         "UpdateMeasures Bracket", "CommitTransaction 1", "YORCheckHighlightCmd",
+                                         "YORUdfFeatureInstanciateSelect Actions"));
 }
 
 TEST_F(SubMenus, PatternIsExecutedAndDebugged) {
   const ScopedEnvironment debugs("VudPatternDebug");
   const TestFeature block = part.AddFeature("Block");
-  const TestParameter list = part.AddParameter(YORParmDictionary::ListType(), "Blocks", YORRymValue(YORRymValue::List{YORRymValue(YORBaseUnknown_var(block))}));
+  const TestParameter list = part.AddParameter(YORParmDictionary::ListType(), "Blocks",
+                                               YORRymValue(YORRymValue::List{YORRymValue(YORBaseUnknown_var(block))}));
   const TestRelation pattern = AddAction("vudPattern", "Pattern", "");
   const YORIRymParmFactory_var factory = YORParmDictionary::GetVolatileFactory();
-  ASSERT_TRUE(pattern->ChangeBody({.text = "let x (Feature)\nx = a1\nx = a2",
-                                   .parameters = {factory->CreateObjectReference(block), factory->CreateObjectReference(list)},
-                                   .isPositional = true}));
+  ASSERT_TRUE(
+      pattern->ChangeBody({.text = "let x (Feature)\nx = a1\nx = a2",
+                           .parameters = {factory->CreateObjectReference(block), factory->CreateObjectReference(list)},
+                           .isPositional = true}));
   pattern->SetUpToDate(true);
   EXPECT_THAT(Items(pattern), ElementsAre("VudPatternExecution", "VudPatternExecutionUpgrade", "ReorderParam",
                                           "VudPatternDebugUpdate", "UpgradeRelation"));
   EXPECT_FALSE(user.MenuOf(pattern).CanChoose("VudPatternExecution"));
   user.MenuOf(pattern).Choose("VudPatternDebugUpdate");
 
-  for (const YORISpecObject_var& feature : YORListValYORISpecObject_var{pattern, block, list}) feature->SetUpToDate(false);
+  for (const YORISpecObject_var& feature : YORListValYORISpecObject_var{pattern, block, list})
+    feature->SetUpToDate(false);
   user.MenuOf(pattern).Choose("VudPatternDebugUpdate",
                               Answering(Told("Following features are not uptodate:\nBlock\nBlocks"),
                                         Told("In list Blocks, following objects are not uptodate\nBlock")));
