@@ -3,9 +3,23 @@
 #include "Quillbook/host/documents/ParameterImport.h"
 #include "Quillbook/host/settings.h"
 #include "standin/tree/Tree.h"
+#include "tests/support/EditMenu.h"
 #include "tests/support/UserTest.h"
 
 namespace {
+
+// Parameters whose formulas all read one more, Height.
+EditMenu::Targets AddDrivenParameters(const TestPart& part, int count) {
+  const YORIRymRelationFactory_var factory = part->GetFeatContainer();
+  const TestParameter height = part.AddLength("Height", "10mm");
+  EditMenu::Targets driven;
+  for (int number = 0; number < count; ++number) {
+    const TestParameter parameter = part.AddLength("");
+    part.RelationSet()->Append(factory->CreateFormula("", parameter, {"Height * 2", {height}}));
+    driven.emplace_back(parameter);
+  }
+  return driven;
+}
 
 // All parameters but the first have a formula, and each is drawn with it as though the window were tall enough.
 void ExpandSet(benchmark::State& state) {
@@ -14,11 +28,7 @@ void ExpandSet(benchmark::State& state) {
     YORSettingRepository::GetRepository("Knowledge")->Write(key, 1);
   }
   const TestPart& part = workplace.part;
-  const YORIRymRelationFactory_var factory = part->GetFeatContainer();
-  const TestParameter height = part.AddLength("Height", "10mm");
-  for (int count = 1; count < state.range(0); ++count) {
-    part.RelationSet()->Append(factory->CreateFormula("", part.AddLength(""), {"Height * 2", {height}}));
-  }
+  AddDrivenParameters(part, state.range(0) - 1);
 
   standin::Tree& tree = standin::Tree::Of(*YORFrmEditor::GetCurrentEditor());
   for (auto _ : state) {
@@ -29,6 +39,44 @@ void ExpandSet(benchmark::State& state) {
 }
 
 BENCHMARK(ExpandSet)->Name("documents/expand_set")->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+void Copy(benchmark::State& state) {
+  Workplace workplace;
+  workplace.user.Select(AddDrivenParameters(workplace.part, state.range(0)));
+  for (auto _ : state) {
+    workplace.user.Start("Copy");
+    workplace.answers.calls.clear();
+  }
+}
+
+// Into an empty part, from which they are deleted again. Only the step of that name is timed.
+void PasteAndDelete(benchmark::State& state, std::string_view timed) {
+  Workplace workplace;
+  EditMenu{workplace.user}.Copy(AddDrivenParameters(workplace.part, state.range(0)));
+  const auto choose = [&](const std::string& header) {
+    if (header == timed) state.ResumeTiming();
+    workplace.user.Start(header);
+    if (header == timed) state.PauseTiming();
+  };
+  for (auto _ : state) {
+    state.PauseTiming();
+    const TestPart cover("Cover");
+    choose("Paste");
+    const std::vector<standin::Feature*>& pasted = cover.ParameterSet()->Children();
+    workplace.user.Select({pasted.begin(), pasted.end()});
+    choose("Delete");
+    cover.Close();
+    workplace.answers.calls.clear();
+    state.ResumeTiming();
+  }
+}
+
+void Paste(benchmark::State& state) { PasteAndDelete(state, "Paste"); }
+void Delete(benchmark::State& state) { PasteAndDelete(state, "Delete"); }
+
+BENCHMARK(Copy)->Name("documents/copy")->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Paste)->Name("documents/paste")->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Delete)->Name("documents/delete")->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 // Every other one is published.
 std::vector<TestParameter> AddSources(const TestPart& part, int count) {

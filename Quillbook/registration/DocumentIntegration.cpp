@@ -1,4 +1,8 @@
+#include "Quillbook/document-integration/YORBehaviourCCP.h"
 #include "Quillbook/document-integration/YORBehaviourNodes.h"
+#include "Quillbook/document-integration/YORRymParmCCP.h"
+#include "Quillbook/document-integration/YORRymRelationCCP.h"
+#include "Quillbook/document-integration/YORVudSetsCCP.h"
 #include "Quillbook/document-integration/YORCSOFilters.h"
 #include "Quillbook/document-integration/YOREVudXDLPointingObject.h"
 #include "Quillbook/document-integration/YORFipUpdateErrorExt.h"
@@ -182,3 +186,19 @@ YOR_REGISTER_TIE(YORParamEdit, YORIEdit);
 
 YOR_REGISTER_CLASS(YORRelExpEdit, DataExtension, YORExtIEdit, "RelationExpFct");
 YOR_REGISTER_TIE(YORRelExpEdit, YORIEdit);
+
+// Cut, copy, paste and delete
+
+YOR_REGISTER_CLASS(YORRymParmCCP, DataExtension, ObjectCCP_SPEC, "Literal", "YORSpecNewLitt");
+YOR_REGISTER_TIE(YORRymParmCCP, YORICutAndPastable);
+YOR_REGISTER_TIE(YORRymParmCCP, YORICutAndPastableAdvanced);
+
+YOR_REGISTER_CLASS(YORRymRelationCCP, DataExtension, ObjectCCP_SPEC, "RelationExpPg", "RelationExpCtr", "RelationExpFct",
+                   "DesignTable", "RelationExpEqu", "vudAction", "EquivalentDimensions", "OptimizationConstraint");
+YOR_REGISTER_TIE(YORRymRelationCCP, YORICutAndPastable);
+
+YOR_REGISTER_CLASS(YORVudSetsCCP, CodeExtension, ObjectCCP_SPEC, "RelationSet", "ParameterSet", "VudMacrosSet");
+YOR_REGISTER_TIE(YORVudSetsCCP, YORICutAndPastable);
+
+YOR_REGISTER_CLASS(YORBehaviourCCP, CodeExtension, ObjectCCP_SPEC, "Behaviour");
+YOR_REGISTER_TIE(YORBehaviourCCP, YORICutAndPastable);

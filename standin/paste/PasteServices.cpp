@@ -9,6 +9,7 @@
 #include "Quillbook/host/knowledge/Publications.h"
 #include "Quillbook/host/knowledge/Sets.h"
 #include "standin/documents/Container.h"
+#include "standin/documents/ExternalReference.h"
 #include "standin/host/Answers.h"
 #include "standin/knowledge/RelationExp.h"
 
@@ -36,9 +37,9 @@ class RelationReplacement : public YORIReplace {
   YORIRymParm_var ProposeReplacement(const YORIRymParm_var& former) const override {
     const standin::Relation& relation = *YORQuery<standin::Relation>(this);
     if (std::ranges::count(relation.OutputList(), standin::Parameter_var(former))) return nullptr;
-    for (const standin::Parameter_var& user : YOROnly<Parameter>(Parameter::Of(former)->GetUsingFeatures())) {
-      const YORIExternalLink_var link = user->GetContainer() == relation.GetContainer() ? user : nullptr;
-      if (link && link->PointedElement() == former && AcceptsReplacement(former, user)) return user;
+    for (const YORIExternalLink_var link :
+         YORDocumentServices::GetPointingCandidates(relation.GetFeatContainer(), former)) {
+      if (link && link->PointedElement() == former && AcceptsReplacement(former, link)) return link;
     }
     return nullptr;
   }
@@ -131,7 +132,7 @@ void YORRymParmServices::AddToPublisher(const YORBaseUnknown_var& object, const 
 }
 
 YORIPrdPublication_var YORVudServices::IsParameterPublished(const YORIRymParm_var& parameter) {
-  const auto publications = YOROnly<YORIPrdPublication>(Parameter::Of(parameter)->GetUsingFeatures());
+  const auto publications = standin::PublicationsOf(*Parameter::Of(parameter));
   return publications.IsEmpty() ? nullptr : publications.First();
 }
 

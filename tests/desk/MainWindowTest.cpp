@@ -1,3 +1,4 @@
+#include <QMenuBar>
 #include <QToolBar>
 
 #include "Quillbook/host/commands.h"
@@ -105,6 +106,34 @@ TEST_F(MainWindowOnDesk, EditHeadersAppearAndFollowTheirAvailability) {
 
   Do([&] { header->BecomeUnavailable(); });
   EXPECT_FALSE(Find<QAction>("Delete").isEnabled());
+}
+
+TEST_F(MainWindowOnDesk, EditMenuCopiesLinksCutsAndDeletesBetweenTwoDocuments) {
+  std::optional<TestPart> cover;
+  Do([&] { cover.emplace("Cover"); });
+  const auto edit = [&](const char* label, const char* header) {
+    Click(nodes, At(label));
+    QAction& item = Find<QAction>(header);
+    ChooseInMenu(item.text());
+    QMenuBar& bar = *desk.Window().menuBar();
+    Click(bar, bar.actionGeometry(qobject_cast<QMenu*>(item.parent())->menuAction()).center());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+  };
+  Unfold("Parameters");
+
+  edit("Width", "Copy");
+  edit("Cover", "Paste");
+  edit("Cover", "PasteAsLinkedResult");
+  EXPECT_THAT(cover->ParameterSet().ChildNames(), ElementsAre("Width"));
+  EXPECT_THAT(cover->Find("External parameters").ChildNames(), ElementsAre("Width"));
+
+  edit("External parameters", "Delete");
+  edit("Width", "Cut");
+  Click(nodes, At("Cover"));
+  Press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(width->IsRemoved());
+  EXPECT_FALSE(Row("External parameters").isValid());
+  EXPECT_THAT(cover->ParameterSet().ChildNames(), ElementsAre("Width", "Width.1"));
 }
 
 TEST_F(MainWindowOnDesk, TimeOutsRunOnQtsLoopInOrder) {

@@ -58,6 +58,8 @@ void ClearIntermediates(const YORIRymRelationExp_var& relation);
 }  // namespace YORRymRelationFeat
 
 namespace YORRymProxiesServices {
+inline constexpr std::string_view kKnowledgeRelation = "Knowledge Relation";
+
 // Tells data management that the object is referred to, by what and why.
 void AddRefProxy(const YORBaseUnknown_var& object, std::string_view kind, std::string_view reason);
 }  // namespace YORRymProxiesServices

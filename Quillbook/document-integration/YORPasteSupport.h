@@ -1,0 +1,70 @@
+// What the copy-and-paste adapters share.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "Quillbook/host/features/CutAndPaste.h"
+#include "Quillbook/host/knowledge/Relation.h"
+
+// Which way one stage of a copy goes.
+enum class YORPasteStage {
+  IntoClipboard,
+  OutOfClipboard,
+  Cross,  // from document to document
+};
+
+// Something that is worked out once for all the objects of a stage. It outlasts the stage, so it must hold no handle.
+template <class T>
+class YORPerPaste {
+ public:
+  template <class Compute>
+  T& Of(const YORBaseUnknown_Associations& associations, Compute compute) {
+    if (associations_.get() != &associations) {
+      value_ = compute();
+      associations_ = &associations;
+    }
+    return value_;
+  }
+
+ private:
+  YORWeak<const YORBaseUnknown_Associations> associations_;
+  T value_{};
+};
+
+namespace YORPasteSupport {
+
+YORPasteStage StageOf(const YORBaseUnknown_var& source, const YORBaseUnknown_var& copy);
+
+// Whether pasted objects are to stay out of the publisher that they were pasted onto.
+bool IsOldMode();
+
+// Without a last "_" that a number other than zero follows.
+YORUnicodeString StripNumericSuffix(const YORUnicodeString& name);
+
+// Whether it has a name of its own, rather than its prototype's with such a suffix.
+bool IsNamedApartFrom(const YORISpecObject_var& feature, const YORISpecObject_var& prototype);
+bool HasChosenAlias(const YORISpecObject_var& feature);
+
+// The alias of `object`, or `otherwise` when it can have none.
+YORUnicodeString AliasOr(const YORBaseUnknown_var& object, const YORUnicodeString& otherwise);
+
+bool IsFormula(const YORIRymRelation_var& relation);
+bool IsFatherPasted(const YORISpecObject_var& copy, const YORBaseUnknown_Associations& associations);
+
+// Null for what is no literals root.
+YORIParmPublisher_var RootOf(const YORILiteralsRoot_var& literalsRoot);
+
+// Whether the format is for a product while the feature lies in a part.
+bool GoesFromPartToProduct(const YORBaseUnknown_var& feature, const YORFormat* format);
+
+// False, with nothing done, when the sibling has no father that can take the feature.
+bool InsertBefore(const YORISpecObject_var& sibling, const YORISpecObject_var& feature);
+
+// The relations that are pasted from now on make their own local copies of outside parameters.
+void ForgetPastedCopies();
+
+// Takes the feature out of the objects to delete, and has the user told. The key is one of the formula dialog's.
+void RefuseDeletion(YORListValYORBaseUnknown_var& objects, const YORISpecObject_var& feature, std::string_view key);
+
+}  // namespace YORPasteSupport
