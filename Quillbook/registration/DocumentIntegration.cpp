@@ -1,8 +1,5 @@
 #include "Quillbook/document-integration/YORBehaviourCCP.h"
 #include "Quillbook/document-integration/YORBehaviourNodes.h"
-#include "Quillbook/document-integration/YORRymParmCCP.h"
-#include "Quillbook/document-integration/YORRymRelationCCP.h"
-#include "Quillbook/document-integration/YORVudSetsCCP.h"
 #include "Quillbook/document-integration/YORCSOFilters.h"
 #include "Quillbook/document-integration/YOREVudXDLPointingObject.h"
 #include "Quillbook/document-integration/YORFipUpdateErrorExt.h"
@@ -13,15 +10,18 @@
 #include "Quillbook/document-integration/YORRelExpGraphNavig.h"
 #include "Quillbook/document-integration/YORRelationGraphModify.h"
 #include "Quillbook/document-integration/YORRymParamVisProperties.h"
+#include "Quillbook/document-integration/YORRymParmCCP.h"
 #include "Quillbook/document-integration/YORRymParmExternalLink.h"
 #include "Quillbook/document-integration/YORRymParmExternalSourceControl.h"
 #include "Quillbook/document-integration/YORRymParmImport.h"
+#include "Quillbook/document-integration/YORRymRelationCCP.h"
 #include "Quillbook/document-integration/YORSagOptimizationNodes.h"
 #include "Quillbook/document-integration/YORSetGraphModify.h"
 #include "Quillbook/document-integration/YORSetGraphNavig.h"
 #include "Quillbook/document-integration/YORVudGraphModify.h"
 #include "Quillbook/document-integration/YORVudGraphNavig.h"
 #include "Quillbook/document-integration/YORVudReorder.h"
+#include "Quillbook/document-integration/YORVudSetsCCP.h"
 #include "Quillbook/host/component/Dictionary.h"
 
 // Parameters in the tree
@@ -193,8 +193,9 @@ YOR_REGISTER_CLASS(YORRymParmCCP, DataExtension, ObjectCCP_SPEC, "Literal", "YOR
 YOR_REGISTER_TIE(YORRymParmCCP, YORICutAndPastable);
 YOR_REGISTER_TIE(YORRymParmCCP, YORICutAndPastableAdvanced);
 
-YOR_REGISTER_CLASS(YORRymRelationCCP, DataExtension, ObjectCCP_SPEC, "RelationExpPg", "RelationExpCtr", "RelationExpFct",
-                   "DesignTable", "RelationExpEqu", "vudAction", "EquivalentDimensions", "OptimizationConstraint");
+YOR_REGISTER_CLASS(YORRymRelationCCP, DataExtension, ObjectCCP_SPEC, "RelationExpPg", "RelationExpCtr",
+                   "RelationExpFct", "DesignTable", "RelationExpEqu", "vudAction", "EquivalentDimensions",
+                   "OptimizationConstraint");
 YOR_REGISTER_TIE(YORRymRelationCCP, YORICutAndPastable);
 
 YOR_REGISTER_CLASS(YORVudSetsCCP, CodeExtension, ObjectCCP_SPEC, "RelationSet", "ParameterSet", "VudMacrosSet");

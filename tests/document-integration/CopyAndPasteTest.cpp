@@ -467,9 +467,9 @@ TEST_F(PasteInShapeBody, DroppedRelationGoesToItsBestPlaceAndBecomesTheInWorkObj
   EXPECT_EQ(YORIPrtPart_var(part)->GetCurrentFeature(), DriverOf(second));
 
   answers.switches.cutPasteAsDragDrop = true;
-  edit.Cut({part.AddCheck("Deep", "Set\\Second\\Depth >= 0mm")});
+  edit.Cut({part.AddCheck("Free", "true")});
   edit.Paste(set);
-  EXPECT_THAT(TakeMessages(), ElementsAre(MessageFrom("Deep", "Information", "end of the body or ordered set Set")));
+  EXPECT_THAT(TakeMessages(), ElementsAre(MessageFrom("Free", "Information", "end of the body or ordered set Set")));
 
   edit.Copy({height});
   edit.Paste(set);
