@@ -1,4 +1,5 @@
 // What the menus of the tree offer, and the commands that act at once.
+#include "Quillbook/host/documents/ParameterImport.h"
 #include "Quillbook/host/knowledge/EquivalentDimensions.h"
 #include "standin/documents/Container.h"
 #include "standin/knowledge/RelationKinds.h"
@@ -98,6 +99,26 @@ TEST_F(SubMenus, OlderHostGetsNoLockAndNoTableItems) {
   EXPECT_THAT(Items(table), ElementsAre("RuleInactivate", "HideRel", "ReorderRel"));
 }
 
+TEST_F(SubMenus, ExternalParameterIsOfferedWhatItsLinkNeeds) {
+  part.Publish("Span", height);
+  const TestPart cover("Cover");
+  const TestParameter imported(
+      YORISpecImport_var(height)->Import(height->BuildPath(), cover->BuildPath(), YORISpecImport::Mode::Published));
+  EXPECT_THAT(Items(imported), ElementsAre("LockParam", "OpenPointedDoc", "Isolate", "Deactivate"));
+  EXPECT_FALSE(user.DoubleClick(imported).Exists());
+
+  height.Set("12mm");
+  EXPECT_THAT(Items(imported), ElementsAre("LockParam", "OpenPointedDoc", "UpdateLink", "Isolate", "Deactivate"));
+  user.MenuOf(imported).Choose("Deactivate");
+  EXPECT_THAT(Items(imported), ElementsAre("LockParam", "OpenPointedDoc", "Isolate", "Activate"));
+  user.MenuOf(imported).Choose("Activate");
+
+  height.Set("13mm");
+  user.Select({cover.AddLength("Plain"), imported});
+  user.Start("Synchronize");
+  EXPECT_EQ(imported.Text(), "13mm");
+}
+
 // Formulas
 
 TEST_F(SubMenus, DeactivatedFormulaStopsDrivingUntilItIsActivated) {
@@ -193,7 +214,9 @@ TEST_F(SubMenus, TableOffersItsFileCommands) {
   EXPECT_THAT(Items(table), ElementsAre("RuleInactivate", "HideRel", "ReorderRel", "AddRow", "DTExportContent"));
 
   folder.Write("t.txt", std::string(kThreeRows) + "40\t1\td\n");
-  EXPECT_THAT(Items(table), Contains(YORCommandHeader::GetHeaderFromList("UpdateLink") ? "UpdateLink" : "Synchronize"));
+  EXPECT_THAT(Items(table), Contains("UpdateLink"));
+  user.MenuOf(table).Choose("UpdateLink");
+  EXPECT_THAT(Items(table), Not(Contains("UpdateLink")));
   EXPECT_THAT(Items(TestTable(part, "Unused", folder / "t.txt")), Not(Contains("AddRow")));
 }
 
