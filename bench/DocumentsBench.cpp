@@ -63,7 +63,7 @@ void PasteAndDelete(benchmark::State& state, std::string_view timed) {
     const TestPart cover("Cover");
     choose("Paste");
     const std::vector<standin::Feature*>& pasted = cover.ParameterSet()->Children();
-    workplace.user.Select({pasted.begin(), pasted.end()});
+    workplace.user.Select(EditMenu::Targets(pasted.begin(), pasted.end()));
     choose("Delete");
     cover.Close();
     workplace.answers.calls.clear();
