@@ -4,6 +4,7 @@
 
 #include "desk/window/Desk.h"
 #include "standin/frame/FileMenu.h"
+#include "standin/settings/Defaults.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   const QApplication application(argc, argv);
   qInstallMessageHandler(nullptr);
 
+  standin::FillInDefaultSettings();
   desk::Desk desk;
   for (int i = 1; i < argc; ++i) standin::file_menu::Open(argv[i]);
   return QApplication::exec();

@@ -8,6 +8,7 @@
 #include "Quillbook/host/frame/Boxes.h"
 #include "Quillbook/host/frame/Editor.h"
 #include "Quillbook/host/knowledge/ParameterServices.h"
+#include "Quillbook/host/knowledge/Switches.h"
 #include "Quillbook/host/settings.h"
 
 namespace {
@@ -52,6 +53,12 @@ HRESULT YORPuxServices::SetDialogPreference(const YORString& key, double value) 
 
 HRESULT YORPuxServices::SetDialogPreference(const YORString& key, const YORUnicodeString& value) {
   return WritePreference(key, value);
+}
+
+bool YORPuxServices::DataManagementAllowsChanges(const YORBaseUnknown_var& object) {
+  constexpr int kEditableModes[] = {4, 5};
+  const std::optional<YORPDMContext> context = YORVudServices::GetPDMContext(object);
+  return context && (!context->inContext || std::ranges::count(kEditableModes, context->mode) > 0);
 }
 
 void YORPuxServices::ShowMessageIfNotPDMSafeSavable(YORDialog* father, const YORUnicodeString& message) {

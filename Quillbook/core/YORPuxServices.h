@@ -67,6 +67,9 @@ class YORPuxServices {
   // The authorized text at `index`, from 1, as the parameter's user-defined feature translates it.
   static YORUnicodeString GetNLSUdfParameterValue(const YORIRymParm_var& parameter, int index);
 
+  // Its alias, or else its name as a feature; empty for what has neither.
+  static YORUnicodeString DisplayNameOf(const YORBaseUnknown_var& object);
+
   // The value's text; for an enumeration, the value's name.
   static YORUnicodeString Show(const YORIRymParm_var& parameter);
 
@@ -173,6 +176,9 @@ class YORPuxServices {
   static YORUnicodeString GetStringToPasteInEditor(const YORIRymSignature_var& signature);
 
   // Data management.
+
+  // Whether parameters and formulas may be made there. False when the context cannot be read.
+  static bool DataManagementAllowsChanges(const YORBaseUnknown_var& object);
 
   // Tests nothing itself: call it with the message of a failed YORRymParmServices::IsPDMSafeSavable.
   static void ShowMessageIfNotPDMSafeSavable(YORDialog* father, const YORUnicodeString& message);

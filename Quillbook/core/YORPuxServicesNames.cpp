@@ -201,3 +201,9 @@ void YORPuxServices::CopyUserInfo(const YORIAllowUserInfo_var& source, const YOR
   if (const YORUnicodeString comment = source->GetComment(); !comment.IsEmpty()) target->SetComment(comment);
   for (const YORUserURL& url : source->GetURLs()) target->SetURL(url);
 }
+
+YORUnicodeString YORPuxServices::DisplayNameOf(const YORBaseUnknown_var& object) {
+  if (const YORIAlias_var alias = object) return alias->GetAlias();
+  const YORISpecObject_var feature = object;
+  return feature ? feature->GetName() : YORUnicodeString();
+}

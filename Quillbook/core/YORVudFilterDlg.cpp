@@ -2,17 +2,12 @@
 
 #include <utility>
 
+#include "Quillbook/core/YORPuxServices.h"
 #include "Quillbook/host/knowledge/Switches.h"
 
 namespace {
 
 constexpr YORMsgCatalog kTexts("YORVudFilterDlg");
-
-YORUnicodeString NameOf(const YORIParmPublisher_var& publisher) {
-  if (const YORIAlias_var alias = publisher) return alias->GetAlias();
-  const YORISpecObject_var feature = publisher;
-  return feature ? feature->GetName() : YORUnicodeString();
-}
 
 }  // namespace
 
@@ -72,5 +67,5 @@ void YORVudFilterDlg::SetFilterType(const YORUnicodeString& type) {
 }
 
 void YORVudFilterDlg::SetFeatureFilter(const YORIParmPublisher_var& publisher) {
-  if (featureLabel_) featureLabel_->SetTitle(kTexts("YORVudFilterDlg.VudFilterFeatureLabel_.Text", NameOf(publisher)));
+  if (featureLabel_) featureLabel_->SetTitle(kTexts("YORVudFilterDlg.VudFilterFeatureLabel_.Text", YORPuxServices::DisplayNameOf(publisher)));
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "Quillbook/core/YOREditorContext.h"
-#include "Quillbook/core/YORRymDTFileDlg.h"
 #include "Quillbook/host/commands/Application.h"
 #include "Quillbook/host/frame/Boxes.h"
 #include "Quillbook/host/knowledge.h"
@@ -60,7 +59,8 @@ YORPuxAddParametersDlg::YORPuxAddParametersDlg()
       placeholder_(YORNewPlaceholder()),
       currentParm_(placeholder_),
       root_(YOREditorContext::current_.ResetRoot()),
-      destination_(SelectedPublisher()) {}
+      destination_(SelectedPublisher()),
+ importer_(*this, {.textOverwriteCheck = true, .fileNameCheck = true}, [this](const auto& outcome) { OnImportAccepted(outcome); }) {}
 
 void YORPuxAddParametersDlg::OnPublisherSelection(const YORIParmPublisher_var& publisher) {
   destination_ = publisher;
@@ -208,15 +208,14 @@ bool YORPuxAddParametersDlg::RemoveFromDocument(const YORIRymParm_var& parameter
   return alias && SUCCEEDED(parametersCollection_->Remove(alias->GetAlias()));
 }
 
-void YORPuxAddParametersDlg::OnImport() {
-  YORDiscard(fileDlg_);
-  fileDlg_ = new YORRymDTFileDlg(this, "FileDlg", YORDlgWndModal, {.textOverwriteCheck = true, .fileNameCheck = true});
-  fileDlg_->SetTitle(kInspectorTexts("FileTitleNT"));
-  On(fileDlg_, GetDiaCANCELNotification(), &YORPuxAddParametersDlg::OnImportFileCancel);
-  fileDlg_->Show();
-}
+void YORPuxAddParametersDlg::OnImport() { importer_.Start(destination_); }
 
-void YORPuxAddParametersDlg::OnImportFileCancel() { YORDiscard(fileDlg_); }
+void YORPuxAddParametersDlg::OnImportAccepted(const YORRymImportServices::Outcome& outcome) {
+  if (outcome.createdParameters.IsEmpty() && outcome.createdRelations.IsEmpty()) return;
+  shownParms_.AppendAll(outcome.createdParameters);
+  RedrawPublisher(destination_);
+  RefreshList();
+}
 
 void YORPuxAddParametersDlg::OnApply() { YOREditorContext::current_.GeometricUpdate(); }
 

@@ -2,12 +2,12 @@
 
 #include "Quillbook/core/YORPuxServices.h"
 #include "Quillbook/core/YORRymSelectionDlg.h"
+#include "Quillbook/formula-dialog/YORParameterImporter.h"
 #include "Quillbook/host/knowledge/Automation.h"
 #include "Quillbook/host/toolkit.h"
 
 class YORCreateParamButton;
 class YORPuxRangeFrame;
-class YORRymDTFileDlg;
 class YORRymParamFrame;
 
 // Lists the parameters of one publisher, adds and removes them, and edits the current one below the list.
@@ -58,7 +58,7 @@ class YORPuxAddParametersDlg : public YORRymSelectionDlg {
   bool RemoveFromDocument(const YORIRymParm_var& parameter);
 
   void OnImport();
-  void OnImportFileCancel();
+  void OnImportAccepted(const YORRymImportServices::Outcome& outcome);
 
   void OnApply();
   void OnOK();
@@ -104,5 +104,5 @@ class YORPuxAddParametersDlg : public YORRymSelectionDlg {
   YORDlgCheckButton* hiddenBox_ = nullptr;
   YORPuxRangeFrame* rangeFrame_ = nullptr;
 
-  YORWeak<YORRymDTFileDlg> fileDlg_;
+  YORParameterImporter importer_;
 };

@@ -1,4 +1,5 @@
 // What the frame tells of the relation or measure that drives its parameter.
+#include "Quillbook/core/YORPuxServices.h"
 #include "Quillbook/host/features/Instance.h"
 #include "Quillbook/host/knowledge/Switches.h"
 #include "Quillbook/parameter-frames/YORRymParamEditors.h"
@@ -35,12 +36,6 @@ YORIRymParm_var FirstOutputInPlaceOf(const YORIRymParm_var& configuration) {
   if (!table || table->ConfigurationParameter() != configuration) return configuration;
   const YORListVal<YORIRymParm_var> outputs = table->Outputs();
   return outputs.IsEmpty() ? configuration : outputs.First();
-}
-
-bool DataManagementAllowsFormulas(const YORIRymParm_var& parameter) {
-  constexpr int kEditableModes[] = {4, 5};
-  const std::optional<YORPDMContext> context = YORVudServices::GetPDMContext(parameter);
-  return context && (!context->inContext || std::ranges::count(kEditableModes, context->mode) > 0);
 }
 
 }  // namespace
@@ -93,7 +88,7 @@ bool YORRymParamFrame::DoManageFormulas() const {
 
   const YORIRymRelation_var relation = parm_->DrivingRelation();
   if (relation && relation->GetState() != State::Applicative && relation->GetState() != State::User) return false;
-  return DataManagementAllowsFormulas(parm_);
+  return YORPuxServices::DataManagementAllowsChanges(parm_);
 }
 
 bool YORRymParamFrame::NeedsRelationButton() const {

@@ -2,6 +2,7 @@
 #include "Quillbook/formula-dialog/YORHideShowCmds.h"
 #include "Quillbook/formula-dialog/YORMeskActivateCmd.h"
 #include "Quillbook/formula-dialog/YORMeskSubMenu.h"
+#include "Quillbook/formula-dialog/YORParamEditorCmd.h"
 #include "Quillbook/formula-dialog/YORParamSubMenu.h"
 #include "Quillbook/formula-dialog/YORPuxAddSetCmds.h"
 #include "Quillbook/formula-dialog/YORPuxParamLockCmd.h"
@@ -17,6 +18,10 @@
 #include "Quillbook/formula-dialog/YORVudMeasureUpdateCmd.h"
 #include "Quillbook/formula-dialog/YORVudPatternSubMenu.h"
 #include "Quillbook/host/component/Dictionary.h"
+
+// The formula dialog
+
+YOR_REGISTER_COMMAND(YORParamEditorCmd);
 
 // Contextual sub-menus
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Quillbook/host/documents/Document.h"
+#include "Quillbook/host/documents/DocumentEvents.h"
 #include "standin/component/Dictionary.h"
 
 namespace standin {
@@ -40,7 +42,10 @@ void CommandStack::End(YORCommand& command) {
   if (auto* stateCommand = dynamic_cast<YORStateCommand*>(&command)) stateCommand->LeaveGraph();
   command.Cancel(nullptr, nullptr);
 
-  if (entry.undoAtEnd && entry.stage != Stage::Waiting) UndoLog::Current().UndoTo(entry.undoMark);
+  if (entry.undoAtEnd && entry.stage != Stage::Waiting) {
+    UndoLog::Current().UndoTo(entry.undoMark);
+    if (entry.editor) entry.editor->GetDocument()->DispatchCallbacks(YORIDocEvents::UndoRedoEvent());
+  }
   if (!Top()) UndoLog::Current().Close();
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Quillbook/host/commands/Application.h"
+#include "Quillbook/host/documents/DocumentEvents.h"
 #include "Quillbook/host/documents/Part.h"
 
 namespace standin {
@@ -55,6 +57,12 @@ Feature_var Product::Publish(const YORUnicodeString& name, Feature& object) {
   const Feature_var publication = Of(GetReferenceProduct())->CreateChild<Publication>(Publication::kLateType, name);
   publication->SetSpecObject(Publication::kPublished, &object);
   return publication;
+}
+
+void Product::OnRenamed() {
+  if (GetInstantiatedProduct()) return;
+  YORNotification* notification = YORRymParmServices::GetPartNumberModifNotification();
+  DispatchCallbacks(YORApplication::MainApplication(), notification->Name(), notification);
 }
 
 YORListVal<Product_var> Product::Instances() const {

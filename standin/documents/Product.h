@@ -33,6 +33,7 @@ class Product : public Feature, public OrvelProduct, public YORIUIActivate {
   void LoadState(const Properties& state) override;
 
  protected:
+  void OnRenamed() override;
   void OnUsedFeatureRemoved(Feature& feature) override;
 
  private:

@@ -45,6 +45,7 @@ class Automation : public Interface {
 class ParameterAutomation : public Automation<OrvelParameter> {
  public:
   void SetName(const YORUnicodeString& name) override { Call("put_Name", {name}).Rename(name); }
+  YORUnicodeString GetComment() const override { return YORQuery<Parameter>(this)->GetComment(); }
   void SetComment(const YORUnicodeString& comment) override { Call("put_Comment", {comment}).SetComment(comment); }
   void SetHidden(bool hidden) override { Call("put_Hidden", {hidden}).SetHidden(hidden); }
 };

@@ -34,11 +34,17 @@ std::optional<language::Scope::Symbol> ParameterScope::Find(const YORUnicodeStri
 YORUnicodeString ParameterScope::PositionalName(std::size_t index) { return "a" + std::to_string(index + 1); }
 
 YORRymBody BodyUnder(const YORIParmPublisher_var& publisher, const YORUnicodeString& text) {
+  return BodyNaming(publisher, text, [&](const YORUnicodeString& name) {
+    return YORParmDictionary::FindParm(publisher, name, /*recursively=*/true);
+  });
+}
+
+YORRymBody BodyNaming(const YORIParmPublisher_var& publisher, const YORUnicodeString& text, const ParameterFinder& find) {
   YORRymBody body{.text = text, .publisher = publisher};
   try {
     for (const language::Token& token : language::Tokenize(text)) {
       if (!token.IsName()) continue;
-      if (const auto parameter = YORParmDictionary::FindParm(publisher, token.text, true))
+      if (const auto parameter = find(token.text))
         body.parameters.Append(parameter);
     }
   } catch (const language::Error&) {

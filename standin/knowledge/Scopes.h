@@ -29,6 +29,10 @@ class ParameterScope : public language::Scope {
 // A body whose parameters are those under the publisher that the text names.
 YORRymBody BodyUnder(const YORIParmPublisher_var& publisher, const YORUnicodeString& text);
 
+// The same, with another way from a name to its parameter, or null.
+using ParameterFinder = std::function<YORIRymParm_var(const YORUnicodeString& name)>;
+YORRymBody BodyNaming(const YORIParmPublisher_var& publisher, const YORUnicodeString& text, const ParameterFinder& find);
+
 YORRymParseError ToParseError(const language::Error& error);
 
 }  // namespace standin

@@ -2,6 +2,7 @@
 #include "Quillbook/host/settings.h"
 #include "Quillbook/parameter-frames/YORCreateParamButton.h"
 #include "standin/knowledge/Types.h"
+#include "tests/support/FileChooser.h"
 #include "tests/support/UserTest.h"
 
 namespace {
@@ -219,6 +220,20 @@ TEST_F(AddParameters, OkAndApplyUpdateThePart) {
   dialog.Ok();
   EXPECT_THAT(answers.calls, Contains("Update AutoUpdateKeepReport").Times(2));
   EXPECT_FALSE(dialog.Exists());
+}
+
+TEST_F(AddParameters, ImportIsListedOnlyOnceItIsAccepted) {
+  const auto block = part.AddFeature("Block");
+  const auto file = folder.Write("block.txt", "Width\t1mm\nDepth\t0mm\tWidth * 3\n");
+  auto dialog = OpenOn(block).Push("ImportButton");
+  ChooseFile(file).Close();
+  EXPECT_THAT(dialog.List(kList).Lines(), IsEmpty());
+
+  dialog.Push("ImportButton");
+  ChooseFile(file).Ok();
+  EXPECT_THAT(dialog.List(kList).Lines(), ElementsAre("Width", "Depth"));
+  EXPECT_EQ(block.Parameter("Depth").Text(), "3mm");
+  EXPECT_EQ(width.Text(), "10mm");
 }
 
 TEST_F(AddParameters, ExtractOpensTheDialogOnItself) {

@@ -13,6 +13,7 @@ class OrvelParameter : public virtual YORBaseUnknown {
   YOR_INTERFACE(OrvelParameter)
   // The empty name takes away the one that the parameter was given.
   virtual void SetName(const YORUnicodeString& name) = 0;
+  virtual YORUnicodeString GetComment() const = 0;
   virtual void SetComment(const YORUnicodeString& comment) = 0;
   virtual void SetHidden(bool hidden) = 0;
 };

@@ -67,6 +67,12 @@ class YORIRymRelation : public YORIRymNaming, public YORIVudActivable {
   virtual YORListVal<YORIRymParm_var> Outputs() const = 0;
   virtual YORListValYORBaseUnknown_var Parameters() const = 0;
 
+  // Null when it has no output.
+  YORIRymParm_var FirstOutput() const {
+    const YORListVal<YORIRymParm_var> outputs = Outputs();
+    return outputs.IsEmpty() ? nullptr : outputs.First();
+  }
+
   // False when it has no such parameter, or when the other is of another type.
   virtual bool ReplaceParameter(const YORIRymParm_var& former, const YORIRymParm_var& replacement) = 0;
 

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "Quillbook/host/knowledge/Relation.h"
+#include "Quillbook/host/toolkit.h"
+
+class YORFormulaEditor;
+class YORModifyParamFrame;
+class YORParamInspectorFrame;
+class YORVudFormulaEditorCmd;
+
+// The formula dialog's list: parameters with their values and what drives them, above the fields in which the current
+// one is edited. A parameter has a row for each of its formulas. Lines count from 0, and positions from 1.
+class YORListParamFormula : public YORDlgFrame {
+  YOR_CLASS(YORListParamFormula, YORDlgFrame)
+  YOR_RESOURCES(YORListParamFormula, YORDlgFrame)
+  // Names are shown relative to the publisher.
+  YORListParamFormula(YORDialog* father, YORParamInspectorFrame* inspector, YORFormulaEditor* formulaEditor,
+                      YORIParmPublisher_var publisher, const YORString& name, YORDlgStyle style);
+
+  static bool IsFormula(const YORIRymRelation_var& relation);
+
+  // As far as its access mode goes.
+  static bool MayHaveFormula(const YORIRymParm_var& parameter);
+
+  // True, after a warning, when an active rule drives the parameter.
+  static bool RefusesBecauseOfRule(const YORIRymParm_var& parameter, const YORIParmPublisher_var& root);
+  static void Warn(std::string_view key);
+
+  // The current parameter stays so if it is among them.
+  void ChangeParms(const YORListValYORBaseUnknown_var& parameters);
+  void AddNewParm(const YORIRymParm_var& parameter);
+
+  // Has the inspector fill the list afresh.
+  void RecalculAndUpdate();
+
+  // One for each row.
+  YORListVal<YORIRymParm_var> Parms() const;
+  const YORIRymParm_var& CurrentParameter() const { return currentParameter_; }
+
+  // The position of the first selected row, or 0.
+  int Selection() const { return lines_->GetSelect() + 1; }
+
+  // SetCurrent acts as the user's click does, which also highlights; SetSelect is silent.
+  void SetCurrent(int position);
+  void SetSelect(int line);
+  void ClearSelect();
+
+  // On the current parameter, with the formula dialog hidden meanwhile. A null formula stands for a new one.
+  YORVudFormulaEditorCmd* StartFormulaEditor(YORIRymRelationExp_var formula,
+                                             const YORIParmPublisher_var& publisher);
+
+  // Deletes the current formula, if the user confirms it.
+  void DeleteFormula();
+
+  // These two act on the whole formula dialog.
+  void Hide();
+  void Show();
+
+ private:
+  struct Row {
+    YORIRymParm_var parameter;
+    YORBaseUnknown_var relation;  // one of its formulas, whatever else drives it, or null
+  };
+
+  static constexpr YORMsgCatalog kTexts{"YORListParamFormula"};
+
+  // The published parameter for a technological one, otherwise the parameter itself.
+  static YORIRymParm_var SourceOf(const YORIRymParm_var& parameter, const YORIParmPublisher_var& root);
+
+  // YORListParamFormulaRows.cpp
+  YORBaseUnknown_var TakeDriverOf(const YORIRymParm_var& parameter, YORIdentitySet& unlisted) const;
+  void Update();
+  void WriteLines();
+  YORUnicodeString Describe(const YORBaseUnknown_var& relation) const;
+  int LineOfCurrent() const;
+
+  // YORListParamFormula.cpp
+  void BuildLines();
+  void ShowLine(int line, YORNotify notify = YORNotify::No);
+  void SetParm(const Row& row);
+  void InitParm(const Row& row);
+  void AddAndRemoveCB(const YORIRymRelationExp_var& formula);
+  void RmDeleteCB() { AddAndRemoveCB(nullptr); }
+  void SelectParm();
+  void OpenEquationEditor();
+
+  void BuildContextualMenu();
+  void OnHideShowParameterCtxt();
+  void OnHideShowParameter(const YOREvent& event);
+
+  YORParamInspectorFrame* const inspector_;
+  YORFormulaEditor* const formulaEditor_;
+  const YORIParmPublisher_var publisher_;
+
+  std::vector<Row> rows_;
+  YORIRymParm_var currentParameter_;
+  YORIRymRelationExp_var currentFormula_;
+
+  YORIdentitySet leaving_;  // parameters whose rows go at the next Update
+  bool updateDeferred_ = false;
+
+  YORDlgMultiList* lines_ = nullptr;
+  YORDlgContextualMenu* menu_ = nullptr;
+  YORWeak<YORDlgPushItem> hideShowItem_;
+  YORDlgFrame* valueFrame_ = nullptr;
+  YORModifyParamFrame* valueField_ = nullptr;  // made on first use
+};
