@@ -67,5 +67,7 @@ void YORVudFilterDlg::SetFilterType(const YORUnicodeString& type) {
 }
 
 void YORVudFilterDlg::SetFeatureFilter(const YORIParmPublisher_var& publisher) {
-  if (featureLabel_) featureLabel_->SetTitle(kTexts("YORVudFilterDlg.VudFilterFeatureLabel_.Text", YORPuxServices::DisplayNameOf(publisher)));
+  if (featureLabel_)
+    featureLabel_->SetTitle(
+        kTexts("YORVudFilterDlg.VudFilterFeatureLabel_.Text", YORPuxServices::DisplayNameOf(publisher)));
 }

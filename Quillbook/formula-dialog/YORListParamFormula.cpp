@@ -169,7 +169,8 @@ bool YORListParamFormula::MayHaveFormula(const YORIRymParm_var& parameter) {
 }
 
 bool YORListParamFormula::RefusesBecauseOfRule(const YORIRymParm_var& parameter, const YORIParmPublisher_var& root) {
-  const bool isRuled = std::ranges::any_of(SourceOf(parameter, root)->Relations(YORIRymParm::Role::Output), IsActiveRule);
+  const bool isRuled =
+      std::ranges::any_of(SourceOf(parameter, root)->Relations(YORIRymParm::Role::Output), IsActiveRule);
   if (isRuled) Warn("YORListParamFormula.Warning_.Text");
   return isRuled;
 }
@@ -186,7 +187,8 @@ void YORListParamFormula::OpenEquationEditor() {
   if (YORPuxServices::DataManagementAllowsChanges(publisher)) {
     StartFormulaEditor(currentFormula_, publisher);
   } else {
-    YORPuxServices::ShowMessageIfNotPDMSafeSavable(this, YORGetNlsString("YORKnowledgeHaldenErrors", "ImpossibleCreate"));
+    YORPuxServices::ShowMessageIfNotPDMSafeSavable(this,
+                                                   YORGetNlsString("YORKnowledgeHaldenErrors", "ImpossibleCreate"));
   }
 }
 

@@ -49,8 +49,7 @@ class YORListParamFormula : public YORDlgFrame {
   void ClearSelect();
 
   // On the current parameter, with the formula dialog hidden meanwhile. A null formula stands for a new one.
-  YORVudFormulaEditorCmd* StartFormulaEditor(YORIRymRelationExp_var formula,
-                                             const YORIParmPublisher_var& publisher);
+  YORVudFormulaEditorCmd* StartFormulaEditor(YORIRymRelationExp_var formula, const YORIParmPublisher_var& publisher);
 
   // Deletes the current formula, if the user confirms it.
   void DeleteFormula();

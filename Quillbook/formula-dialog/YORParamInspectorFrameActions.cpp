@@ -78,7 +78,8 @@ void RemoveFromDocument(const YORIRymParm_var& parameter) {
 
 void YORParamInspectorFrame::NewParam() {
   const YORIRymParm_var parameter =
-      YORPuxServices::CreateParmFromSelectedFeature(newButton_->TypeSelected(), root_, /*offerPlacement=*/true).parameter;
+      YORPuxServices::CreateParmFromSelectedFeature(newButton_->TypeSelected(), root_, /*offerPlacement=*/true)
+          .parameter;
   if (!parameter) return;
   WantsMultipleValues(parameter) ? OpenMultiValuesDlg(parameter) : TakeInAsCurrent(parameter);
 }

@@ -60,7 +60,8 @@ YORPuxAddParametersDlg::YORPuxAddParametersDlg()
       currentParm_(placeholder_),
       root_(YOREditorContext::current_.ResetRoot()),
       destination_(SelectedPublisher()),
- importer_(*this, {.textOverwriteCheck = true, .fileNameCheck = true}, [this](const auto& outcome) { OnImportAccepted(outcome); }) {}
+      importer_(*this, {.textOverwriteCheck = true, .fileNameCheck = true},
+                [this](const auto& outcome) { OnImportAccepted(outcome); }) {}
 
 void YORPuxAddParametersDlg::OnPublisherSelection(const YORIParmPublisher_var& publisher) {
   destination_ = publisher;

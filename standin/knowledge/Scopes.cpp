@@ -39,13 +39,13 @@ YORRymBody BodyUnder(const YORIParmPublisher_var& publisher, const YORUnicodeStr
   });
 }
 
-YORRymBody BodyNaming(const YORIParmPublisher_var& publisher, const YORUnicodeString& text, const ParameterFinder& find) {
+YORRymBody BodyNaming(const YORIParmPublisher_var& publisher, const YORUnicodeString& text,
+                      const ParameterFinder& find) {
   YORRymBody body{.text = text, .publisher = publisher};
   try {
     for (const language::Token& token : language::Tokenize(text)) {
       if (!token.IsName()) continue;
-      if (const auto parameter = find(token.text))
-        body.parameters.Append(parameter);
+      if (const auto parameter = find(token.text)) body.parameters.Append(parameter);
     }
   } catch (const language::Error&) {
     // Whoever compiles the body meets the same error, and reports it.

@@ -31,7 +31,8 @@ YORRymBody BodyUnder(const YORIParmPublisher_var& publisher, const YORUnicodeStr
 
 // The same, with another way from a name to its parameter, or null.
 using ParameterFinder = std::function<YORIRymParm_var(const YORUnicodeString& name)>;
-YORRymBody BodyNaming(const YORIParmPublisher_var& publisher, const YORUnicodeString& text, const ParameterFinder& find);
+YORRymBody BodyNaming(const YORIParmPublisher_var& publisher, const YORUnicodeString& text,
+                      const ParameterFinder& find);
 
 YORRymParseError ToParseError(const language::Error& error);
 

@@ -71,11 +71,11 @@ TEST_F(Formulas, DialogStepsAsideForTheEditorAndThenFollowsValues) {
   user.TopDialog().Type("Width * 2").Ok();
   EXPECT_THAT(dialog.List(kList).Selected(), ElementsAre("Height"));
   dialog.List(kList).DoubleClick("Height");
-  user.TopDialog().Type(" + 1mm").Ok();
+  user.TopDialog().Type("1mm + ").Ok();
 
   dialog.List(kList).SelectRow("Width");
   dialog.Enter(kValue, "7mm").Enter(kName, "Breadth");
-  EXPECT_THAT(dialog.List(kList).Row("Height"), ElementsAre("Height", "15mm", "= Breadth * 2 + 1mm", "yes"));
+  EXPECT_THAT(dialog.List(kList).Row("Height"), ElementsAre("Height", "15mm", "= 1mm + Breadth * 2", "yes"));
   EXPECT_THAT(part.RelationSet().ChildNames(), SizeIs(1));
 }
 
@@ -183,7 +183,7 @@ TEST_F(Formulas, MultipleValuesAreAskedForAndJournaledOnlyAfterOk) {
   EXPECT_THAT(answers.journal.lines, Not(Contains(HasSubstr("put_Value"))));
 
   dialog.Push("bnew");
-  user.TopDialog().Enter("Spinner", "4mm").Ok();
+  user.TopDialog().Enter("Value", "4mm").Ok();
   EXPECT_THAT(dialog.List(kList).Row(3), ElementsAre("Length.2", "4mm", "", ""));
   EXPECT_EQ(answers.journal.lines.back(), "OrvelDimension Length.2.put_Value(4)");
 
@@ -229,8 +229,9 @@ TEST_F(Formulas, MenuHidesAndShowsTheSelectedParameters) {
 TEST_F(Formulas, NameNarrowsTheTypeWhichIsRememberedWhileItMatches) {
   const TestParameter count = part.AddInteger("HoleCount");
   auto dialog = Open();
-  EXPECT_THAT(dialog.List(kTypeFilter).Lines(), ElementsAre("All", "Renamed parameters", "Hidden parameters",
-                                                            "Visible parameters", "User parameters", "Length", "Integer"));
+  EXPECT_THAT(dialog.List(kTypeFilter).Lines(),
+              ElementsAre("All", "Renamed parameters", "Hidden parameters", "Visible parameters", "User parameters",
+                          "Length", "Integer"));
   dialog.Choose(kTypeFilter, "Length").Enter(kNameFilter, "h*t");
   EXPECT_THAT(dialog.List(kList).Lines(), ElementsAre("Height"));
   dialog.Choose(kTypeFilter, "Integer");
@@ -293,7 +294,8 @@ TEST_F(Formulas, AssemblyListsPublishedParametersWithWhatDrivesThem) {
   assembly.AddLength("Gap", "2mm");
 
   auto dialog = Open();
-  EXPECT_THAT(dialog.List(kList).Row("Bracket.1\\Span"), ElementsAre("Bracket.1\\Span", "3mm", "Bracket:Sizing", "yes"));
+  EXPECT_THAT(dialog.List(kList).Row("Bracket.1\\Span"),
+              ElementsAre("Bracket.1\\Span", "3mm", "Bracket:Sizing", "yes"));
   YORPathElement path(assembly);
   for (const YORBaseUnknown_var& step : YORListValYORBaseUnknown_var{instance, publication, height}) {
     path.AddChildElement(step);

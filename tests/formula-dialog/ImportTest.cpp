@@ -1,3 +1,4 @@
+#include "tests/support/DelayedMessages.h"
 #include "tests/support/FileChooser.h"
 #include "tests/support/UserTest.h"
 
@@ -44,9 +45,10 @@ TEST_F(Import, NothingStaysUnlessTheResultIsAccepted) {
 }
 
 TEST_F(Import, ValueGivesTheType) {
-  auto result = From("Sum,0.0,\"Count + Ratio\"\nCount,3\nRatio,0.5\n`Draft angle`,2deg\nPainted,true\n"
-                     "Grade,\"Steel, bright\"\nCode,\"\"\"12\"\"\"\n",
-                     "values.csv");
+  auto result = From(
+      "Sum,0.0,\"Count + Ratio\"\nCount,3\nRatio,0.5\n`Draft angle`,2deg\nPainted,true\n"
+      "Grade,\"Steel, bright\"\nCode,\"\"\"12\"\"\"\n",
+      "values.csv");
   EXPECT_FALSE(result.Has(kInfos));
   EXPECT_THAT(result.List(kCreated).Column(1), ElementsAre("3.5", "3", "0.5", "2deg", "true", "Steel, bright", "12"));
   result.Ok();
@@ -74,13 +76,15 @@ TEST_F(Import, FormulasOfExistingParametersAreReplacedOrDeleted) {
 
   result.Ok();
   EXPECT_THAT(part.RelationSet().ChildNames(), ElementsAre("Formula.3", "Formula.4", "Formula.5"));
-  EXPECT_THAT((Texts{width.Text(), height.Text(), depth.Text(), rise.Text()}), ElementsAre("6mm", "2mm", "2mm", "12mm"));
+  EXPECT_THAT((Texts{width.Text(), height.Text(), depth.Text(), rise.Text()}),
+              ElementsAre("6mm", "2mm", "2mm", "12mm"));
 }
 
 TEST_F(Import, FormulaThatWouldCloseACycleLeavesTheFormerOne) {
   part.AddFormula(width, "4mm");
   part.AddFormula(height, "Width");
-  From("Width\t1mm\tHeight\n").Ok(Answering(Told("Width")));
+  From("Width\t1mm\tHeight\n").Ok();
+  EXPECT_THAT(TakeMessages(), ElementsAre(MessageFrom("Formula.3", "Error")));
   EXPECT_THAT(part.RelationSet().ChildNames(), ElementsAre("Formula.1", "Formula.2"));
   EXPECT_EQ(height.Text(), "4mm");
 }
