@@ -28,7 +28,7 @@ build() {
   install_missing "${build_packages[@]}"
   [[ $desk == OFF ]] || install_missing "${desk_packages[@]}"
   case $flavour in
-    test) options+=(-DCMAKE_BUILD_TYPE=Debug -DQUILLBOOK_SANITIZE=ON) ;;
+    test) options+=(-DCMAKE_BUILD_TYPE=Debug -DQUILLBOOK_SANITIZERS="${QUILLBOOK_SANITIZERS-address,undefined}") ;;
     release) options+=(-DCMAKE_BUILD_TYPE=Release) ;;
   esac
   say "Building in build/$flavour"
