@@ -4,6 +4,7 @@
 
 #include "Quillbook/core/YOREditorContext.h"
 #include "Quillbook/core/YORRymStandardCmd.h"
+#include "Quillbook/design-tables/YORDTConfigurationDlg.h"
 #include "Quillbook/formula-dialog/YORParamHeader.h"
 #include "Quillbook/host/commands/Application.h"
 #include "Quillbook/host/knowledge/Errors.h"
@@ -77,6 +78,7 @@ void YORRymParamEditors::BindClosing(YORFrmDialog* dialog, const CloseHandler& o
 
 void YORRymParamEditors::OnRelationButtonPushed(const YORRymParmDriver& driver) {
   switch (driver.kind) {
+    case Kind::DesignTable: return ChooseConfiguration(driver.DesignTable());
     case Kind::Formula: return OpenEquationEditor(driver.RelationExp());
     case Kind::Rule:
     case Kind::Check: return EditThroughHeader(RuleHeader(), driver.Relation());
@@ -112,6 +114,16 @@ void YORRymParamEditors::EditThroughHeader(YORCommandHeader& header, const YORIR
   header.BecomeUnavailable();
   AddCallback(&header, command, YORCommand::Delete(), &YORCommandHeader::BecomeAvailable);
   AddCallback(this, command, YORCommand::Delete(), [] { YOREditorContext::current_.RestoreCSO(); });
+}
+
+void YORRymParamEditors::ChooseConfiguration(const YORIDesignTable_var& table) {
+  const bool appliesAtOnce = !frame_.TestFrameStyle(YORRymWithApply);
+  auto* dialog = new YORDTConfigurationDlg(&frame_, "DTConfigurationDlg", appliesAtOnce);
+  dialog->Build();
+  dialog->SetDesignTable(table, appliesAtOnce);
+  RunDialog(dialog, [this](bool confirmed) {
+    if (confirmed) OnDTConfigDlgOK();
+  });
 }
 
 // Valuating again tells the parameter's listeners, even when the new row gives it the same value.

@@ -39,6 +39,7 @@ class YORRymParamEditors : public YOREventSubscriber {
   void BindClosing(YORFrmDialog* dialog, const CloseHandler& onClose);
 
   void EditThroughHeader(YORCommandHeader& header, const YORIRymRelation_var& relation);
+  void ChooseConfiguration(const YORIDesignTable_var& table);
   void OnDTConfigDlgOK();
 
   void StartMeasure(YORCommandHeader& header, const YORIMeasure_var& measureToEdit);

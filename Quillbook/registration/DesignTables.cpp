@@ -3,6 +3,7 @@
 #include "Quillbook/design-tables/YORDTSelectionCommands.h"
 #include "Quillbook/design-tables/YORDTSynchroDlg.h"
 #include "Quillbook/design-tables/YORDesignTableExtensions.h"
+#include "Quillbook/design-tables/YORModifyDTCmd.h"
 #include "Quillbook/design-tables/YORSheetExtensions.h"
 #include "Quillbook/host/component/Dictionary.h"
 
@@ -11,6 +12,7 @@ YOR_REGISTER_COMMAND(YORDTAddRowCmd);
 YOR_REGISTER_COMMAND(YORDTExportContentCmd);
 YOR_REGISTER_COMMAND(YORDTSynchroDlg);
 YOR_REGISTER_COMMAND(YORDTSynchroHaldenCmd);
+YOR_REGISTER_COMMAND(YORModifyDTCmd);
 
 // Tables in the tree
 

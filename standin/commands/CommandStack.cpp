@@ -74,7 +74,9 @@ void CommandStack::Start(Entry& entry) {
   auto* stateCommand = dynamic_cast<YORStateCommand*>(&command);
   try {
     if (stateCommand) stateCommand->BuildGraph();
-    if (!command.IsDestructionRequested()) command.Activate(nullptr, nullptr);
+    if (!command.IsDestructionRequested() && command.Activate(nullptr, nullptr) == YORStatusChange::Refused) {
+      command.RequestDelayedDestruction();
+    }
     if (!stateCommand || command.IsDestructionRequested()) return;
     stateCommand->EnterGraph(editor ? editor->GetCSO()->Elements() : YORListValYORPathElement());
   } catch (...) {

@@ -1,5 +1,6 @@
 #include "Quillbook/host/knowledge/Names.h"
 #include "standin/documents/Container.h"
+#include "standin/knowledge/Names.h"
 
 using standin::Feature;
 
@@ -26,7 +27,8 @@ void UpdatePastedObjectName(const YORISpecObject_var& object, const YORUnicodeSt
   Feature* feature = Feature::Of(object);
   if (!feature) return;
   const YORUnicodeString wanted = YORRymValueServices::SuppressBackQuote(name);
-  const YORUnicodeString unique = feature->UniqueAmongSiblings(wanted.IsEmpty() ? feature->DisplayName() : wanted);
+  const bool isName = !wanted.IsEmpty() && !wanted.Contains(standin::kPathSeparator);
+  const YORUnicodeString unique = feature->UniqueAmongSiblings(isName ? wanted : feature->DisplayName());
   feature->UserName().IsEmpty() ? feature->SetName(unique) : feature->SetAlias(unique);
 }
 

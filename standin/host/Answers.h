@@ -100,6 +100,7 @@ struct Answers : HostState {
   struct Parameters {
     bool acceptFormulas = true;
     bool haveAutomation = true;
+    std::set<std::string> refusedNames;  // under which automation creates none
   } parameters;
 
   struct Relations {

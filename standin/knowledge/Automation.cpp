@@ -1,6 +1,7 @@
 #include "Quillbook/host/knowledge/Automation.h"
 
 #include "Quillbook/host/component/Dictionary.h"
+#include "Quillbook/host/knowledge/Creation.h"
 #include "Quillbook/host/knowledge/Errors.h"
 #include "Quillbook/host/knowledge/Journal.h"
 #include "Quillbook/host/text/Catalog.h"
@@ -88,6 +89,29 @@ class ParameterCollection : public OrvelParameters {
  public:
   explicit ParameterCollection(YORIParmPublisher_var publisher) : publisher_(std::move(publisher)) {}
 
+  YORIRymParm_var CreateString(const YORUnicodeString& name, const YORUnicodeString& value) override {
+    return Create("CreateString", YORParmDictionary::StringType(), name, value);
+  }
+  YORIRymParm_var CreateInteger(const YORUnicodeString& name, int value) override {
+    return Create("CreateInteger", YORParmDictionary::IntegerType(), name, value);
+  }
+  YORIRymParm_var CreateReal(const YORUnicodeString& name, double value) override {
+    return Create("CreateReal", YORParmDictionary::RealType(), name, value);
+  }
+  YORIRymParm_var CreateBoolean(const YORUnicodeString& name, bool value) override {
+    return Create("CreateBoolean", YORParmDictionary::BooleanType(), name, value);
+  }
+
+  YORIRymParm_var CreateDimension(const YORUnicodeString& name, const YORUnicodeString& typeName,
+                                  double value) override {
+    const YORIRymType_var type = YORParmDictionary::FindType(typeName);
+    const standin::Parameter_var parameter = type.Answers<YORIRymMagnitude>() ? Add(type, name) : nullptr;
+    if (!parameter) return nullptr;
+    YORIExecLogEnv::LogCall(publisher_, Id().Name(), "CreateDimension", {name, typeName, value});
+    parameter->ValuateAsStored(value);
+    return parameter;
+  }
+
   HRESULT Remove(const YORUnicodeString& alias) override {
     auto named = YOROnly<Parameter>(YORParmDictionary::VisibleParms(publisher_, /*recursively=*/false));
     named.RemoveIf([&](const standin::Parameter_var& parameter) {
@@ -103,6 +127,24 @@ class ParameterCollection : public OrvelParameters {
   }
 
  private:
+  YORIRymParm_var Add(const YORIRymType_var& type, const YORUnicodeString& name) {
+    if (standin::TheAnswers().parameters.refusedNames.contains(name.Utf8())) return nullptr;
+    const YORIRymParm_var parameter = YORVudServices::CreateParmFromSelectedFeature(type, publisher_);
+    if (!parameter) return nullptr;
+    parameter->SetUserAccessMode(YORIRymParm::UserAccessMode::User);
+    parameter->SetLocalName(name);
+    return parameter;
+  }
+
+  YORIRymParm_var Create(std::string_view method, const YORIRymType_var& type, const YORUnicodeString& name,
+                         const YORRymValue& value) {
+    const YORIRymParm_var parameter = Add(type, name);
+    if (!parameter) return nullptr;
+    YORIExecLogEnv::LogCall(publisher_, Id().Name(), method, {name, value});
+    parameter->Valuate(value);
+    return parameter;
+  }
+
   YORIParmPublisher_var publisher_;
 };
 

@@ -22,7 +22,8 @@ enum class YORCommandMode {
   Undefined = 3,  // leaves them alone
 };
 
-enum class YORStatusChange { Completed = 0 };
+// A command that refuses its first activation is ended.
+enum class YORStatusChange { Completed = 0, Refused = 1 };
 
 // Whether a setter acts as if the user had done it.
 enum class YORNotify { No, Yes };

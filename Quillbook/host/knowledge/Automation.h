@@ -50,6 +50,14 @@ class OrvelStrParam : public virtual YORBaseUnknown {
 // The parameters of one publisher.
 class OrvelParameters : public virtual YORBaseUnknown {
   YOR_INTERFACE(OrvelParameters)
+  // Each makes a user parameter, or answers null. A name that no parameter can have gives "Length.1" and so on.
+  virtual YORIRymParm_var CreateString(const YORUnicodeString& name, const YORUnicodeString& value) = 0;
+  virtual YORIRymParm_var CreateInteger(const YORUnicodeString& name, int value) = 0;
+  virtual YORIRymParm_var CreateReal(const YORUnicodeString& name, double value) = 0;
+  virtual YORIRymParm_var CreateBoolean(const YORUnicodeString& name, bool value) = 0;
+  virtual YORIRymParm_var CreateDimension(const YORUnicodeString& name, const YORUnicodeString& typeName,
+                                          double value) = 0;
+
   // Deletes the user parameter that has this alias. It fails, and the error manager is told, unless just one has it.
   virtual HRESULT Remove(const YORUnicodeString& alias) = 0;
 };
