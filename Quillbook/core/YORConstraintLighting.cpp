@@ -38,16 +38,19 @@ void Hide(const Constraints& constraints) {
   for (const YORISpecObject_var& constraint : constraints) Dispatch(constraint, YORDelete{});
 }
 
-void Show(const YORISpecObject_var& constraint, bool perInstance, const YORIUIActivate_var& uiActive) {
+// The instances of the constraint's part, or else its root, or else the active object. A part without instances shows
+// its constraints only in its own editor.
+YORListValYORBaseUnknown_var FathersFor(const YORISpecObject_var& constraint, bool perInstance, bool inPartDocument,
+                                        const YORIUIActivate_var& uiActive) {
   const YORBaseUnknown_var root = YORVudServices::GetLocalLiteralsRoot(constraint);
+  YORListValYORBaseUnknown_var fathers;
   if (const YORIPrtPart_var part = root; part && perInstance) {
     const YORListValYORISpecObject_var productAndInstances = YORSpecListAllInstances(part->GetProduct());
-    for (const YORISpecObject_var& instance : productAndInstances | std::views::drop(1)) {
-      Dispatch(constraint, YORCreate{instance});
-    }
-  } else if (root || uiActive) {
-    Dispatch(constraint, YORCreate{root ? root : YORBaseUnknown_var(uiActive)});
+    for (const YORISpecObject_var& instance : productAndInstances | std::views::drop(1)) fathers.Append(instance);
+    if (!fathers.IsEmpty() || !inPartDocument) return fathers;
   }
+  if (root || uiActive) fathers.Append(root ? root : YORBaseUnknown_var(uiActive));
+  return fathers;
 }
 
 }  // namespace
@@ -74,7 +77,11 @@ void YORConstraintLighting::LightOn(const YORIUIActivate_var& uiActive, bool inc
 
   const bool inPartDocument = editor->GetDocument()->IsA() == YORPartDocumentType;
   const bool perInstance = inPartDocument == (perInstance_ == PerInstance::InPartDocuments);
-  for (const YORISpecObject_var& constraint : Switchable(current, previous)) Show(constraint, perInstance, uiActive);
+  for (const YORISpecObject_var& constraint : Switchable(current, previous)) {
+    for (const YORBaseUnknown_var& father : FathersFor(constraint, perInstance, inPartDocument, uiActive)) {
+      Dispatch(constraint, YORCreate{father});
+    }
+  }
   Hide(Switchable(previous, current));
 }
 

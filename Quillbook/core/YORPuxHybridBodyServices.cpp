@@ -201,3 +201,10 @@ HRESULT YORPuxHybridBodyServices::FilterListOfAuthorizedFeatures(const YORISpecO
       [&](const YORIRymParm_var& element) { return horizon->Hides(YORVudServices::UnderlyingSpec(element)); });
   return S_OK;
 }
+
+YORIParmPublisher_var YORPuxHybridBodyServices::DestinationAt(const YORISpecObject_var& inWork) {
+  if (IsAShapeBody(inWork) > 0) return inWork;
+  YORISpecObject_var father = YORRym_GetFather(inWork);
+  while (father && !father.Answers<YORIParmPublisher>()) father = father->GetFather();
+  return father;
+}

@@ -71,6 +71,9 @@ class YORPuxHybridBodyServices {
   // That in-work object; null outside such a context.
   static YORISpecObject_var GetIWOFromSpecReference(const YORISpecObject_var& feature);
 
+  // What takes a new object while that feature is in work: a public shape body itself, or else the publisher above.
+  static YORIParmPublisher_var DestinationAt(const YORISpecObject_var& inWork);
+
   // True for the user's formulas, rules, checks and equivalent dimensions; not for laws.
   static bool IsObjectConcernedByHybridBodyBehavior(const YORISpecObject_var& object);
 

@@ -79,13 +79,6 @@ YORIPrtPart_var AskForPlacement(const YORIParmPublisher_var& publisher) {
   return answer.yes ? answer.part : nullptr;
 }
 
-YORIParmPublisher_var DestinationAt(const YORISpecObject_var& inWork) {
-  if (Placement::IsAShapeBody(inWork) > 0) return inWork;
-  YORISpecObject_var father = YORRym_GetFather(inWork);
-  while (father && !father.Answers<YORIParmPublisher>()) father = father->GetFather();
-  return father;
-}
-
 YORIRymParm_var CreateUserParameter(const YORIRymType_var& type, const YORIParmPublisher_var& destination) {
   const YORIRymParm_var parameter = YORVudServices::CreateParmFromSelectedFeature(type, destination);
   if (!parameter) return nullptr;
@@ -159,7 +152,7 @@ YORPuxServices::CreatedParameter YORPuxServices::CreateParmFromSelectedFeature(c
   const YORIPrtPart_var part = asks ? AskForPlacement(publisher) : nullptr;
   const YORISpecObject_var inWork = part ? part->GetCurrentFeature() : nullptr;
 
-  const YORIRymParm_var parameter = CreateUserParameter(type, part ? DestinationAt(inWork) : publisher);
+  const YORIRymParm_var parameter = CreateUserParameter(type, part ? Placement::DestinationAt(inWork) : publisher);
   if (!parameter) return {};
   if (!inWork) return {S_OK, parameter};
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Quillbook/collections/YOREquivalentDimensionsCmd.h"
 #include "Quillbook/core/YOREditorContext.h"
 #include "Quillbook/core/YORRymStandardCmd.h"
 #include "Quillbook/design-tables/YORDTConfigurationDlg.h"
@@ -83,6 +84,7 @@ void YORRymParamEditors::OnRelationButtonPushed(const YORRymParmDriver& driver) 
     case Kind::Rule:
     case Kind::Check: return EditThroughHeader(RuleHeader(), driver.Relation());
     case Kind::SetOfEquations: return EditThroughHeader(SetOfEquationsHeader(), driver.Relation());
+    case Kind::EquivalentDimensions: RunWithFatherHidden(new YOREquivalentDimensionsCmd(driver.Relation())); return;
     case Kind::Measure: return StartMeasure(MeasureHeader(driver.Measure()->GetKind()), driver.Measure());
     default: return;
   }

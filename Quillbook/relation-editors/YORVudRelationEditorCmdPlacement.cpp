@@ -11,12 +11,6 @@ using Placement = YORPuxHybridBodyServices;
 
 bool IsPublicShapeBody(const YORISpecObject_var& feature) { return Placement::IsAShapeBody(feature) > 0; }
 
-YORIParmPublisher_var PublisherAbove(const YORISpecObject_var& feature) {
-  YORISpecObject_var father = feature->GetFather();
-  while (father && !father.Answers<YORIParmPublisher>()) father = father->GetFather();
-  return father;
-}
-
 // Null unless the father of one of them has a place for relations.
 YORIParmPublisher_var RelationHolderFor(const YORListVal<YORIRymParm_var>& outputs) {
   for (const YORIRymParm_var& output : outputs) {
@@ -50,8 +44,7 @@ void YORVudRelationEditorCmd::OfferShapeBody() {
   RestrictPicksToParameters();
   currentPart_ = answer.part;
   formerCurrentFeature_ = currentPart_->GetCurrentFeature();
-  aggregationContext_ = IsPublicShapeBody(formerCurrentFeature_) ? YORIParmPublisher_var(formerCurrentFeature_)
-                                                                 : PublisherAbove(formerCurrentFeature_);
+  aggregationContext_ = Placement::DestinationAt(formerCurrentFeature_);
 }
 
 void YORVudRelationEditorCmd::RestrictPicksToParameters() {

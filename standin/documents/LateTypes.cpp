@@ -30,13 +30,13 @@ bool DeclareAll() {
   DeclareFeatures("YORRymParm", {"Literal", "YORSpecNewLitt"});
   DeclareFeatures("Literal", {"RymObjectRef", "ListType", "Material"});
 
-  DeclareFeatures("Relation", {"RelationExp", "DesignTable", "EquivalentDimensions", "ConstraintSatisfaction"});
+  DeclareFeatures("Relation", {"RelationExp", "DesignTable", "EquivalentDimensions", "ConstraintSatisfaction", "Loop"});
   DeclareFeatures("RelationExp", {"RelationExpFct", "RelationExpPg", "RelationExpCtr", "RelationExpEqu", "vudAction"});
   DeclareFeatures("RelationExpPg", {"RymLaw"});
   DeclareFeatures("RelationExpCtr", {"OptimizationConstraint"});
   DeclareFeatures("vudAction", {"vudPattern"});
 
-  DeclareFeatures(Feature::kLateType, {"DTSheet", "Expression", "Behaviour", "Loop", "OptOptimization", "vudReaction",
+  DeclareFeatures(Feature::kLateType, {"DTSheet", "Expression", "Behaviour", "OptOptimization", "vudReaction",
                                        "vudVBScript", "dteDocTemplate", "UdfGenericSet", "RuleBase", "UserFunction"});
   DeclareFeatures(Feature::kLateType, {"YOROleSite"});
   return true;

@@ -19,8 +19,15 @@ class EquivalentDimensions : public Relation, public YORIEquivalentDimensions {
   YORIRymParm_var ValueParameter() const override { return InputList().empty() ? nullptr : InputList().front(); }
   YORIRymType_var DimensionType() const override { return ValueParameter() ? ValueParameter()->Type() : nullptr; }
 
+  YORListValYORBaseUnknown_var Parameters() const override {
+    YORListValYORBaseUnknown_var parameters;
+    parameters.AppendAll(InputList());
+    parameters.AppendAll(OutputList());
+    return parameters;
+  }
+
   void SetDimensionType(const YORIRymType_var& type) override {
-    if (!type || type == DimensionType()) return;
+    if (IsRemoved() || !type || type == DimensionType()) return;
     const Parameter_var former = ValueParameter();
     Connect({Parameter::CreateUnder(*this, type, kValueName)}, OutputList());
     if (former) former->Remove();
@@ -28,7 +35,9 @@ class EquivalentDimensions : public Relation, public YORIEquivalentDimensions {
   }
 
   void SetOutputs(const YORListValYORBaseUnknown_var& parameters) override {
+    if (IsRemoved()) return;
     YORListVal<Parameter_var> outputs = YOROnly<Parameter>(parameters);
+    outputs.RemoveIf([](const Parameter_var& output) { return output->IsRemoved(); });
     outputs.RemoveDuplicates();
     Connect(InputList(), {outputs.begin(), outputs.end()});
     NoteModification();

@@ -77,7 +77,7 @@ class Reaction : public YORIVudReaction, public YORIVudActivable {
 }  // namespace
 
 YOR_REGISTER_CLASS(AutomatedKnowledgeObject, CodeExtension, YORBaseUnknown, "ParameterSet", "RelationSet",
-                   "OptOptimizationSet", "VudMacrosSet", "Relation", "ListType", "Loop", "OptOptimization",
+                   "OptOptimizationSet", "VudMacrosSet", "Relation", "ListType", "OptOptimization",
                    "vudReaction", "vudVBScript", "RuleBase", "dteDocTemplate");
 YOR_REGISTER_TIE(AutomatedKnowledgeObject, OrvelKnowledgeObject);
 

@@ -3,6 +3,7 @@
 #include "Quillbook/host/knowledge/Relation.h"
 
 // A relation that gives the value of a parameter of its own, its one input, to several lengths or angles.
+// Unlike other relations, it lists that input first among its Parameters.
 YOR_HANDLE(YORIEquivalentDimensions);
 class YORIEquivalentDimensions : public virtual YORIRymRelation {
   YOR_INTERFACE(YORIEquivalentDimensions)
