@@ -63,7 +63,8 @@ struct Preselection {
 
 void WarnOfRejected(const YORIRymType_var& type) {
   const auto word = YOREquivalentDimensionsDialog::KindWordOf(type);
-  YORShowWarning(YOREquivalentDimensionsCmd::NLS_FILE("BadItemsSelected", word ? *word : YOREquivalentDimensionsCmd::NLS_FILE("EquiDimObjectType")),
+  YORShowWarning(YOREquivalentDimensionsCmd::NLS_FILE(
+                     "BadItemsSelected", word ? *word : YOREquivalentDimensionsCmd::NLS_FILE("EquiDimObjectType")),
                  YOREquivalentDimensionsCmd::NLS_FILE("BadItemsSelectedTitle"));
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-
+constexpr int kColumns = 2;
 constexpr int kListRows = 6;
 constexpr int kValueRow = 6;
 constexpr int kTypeRow = 7;
@@ -27,7 +27,9 @@ constexpr Kind kKinds[] = {{"Length", YORParmDictionary::LengthType}, {"Angle", 
 }  // namespace
 
 YOREquivalentDimensionsDialog::YOREquivalentDimensionsDialog(YORIRymType_var type, bool fullEdition)
-    : YORFrmDialog(YORMainWindow(), ClassName(), YORDlgWndStandard), fullEdition_(fullEdition), type_(std::move(type)) {}
+    : YORFrmDialog(YORMainWindow(), ClassName(), YORDlgWndStandard),
+      fullEdition_(fullEdition),
+      type_(std::move(type)) {}
 
 // The command goes first: it puts the view back only while it has its dialog.
 YOREquivalentDimensionsDialog::~YOREquivalentDimensionsDialog() {
@@ -82,7 +84,8 @@ void YOREquivalentDimensionsDialog::BuildElementList() {
 
 void YOREquivalentDimensionsDialog::BuildValueFrame() {
   BuildReferenceParameter();
-  auto* frame = Add<YORDlgFrame>({kValueRow, 0}, "RefParm", YORDlgFraNoBorder | YORDlgGridLayout);
+  auto* frame =
+      Add<YORDlgFrame>({.row = kValueRow, .columnSpan = kColumns}, "RefParm", YORDlgFraNoBorder | YORDlgGridLayout);
   if (!referenceParameter_) return;
   valueFrame_ = new YORModifyParamFrame(frame, referenceParameter_, YOREditorContext::current_.GetRoot(),
                                         YORRymWithSpinner | YORRymNoLabel | YORRymNoRename, "NameValue", YORDlgFraBare,
@@ -93,7 +96,7 @@ void YOREquivalentDimensionsDialog::BuildValueFrame() {
 }
 
 void YOREquivalentDimensionsDialog::BuildTypeFrame() {
-  typeFrame_ = Add<YORDlgFrame>({kTypeRow, 0}, "NumberLabel Frame", YORDlgGridLayout);
+  typeFrame_ = Add<YORDlgFrame>({.row = kTypeRow, .columnSpan = kColumns}, "NumberLabel Frame", YORDlgGridLayout);
   typeFrame_->SetTitle(NLS_FILE("TypeNameLabel.Title"));
   typeFrame_->Add<YORDlgLabel>({0, 0}, "Label")->SetTitle(NLS_FILE("ComboTypeUsed"));
   typeCombo_ = typeFrame_->Add<YORDlgCombo>({0, 1}, "ComboType", YORDlgCmbDropDown);

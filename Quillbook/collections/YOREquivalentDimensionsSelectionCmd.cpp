@@ -2,9 +2,10 @@
 
 #include "Quillbook/core/YOREditorContext.h"
 
-
-YOREquivalentDimensionsSelectionCmd::YOREquivalentDimensionsSelectionCmd(YORRymSelectionDlg* dialog, YORString name, YORIRymRelation_var relation,
-                                          YORBehavior behavior, YORCommandMode mode, bool emptyHighlight)
+YOREquivalentDimensionsSelectionCmd::YOREquivalentDimensionsSelectionCmd(YORRymSelectionDlg* dialog, YORString name,
+                                                                         YORIRymRelation_var relation,
+                                                                         YORBehavior behavior, YORCommandMode mode,
+                                                                         bool emptyHighlight)
     : YORStateCommand(std::move(name), behavior, mode),
       dialog_(dialog),
       relation_(std::move(relation)),
@@ -13,7 +14,9 @@ YOREquivalentDimensionsSelectionCmd::YOREquivalentDimensionsSelectionCmd(YORRymS
   if (YORFrmEditor* editor = YORFrmEditor::GetCurrentEditor(); editor && emptyHighlight) editor->GetHSO()->Empty();
 }
 
-YOREquivalentDimensionsSelectionCmd::~YOREquivalentDimensionsSelectionCmd() { YOREditorContext::current_.SetRoot(nullptr); }
+YOREquivalentDimensionsSelectionCmd::~YOREquivalentDimensionsSelectionCmd() {
+  YOREditorContext::current_.SetRoot(nullptr);
+}
 
 YORStatusChange YOREquivalentDimensionsSelectionCmd::Cancel(YORCommand*, YORNotification*) {
   LightOffConstraints();
@@ -40,9 +43,11 @@ void YOREquivalentDimensionsSelectionCmd::BuildState() {
   YORDialogAgent* cancel = AddNotificationAgent(state, "CancelAgent", dialog_, dialog_->GetDiaCANCELNotification());
   YORDialogAgent* close = AddNotificationAgent(state, "CloseAgent", dialog_, dialog_->GetWindCloseNotification());
 
-  AddTransition(state, state, IsLastModifiedAgentCondition(selectionAgent_), Action(&YOREquivalentDimensionsSelectionCmd::OnSelection));
+  AddTransition(state, state, IsLastModifiedAgentCondition(selectionAgent_),
+                Action(&YOREquivalentDimensionsSelectionCmd::OnSelection));
   AddTransition(state, kEnd, IsOutputSetCondition(ok), Action(&YOREquivalentDimensionsSelectionCmd::OnOK));
-  AddTransition(state, state, IsLastModifiedAgentCondition(applyAgent_), Action(&YOREquivalentDimensionsSelectionCmd::OnApply));
+  AddTransition(state, state, IsLastModifiedAgentCondition(applyAgent_),
+                Action(&YOREquivalentDimensionsSelectionCmd::OnApply));
   AddTransition(state, GetCancelState(), IsOutputSetCondition(cancel));
   AddTransition(state, GetCancelState(), IsOutputSetCondition(close));
 }
@@ -85,7 +90,9 @@ void YOREquivalentDimensionsSelectionCmd::Filter(const YORPathElement& path) {
   LightOnConstraints(YORConstraintLighting::ActiveObjectOn(path));
 }
 
-YORListValYORISpecObject_var YOREquivalentDimensionsSelectionCmd::GetVisibleConstraints() { return YOREditorContext::current_.GetVisibleConstraints(); }
+YORListValYORISpecObject_var YOREquivalentDimensionsSelectionCmd::GetVisibleConstraints() {
+  return YOREditorContext::current_.GetVisibleConstraints();
+}
 
 void YOREquivalentDimensionsSelectionCmd::LightOnConstraints(const YORIUIActivate_var& uiActive) {
   lighting_.LightOn(uiActive, dialog_ && dialog_->IsIncremental());

@@ -1,36 +1,29 @@
 #include "Quillbook/collections/YORVudListCCP.h"
 
 #include "Quillbook/core/YOREditorContext.h"
+#include "Quillbook/document-integration/YORPasteSupport.h"
 #include "Quillbook/host/documents/ExternalLink.h"
-#include "Quillbook/host/frame/DelayedMessages.h"
 #include "Quillbook/host/knowledge/Creation.h"
 #include "Quillbook/host/knowledge/List.h"
 #include "Quillbook/host/knowledge/PasteServices.h"
-#include "Quillbook/host/system.h"
 
 namespace {
 
+using namespace YORPasteSupport;
 using State = YORIRymNaming::State;
-
-constexpr YORMsgCatalog kInspectorTexts("YORParamInspectorFrame");
-constexpr YORMsgCatalog kErrorTexts("YORRymErrors");
 
 // A list that has just been copied, on its way to its place.
 class PastedList {
  public:
-  PastedList(const YORIList_var& list, YORBaseUnknown_var source) : list_(list), source_(std::move(source)) {
-    const YORIContainer_var container = feature_->GetFeatContainer();
-    const YORIContainer_var sourceContainer = YORRym_GetFeatContainer(source_);
-    isOnClipboard_ = YORSpecIsClipSource(container);
-    isCross_ = sourceContainer && !isOnClipboard_ && !YORSpecIsClipSource(sourceContainer);
-  }
+  PastedList(const YORIList_var& list, const YORBaseUnknown_var& source)
+      : list_(list), source_(source), stage_(StageOf(source, list)) {}
 
   // Whether this stage is the first of its paste, so that what the last paste remembered is stale.
-  bool BeginsAPaste() const { return isOnClipboard_ || isCross_; }
+  bool BeginsAPaste() const { return stage_ != YORPasteStage::OutOfClipboard; }
 
   void BindToItsRoot() const {
-    const YORILiteralsRoot_var root = feature_->GetFeatContainer();
-    if (root && !isOnClipboard_) YORVudServices::BindToLiteralsRoot(feature_, root->GetRoot());
+    const YORIParmPublisher_var root = RootOf(feature_->GetFeatContainer());
+    if (root && stage_ != YORPasteStage::IntoClipboard) YORVudServices::BindToLiteralsRoot(feature_, root);
   }
 
   void KeepGivenName() const {
@@ -45,15 +38,15 @@ class PastedList {
     } else if (!feature_->GetFather()) {
       PlaceAsCopy();
     }
-    YORRedraw(!isOldMode_ && target_.Answers<YORIParmPublisher>() ? YORBaseUnknown_var(target_)
-                                                                   : YORBaseUnknown_var(context_.ParameterSet()));
+    const bool redrawsTarget = target_.Answers<YORIParmPublisher>() && !IsOldMode();
+    redrawsTarget ? YORRedraw(target_) : YORRedraw(context_.ParameterSet());
   }
 
  private:
   void AimAt(YORISpecObject_var target) {
     target_ = std::move(target);
     context_.SetRoot(nullptr);
-    if (const YORILiteralsRoot_var root = YORRym_GetFeatContainer(target_)) context_.SetRoot(root->GetRoot());
+    context_.SetRoot(RootOf(YORRym_GetFeatContainer(target_)));
   }
 
   void PlaceAsResult() const {
@@ -72,14 +65,13 @@ class PastedList {
   }
 
   bool PlaceBesideTarget() const {
-    const YORIDescendants_var siblings = YORRym_GetFather(YORIRymParm_var(target_));
-    return siblings && siblings != context_.ExternalParameterSet() &&
-           siblings->InsertAt(siblings->GetPosition(target_), feature_);
+    return target_.Answers<YORIRymParm>() && target_->GetFather() != context_.ExternalParameterSet() &&
+           InsertBefore(target_, feature_);
   }
 
   bool PlaceInTarget() const {
     const YORIParmPublisher_var publisher = target_;
-    if (isCross_ || isOldMode_ || !publisher || !publisher->AllowsUserAppend()) return false;
+    if (stage_ == YORPasteStage::Cross || IsOldMode() || !publisher || !publisher->AllowsUserAppend()) return false;
     YORRymParmServices::AddToPublisher(list_, publisher);
     return true;
   }
@@ -94,14 +86,9 @@ class PastedList {
     if (!positions.empty()) list_->RemoveMembers(positions);
   }
 
-  YORUnicodeString NameOfSource() const {
-    if (const YORIAlias_var alias = source_) return alias->GetAlias();
-    const YORIRymParm_var parameter = source_;
-    return parameter ? parameter->Name() : YORUnicodeString();
-  }
-
   void TakeNameOfSource() const {
-    const YORUnicodeString name = NameOfSource();
+    const YORIRymParm_var source = source_;
+    const YORUnicodeString name = AliasOr(source_, source ? source->Name() : YORUnicodeString());
     if (const YORIAlias_var alias = list_) {
       alias->SetAlias(name);
     } else {
@@ -114,10 +101,8 @@ class PastedList {
   const YORIList_var list_;
   const YORISpecObject_var feature_ = list_;
   const YORBaseUnknown_var source_;
+  const YORPasteStage stage_;
   YORISpecObject_var target_;
-  const bool isOldMode_ = !!YORGetEnv("RYM_OLD_CCP");
-  bool isOnClipboard_;
-  bool isCross_;  // straight from one document to another
 };
 
 }  // namespace
@@ -136,27 +121,18 @@ bool YORVudListCCP::Update(Associations& associations, const YORFormat* format, 
   pasted.KeepGivenName();
 
   if (const YORIRymNaming_var naming = list; targets && naming && naming->GetState() == State::User) {
-    const bool cameWithItsOwner = associations.WasAssociatedTo(spSpecNewList->GetFather()) != nullptr;
-    if (cameWithItsOwner) return result;
+    if (IsFatherPasted(spSpecNewList, associations)) return result;
     pasted.Place(*targets, format);
   }
-  if (pasted.BeginsAPaste()) {
-    YOREditorContext::current_.PasteSources_.RemoveAll();
-    YOREditorContext::current_.PastedCopies_.RemoveAll();
-  }
+  if (pasted.BeginsAPaste()) ForgetPastedCopies();
   return result;
 }
 
 bool YORVudListCCP::BoundaryRemove(Objects& objects, const Objects* others, const YORFormat* format) {
   ObjectCCP_SPEC::BoundaryRemove(objects, others, format);
   const YORIRymNaming_var list = this;
-  if (!list || list->GetState() == State::User || list.Answers<YORIExternalLink>()) return true;
-
-  objects.RemoveValue(list);
-  if (const YORIContainer_var container = YORRym_GetFeatContainer(list)) {
-    YORRymValueServices::AddDelayedMessage(container, list->Name(),
-                                           kInspectorTexts("YORParamInspectorFrame.FormatWarning_.Text"),
-                                           kErrorTexts("YORVUDDovInParamDeleteFailed"), "W");
+  if (list && list->GetState() != State::User && !list.Answers<YORIExternalLink>()) {
+    RefuseDeletion(objects, list, "YORParamInspectorFrame.FormatWarning_.Text", "YORVUDDovInParamDeleteFailed");
   }
   return true;
 }

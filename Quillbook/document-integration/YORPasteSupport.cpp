@@ -78,11 +78,12 @@ void ForgetPastedCopies() {
   YOREditorContext::current_.PastedCopies_.RemoveAll();
 }
 
-void RefuseDeletion(YORListValYORBaseUnknown_var& objects, const YORISpecObject_var& feature, std::string_view key) {
+void RefuseDeletion(YORListValYORBaseUnknown_var& objects, const YORISpecObject_var& feature, std::string_view key,
+                    std::string_view summaryKey) {
   objects.RemoveValue(feature);
   if (const YORIContainer_var container = YORRym_GetFeatContainer(feature)) {
     YORRymValueServices::AddDelayedMessage(container, feature->GetDisplayName(), kInspectorTexts(key),
-                                           kErrorTexts("YORVUDDovInParamWarningHd"), "W");
+                                           kErrorTexts(summaryKey), "W");
   }
 }
 

@@ -64,7 +64,9 @@ bool InsertBefore(const YORISpecObject_var& sibling, const YORISpecObject_var& f
 // The relations that are pasted from now on make their own local copies of outside parameters.
 void ForgetPastedCopies();
 
-// Takes the feature out of the objects to delete, and has the user told. The key is one of the formula dialog's.
-void RefuseDeletion(YORListValYORBaseUnknown_var& objects, const YORISpecObject_var& feature, std::string_view key);
+// Takes the feature out of the objects to delete, and has the user told. The first key is one of the formula dialog's,
+// the second one of the knowledge errors'.
+void RefuseDeletion(YORListValYORBaseUnknown_var& objects, const YORISpecObject_var& feature, std::string_view key,
+                    std::string_view summaryKey = "YORVUDDovInParamWarningHd");
 
 }  // namespace YORPasteSupport

@@ -77,8 +77,8 @@ class Reaction : public YORIVudReaction, public YORIVudActivable {
 }  // namespace
 
 YOR_REGISTER_CLASS(AutomatedKnowledgeObject, CodeExtension, YORBaseUnknown, "ParameterSet", "RelationSet",
-                   "OptOptimizationSet", "VudMacrosSet", "Relation", "ListType", "OptOptimization",
-                   "vudReaction", "vudVBScript", "RuleBase", "dteDocTemplate");
+                   "OptOptimizationSet", "VudMacrosSet", "Relation", "ListType", "OptOptimization", "vudReaction",
+                   "vudVBScript", "RuleBase", "dteDocTemplate");
 YOR_REGISTER_TIE(AutomatedKnowledgeObject, OrvelKnowledgeObject);
 
 YOR_REGISTER_CLASS(Pattern, CodeExtension, YORBaseUnknown, "vudPattern");

@@ -1,3 +1,4 @@
+#include "Quillbook/host/knowledge/EquivalentDimensions.h"
 // What drives a frame's parameter, its contextual menu, and the frames that the factories make.
 #include "Quillbook/host/component/Dictionary.h"
 #include "standin/documents/Container.h"
@@ -11,25 +12,6 @@ namespace {
 using standin::Parameter_var;
 using State = YORIRymNaming::State;
 
-// Gives its outputs the value of its one input, which it lists first, as equivalent dimensions do.
-class Equivalence : public standin::Relation {
- public:
-  Equivalence() : Relation("EquivalentDimensions") {}
-  using Relation::Connect;
-
-  YORListValYORBaseUnknown_var Parameters() const override {
-    YORListValYORBaseUnknown_var parameters;
-    parameters.AppendAll(InputList());
-    parameters.AppendAll(OutputList());
-    return parameters;
-  }
-
- private:
-  void Compute() override {
-    for (const Parameter_var& input : InputList()) Assign(*OutputList().front(), input->Value());
-  }
-};
-
 // Stands for the editor that a header starts.
 class WaitingCommand : public YORStateCommand {
  public:
@@ -40,11 +22,10 @@ const YORFillDictionary kEntry("WaitingCommand", YORNewCommand<WaitingCommand>);
 
 class FrameMenu : public FrameTest {
  protected:
-  YORHandle<Equivalence> AddEquivalence(standin::Relation::ParameterList value, const TestParameter& member) {
-    const auto relation = YORMake<Equivalence>();
-    relation->Initialize(*part->GetContainer(), "Equivalence");
+  YORIEquivalentDimensions_var AddEquivalence(const TestParameter& member) {
+    const auto relation = YORRymRelationFactory::CreateEquivalentDimensions(part->GetFeatContainer());
     part.RelationSet()->Append(relation);
-    relation->Connect(std::move(value), {member});
+    relation->SetOutputs({member});
     relation->Evaluate();
     return relation;
   }
@@ -170,19 +151,26 @@ TEST_F(FrameMenu, WindowIsHiddenForAsLongAsTheRuleEditorRuns) {
 
 TEST_F(FrameMenu, MemberOfEquivalentDimensionsIsEditedThroughTheirValue) {
   auto dialog = Open(width);
-  user.Do([&] { AddEquivalence({height}, width); });
-  EXPECT_EQ(frame->CurrentParm(), height);
+  YORIEquivalentDimensions_var relation;
+  user.Do([&] { relation = AddEquivalence(width); });
+  EXPECT_EQ(frame->CurrentParm(), relation->ValueParameter());
   EXPECT_EQ(Icon("RelationButton"), "I_vudSEquivalentDimensions");
   EXPECT_FALSE(dialog.Menu("Value").Has("Newformula"));
   EXPECT_FALSE(dialog.Menu("Value").Has("Lock"));
   dialog.Enter("Value", "7mm");
   EXPECT_EQ(width.Text(), "7mm");
 
+  EXPECT_FALSE(dialog.Push("RelationButton").IsShown());
+  EXPECT_THAT(user.TopDialog().List("EquivalentDimensionsElements").Lines(), ElementsAre("Width"));
+  user.TopDialog().Enter("Spinner", "9mm").Ok();
+  EXPECT_TRUE(dialog.IsShown());
+  EXPECT_EQ(dialog.Text("Value"), "9mm");
+
   user.Do([&] { frame->ChangeParameter(part.AddLength("Depth")); });
   EXPECT_FALSE(dialog.Has("RelationButton"));
 
   const auto alone = part.AddLength("Alone");
-  AddEquivalence({}, alone);
+  YORISpecObject_var(AddEquivalence(alone)->ValueParameter())->Remove();
   Open(alone);
   EXPECT_EQ(frame->CurrentParm(), alone) << "the relation lists the parameter itself first";
 }
