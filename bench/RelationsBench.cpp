@@ -1,4 +1,4 @@
-// Formulas made in parts with thousands of parameters.
+// Relations edited in parts with thousands of parameters.
 #include <benchmark/benchmark.h>
 
 #include "Quillbook/relation-editors/YORQuickFormulaCmd.h"
@@ -50,7 +50,27 @@ void QuickFormula(benchmark::State& state) {
   }
 }
 
+// Three clicks in the editor of a set that names them all: select every other output, move, and exchange the lists.
+void EquationsMove(benchmark::State& state) {
+  Workplace workplace;
+  const int count = static_cast<int>(state.range(0));
+  std::string text;
+  for (const TestParameter& length : AddLengths(workplace.part, count)) text += length.Name() + " == 1mm;\n";
+  workplace.user.Start("SetOfEquations").Ok();
+  auto editor = workplace.user.TopDialog().Enter("text_editor", text).Push("ParseIOPushButton");
+  auto outputs = editor.List("OutputsSelectorList");
+
+  for (auto _ : state) {
+    std::vector<int> lines;
+    for (int line = 0; line < outputs->GetLineCount(); line += 2) lines.push_back(line);
+    if (lines.empty()) state.SkipWithError("The set has no outputs.");
+    outputs.SelectLines(lines);
+    editor.Push("MoveToInputsPushButton").Push("SwitchIOPushButton");
+  }
+}
+
 BENCHMARK(CreateFormula)->Name("relations/create_formula")->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(EquationsMove)->Name("relations/equations_move")->Arg(200)->Arg(2'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(QuickFormula)->Name("relations/quick_formula")->Arg(200)->Arg(2'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

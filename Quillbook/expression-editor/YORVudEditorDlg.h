@@ -57,7 +57,7 @@ class YORVudEditorDlg : public YORRymSelectionDlg {
   void SetBehaviorIfInvalidBody(bool asks) { asksOnInvalidBody_ = asks; }
 
   // Lets the user read the text but not change it. It has no effect before Build.
-  void SetEditorConst(bool isConst);
+  virtual void SetEditorConst(bool isConst);
   bool IsEditable() const;
 
   // Lets a new relation take part in the update of its part, if the user's settings or their answer say so.

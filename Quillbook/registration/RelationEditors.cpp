@@ -5,6 +5,7 @@
 #include "Quillbook/relation-editors/YORVudLawCmd.h"
 #include "Quillbook/relation-editors/YORVudLawEditorCmd.h"
 #include "Quillbook/relation-editors/YORVudRuleCheckEditorCmd.h"
+#include "Quillbook/relation-editors/YORVudSOEIcon.h"
 
 YOR_REGISTER_COMMAND(YORMeskEditorCmd);
 YOR_REGISTER_COMMAND(YORQuickFormulaCmd);
@@ -16,3 +17,6 @@ YOR_REGISTER_COMMAND(YORVudRuleCheckEditorCmd);
 
 YOR_REGISTER_CLASS(YORLawEdit, DataExtension, YORExtIEdit, "RymLaw");
 YOR_REGISTER_TIE(YORLawEdit, YORIEdit);
+
+YOR_REGISTER_CLASS(YORVudSOEIcon, CodeExtension, YORBaseUnknown, "RelationExpEqu");
+YOR_REGISTER_TIE(YORVudSOEIcon, YORIIcon);

@@ -5,6 +5,7 @@
 #include "Quillbook/host/frame/Header.h"
 #include "Quillbook/host/knowledge/RaiseExc.h"
 #include "Quillbook/relation-editors/YORVudRuleCheckEditorDlg.h"
+#include "Quillbook/relation-editors/YORVudSetOfEquationsEditorDlgR9.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ struct KindTraits {
 constexpr KindTraits kKinds[] = {
     {YORVudRuleCheckEditorCmd::kRuleKind, "Program", "RuleInitialState"},
     {YORVudRuleCheckEditorCmd::kCheckKind, "Check", "CheckInitialState"},
+    {YORVudRuleCheckEditorCmd::kEquationsKind, "SetOfEquations", "SeqInitialState"},
     {YORVudRuleCheckEditorCmd::kConstraintSatisfactionKind, {}, "CSInitialState"},
 };
 
@@ -37,7 +39,7 @@ YORVudRuleCheckEditorCmd::YORVudRuleCheckEditorCmd(YORVudEditorDlg* dialog, YORS
                                    std::move(comment), behavior, mode),
       kind_(std::move(kind)) {}
 
-YORVudRuleCheckEditorCmd::YORVudRuleCheckEditorCmd() : YORVudNamedRelationEditorCmd(kName), kind_(kRuleKind) {}
+YORVudRuleCheckEditorCmd::YORVudRuleCheckEditorCmd(YORString kind) : YORVudNamedRelationEditorCmd(kName), kind_(std::move(kind)) {}
 
 void YORVudRuleCheckEditorCmd::BuildGraph() {
   const KindTraits traits = TraitsOf(kind_);
@@ -48,6 +50,9 @@ void YORVudRuleCheckEditorCmd::BuildGraph() {
   const bool wasGiven = static_cast<bool>(relation_);
   if (!FindRelation()) return RequestDelayedDestruction();
   if (!wasGiven && relation_ && relation_->Type() == YORRymContext::RelationExpCtrType()) kind_ = kCheckKind;
+  if (kind_ == kEquationsKind && relation_ && !relation_.Answers<YORIRymSetOfEquations>()) {
+    return RequestDelayedDestruction();
+  }
   BuildGraphFor(kind_);
 }
 
@@ -71,10 +76,16 @@ YORIRymRelationExp_var YORVudRuleCheckEditorCmd::CreateRelation() const {
   if (!factory) return nullptr;
   if (kind_ == kRuleKind) return factory->CreateProgram({});
   if (kind_ == kCheckKind) return factory->CreateCheck({});
-  YORRymRaiseExc::RaiseInvalidType();
+  if (kind_ != kEquationsKind) YORRymRaiseExc::RaiseInvalidType();
+  const YORIRymSetOfEquationsFactory_var equationsFactory = factory;
+  return equationsFactory ? equationsFactory->CreateSetOfEquations({}) : nullptr;
 }
 
 YORVudEditorDlg* YORVudRuleCheckEditorCmd::CreateDialog() const {
+  if (kind_ == kEquationsKind) {
+    return new YORVudSetOfEquationsEditorDlgR9(YORMainWindow(), "SetOfEquationsEditorDlgR9", relation_, comment_,
+                                               parser_.get(), publisher_, kDialogStyle | YORDlgGridLayout);
+  }
   return new YORVudRuleCheckEditorDlg(YORMainWindow(), "RuleCheckEditorDlg", relation_, comment_, parser_.get(),
                                       publisher_, kDialogStyle);
 }

@@ -113,6 +113,13 @@ struct Answers : HostState {
     std::set<std::string> temporarilyBroken;  // by name
   } relations;
 
+  // Durations are milliseconds on the loop's clock.
+  struct Solver {
+    bool setsAreComplete = true;
+    std::optional<int> evaluationDuration;  // of the equations, in place of the time that this machine takes
+    std::optional<int> threadDuration;      // with one, the host solves in a thread that lasts so long
+  } solver;
+
   // What every YORRymValuateParameter reports on top of what it finds.
   struct Valuation {
     bool overflow = false;

@@ -1,10 +1,19 @@
 #include "standin/language/Compiler.h"
 
+#include <cmath>
+
 namespace standin::language {
 namespace {
 
 // Of parentheses, signs and blocks within one another. It bounds the compiler's recursion.
 constexpr int kDeepestNesting = 200;
+
+// Parts are measured in millimetres, and kept in metres.
+double UsualSizeOf(const Typing& typing) {
+  constexpr double kMillimetre = 1e-3;
+  const auto powerOfLength = typing.GetDimension().front();
+  return powerOfLength > 0 ? std::pow(kMillimetre, powerOfLength) : 1;
+}
 
 }  // namespace
 
@@ -41,7 +50,7 @@ void Compiler::Equations() {
     const int line = tokens_.Previous().line;
     const Typing right = Sum();
     if (!left.IsNumber() || !left.CommonWith(right)) Fail(line, "WrongOperands", "==", left.Name(), right.Name());
-    EmitAt(line, Operation::Subtract);
+    program_.equationUnits_.push_back(UsualSizeOf(*left.CommonWith(right)));
     if (!tokens_.AtEnd()) tokens_.Expect(U";");
   }
 }

@@ -11,7 +11,7 @@ class Machine {
  public:
   Machine(const Program& program, std::span<YORRymValue> slots, std::span<const YORRymValue> arguments);
 
-  // What is left on the stack: an expression's value, or one difference for each equation.
+  // What is left on the stack: an expression's value, or the two sides of each equation.
   std::vector<YORRymValue> Run() &&;
 
  private:

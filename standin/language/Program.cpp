@@ -50,10 +50,13 @@ YORRymValue Program::Run(std::span<YORRymValue> values, std::span<const YORRymVa
   return results.empty() ? YORRymValue() : std::move(results.back());
 }
 
-std::vector<double> Program::Residuals(std::span<YORRymValue> values) const {
-  std::vector<double> residuals;
-  for (const YORRymValue& difference : Machine(*this, values, {}).Run()) residuals.push_back(difference.AsReal());
-  return residuals;
+std::vector<Program::Sides> Program::Equate(std::span<YORRymValue> values) const {
+  const std::vector<YORRymValue> results = Machine(*this, values, {}).Run();
+  std::vector<Sides> sides;
+  for (std::size_t index = 0; index < EquationCount(); ++index) {
+    sides.push_back({results[2 * index].AsReal(), results[2 * index + 1].AsReal(), equationUnits_[index]});
+  }
+  return sides;
 }
 
 }  // namespace standin::language

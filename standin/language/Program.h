@@ -48,6 +48,13 @@ class Program {
     bool isAssigned = false;
   };
 
+  // Of one equation, in internal units.
+  struct Sides {
+    double left = 0;
+    double right = 0;
+    double unit = 1;  // a usual size for its dimension: 1mm for a length, 1mm2 for an area
+  };
+
   // Throws Error.
   static Program Compile(const YORUnicodeString& text, const Grammar& grammar, const Scope& scope);
 
@@ -60,8 +67,9 @@ class Program {
   // These take a value for each slot and throw Error. Statements assign to `values` and give an unset value.
   YORRymValue Run(std::span<YORRymValue> values, std::span<const YORRymValue> arguments = {}) const;
 
-  // Left side minus right side, for each equation.
-  std::vector<double> Residuals(std::span<YORRymValue> values) const;
+  std::vector<Sides> Equate(std::span<YORRymValue> values) const;
+
+  std::size_t EquationCount() const { return equationUnits_.size(); }
 
  private:
   friend class Compiler;
@@ -96,6 +104,7 @@ class Program {
   std::vector<YORRymValue> constants_;
   std::vector<Function_var> functions_;
   std::vector<Instruction> code_;
+  std::vector<double> equationUnits_;
   YORIRymType_var resultType_;
 };
 

@@ -1,6 +1,7 @@
 #include "Quillbook/host/toolkit/Lists.h"
 
 #include <algorithm>
+#include <numeric>
 
 const YORUnicodeString& YORDlgListControl::GetCell(int line, int column) const {
   static const YORUnicodeString empty;
@@ -125,6 +126,23 @@ void YORDlgMultiList::SetColumnItem(int column, int line, const YORUnicodeString
   LinesChanged();
 }
 
+void YORDlgMultiList::SortLines(int column) {
+  std::vector<int> order(lines_.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, {}, [&](int line) -> const YORUnicodeString& { return GetCell(line, column); });
+
+  const std::vector<int> formerlySelected = GetSelectedLines();
+  std::vector<Line> sorted;
+  std::vector<int> selected;
+  for (const int line : order) {
+    if (std::ranges::binary_search(formerlySelected, line)) selected.push_back(static_cast<int>(sorted.size()));
+    sorted.push_back(std::move(lines_[line]));
+  }
+  lines_ = std::move(sorted);
+  SetSelectedLines(selected);
+  LinesChanged();
+}
+
 void YORDlgMultiList::SetLineIcon(int line, const YORString& iconName) {
   if (!HasLine(line)) return;
   lines_[line].iconName = iconName;
@@ -133,6 +151,7 @@ void YORDlgMultiList::SetLineIcon(int line, const YORString& iconName) {
 
 void YORDlgMultiList::ClickTitle(int column) {
   clickedColumn_ = column;
+  if (HasStyle(YORDlgLstSortable)) SortLines(column);
   Notify(GetColumnTitleNotification());
 }
 

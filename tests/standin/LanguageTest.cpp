@@ -179,12 +179,13 @@ TEST_F(Language, RenderingFollowsNamesAndKeepsTheRest) {
             "let x (Length) // Width\n\tx =  `x`+Wall.1\\t\n`x` = x");
 }
 
-TEST_F(Language, EquationsGiveResiduals) {
+TEST_F(Language, EquationsGiveTheirSides) {
   const Grammar equations{.form = Grammar::Form::Equations, .usage = YORRymUsage::kEquations};
   const Program program = Program::Compile("Count * 2 == 1;\nWidth == 4mm;", equations, *this);
   std::vector<YORRymValue> values{2.5, 0.005};
 
-  EXPECT_THAT(program.Residuals(values), ElementsAre(4, testing::DoubleEq(0.001)));
+  using testing::DoubleEq, testing::FieldsAre;
+  EXPECT_THAT(program.Equate(values), ElementsAre(FieldsAre(5, 1, 1), FieldsAre(0.005, DoubleEq(0.004), DoubleEq(0.001))));
   EXPECT_THAT(Outcome("Count == 1;\nWidth == Count", equations), HasSubstr("line 2: The operator =="));
 }
 

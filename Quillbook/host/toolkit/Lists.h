@@ -135,6 +135,9 @@ class YORDlgMultiList : public YORDlgListControl {
   // A line that does not exist is appended.
   void SetColumnItem(int column, int line, const YORUnicodeString& text);
 
+  // Ascending and stable. With YORDlgLstSortable, a click on a column's title does it too.
+  void SortLines(int column);
+
   // Shown in the first column.
   void SetLineIcon(int line, const YORString& iconName);
   YORString GetLineIcon(int line) const { return HasLine(line) ? lines_[line].iconName : YORString(); }

@@ -1,0 +1,171 @@
+#pragma once
+
+#include <vector>
+
+#include "Quillbook/host/knowledge/SetOfEquations.h"
+#include "Quillbook/relation-editors/YORVudRuleCheckEditorDlg.h"
+
+// The editor of a set of equations. On one page the user writes the text and divides its parameters into known inputs
+// and outputs to solve for; on the other they set the solver's options.
+//
+// The set is inactive while the dialog lives. Parsing and solving hand it the text, the lists and the options at once,
+// and Cancel takes none of that back.
+class YORVudSetOfEquationsEditorDlgR9 : public YORVudRuleCheckEditorDlg {
+  YOR_CLASS(YORVudSetOfEquationsEditorDlgR9, YORVudRuleCheckEditorDlg)
+  static constexpr YORMsgCatalog NLS_FILE{"YORVudGeneralMessages"};
+  static constexpr YORMsgCatalog NLS_FILE2{"YORVudSoEResults"};
+
+  // The relation must be a set of equations. The default text is shown in place of an empty body.
+  YORVudSetOfEquationsEditorDlgR9(YORDialog* parent, YORString name, const YORIRymRelationExp_var& relation,
+                                  YORUnicodeString defaultText, YORRymParser* parser,
+                                  const YORIParmPublisher_var& publisher, YORDlgStyle style);
+  ~YORVudSetOfEquationsEditorDlgR9() override;
+
+  void Build() override { Build(/*withCallbacks=*/true); }
+  virtual void Build(bool withCallbacks);
+
+  // Each may be called again. Without these callbacks the dialog's OK and Apply go straight to its father.
+  virtual void AddNotifications();
+  virtual void RemoveNotifications();
+
+  void SetEditorConst(bool isConst) override;
+  void OnLiteralSelection(const YORIRymParm_var& picked) override;
+
+  // Shows how the set's last solve has ended.
+  virtual void ViewMessage(const YORIRymSetOfEquations_var& set);
+  virtual void ViewDlgMessage(YORSolveStatus status);
+
+  // Cancels, and gives the set back the lists and the options that it had at first. No button leads here.
+  virtual void OnCANCELNotification();
+
+  void OnParameterSelectInWizard();
+
+ protected:
+  // There is no incremental mode, and so no frame for its buttons.
+  void CreateButtonMode() override {}
+  void CreateTextArea() override;
+  void CreateWizard() override;
+  void PutAttachments() override;
+  void BuildEditorTitle() override;
+  void OnOKNotification(YORCommand* sender, YORNotification* notification, void* data) override;
+
+  virtual void BuildOptions();
+
+  // An empty key leaves the title, or the helps, as they are.
+  virtual void SetItemTitle(YORDialog* widget, const YORString& titleKey, const YORString& helpKey);
+
+  // From the set to the widgets, and back.
+  virtual void GetAllAttributes();
+  virtual void SetAllAttributes();
+  virtual void RestoreOldAttributes();
+
+  // In the widgets only.
+  virtual void SetDefaultValues();
+  virtual void OnPrecisionChange();
+
+  virtual void OnInputValueChange();
+  virtual void OnMoveToOutputsNotification();
+  virtual void OnMoveToInputsNotification();
+  virtual void OnSwitchIO();
+  virtual void OnParseIO();
+
+  // The request to solve; and what Apply does where there is a Solve button for that.
+  virtual void OnAPPLYNotification();
+  virtual void OnAPPLYNotification2();
+
+ private:
+  using Parameters = YORListVal<YORIRymParm_var>;
+
+  struct Options {
+    double precision;
+    bool gauss;
+    bool stop;
+    unsigned stopTime;
+    bool errors;
+  };
+
+  static constexpr YORMsgCatalog kTexts{"YORVudSetOfEquationsEditorDlg"};
+
+  // YORVudSetOfEquationsEditorDlgR9.cpp
+  void CreatePages();
+  void CreateMessageFrame();
+  static void SetHelps(YORDialog& widget, const YORString& key);
+  void RemoveLastSemiColon();
+  bool StoreText(YORValidationFlags flags);
+  void HandOverLists(const Parameters& inputs, const Parameters& outputs);
+  void MarkAsUpdated();
+  void MarkAsNotUpdated();
+  void SignalModification();
+
+  // YORVudSetOfEquationsEditorDlgR9Options.cpp
+  YORDlgFrame& AddOptionsFrame(int row, const YORString& name, const YORString& spacerName);
+  void BuildSolverOptions(YORDlgFrame& frame);
+  void BuildStopOptions(YORDlgFrame& frame);
+  void ShowOptions(const Options& options);
+  void OnRestoreDefaultValues();
+  static void Get1Attribute(YORDlgCheckButton& widget, bool value) { widget.SetChecked(value); }
+  static void Get1Attribute(YORDlgEditor& widget, double value) { widget.SetRealValue(value); }
+  static void Get1Attribute(YORDlgSpinner& widget, unsigned value) { widget.SetValue(value); }
+  static bool Set1Attribute(const YORDlgCheckButton& widget) { return widget.IsChecked(); }
+  static double Set1Attribute(const YORDlgEditor& widget) { return widget.GetRealValue(); }
+  static unsigned Set1Attribute(const YORDlgSpinner& widget) { return static_cast<unsigned>(widget.GetValue()); }
+
+  // YORVudSetOfEquationsEditorDlgR9Lists.cpp
+  static bool IsFeatureBound(const YORIRymParm_var& parameter);
+  void BuildInputFrame();
+  YORDlgMultiList* AddList(int column, const YORString& side);
+  void UpdateInputsPanel(bool reparse = false);
+  void FollowParametersOfSet();
+  void Fill(YORDlgMultiList& list, const Parameters& parameters) const;
+  void UpdateInputs();
+  void Move(YORDlgMultiList& from, YORDlgMultiList& to);
+  int FindParmInInputListByItsName(const YORUnicodeString& name) const;
+  void GiveTypedValue(const YORIRymParm_var& input, int line);
+  void ReportParseError();
+
+  // YORVudSetOfEquationsEditorDlgR9Solving.cpp
+  bool CheckIfCanBeEvaluated();
+  bool Commit();
+  void SubscribeDelayedRun();
+  void SettleSynchronization();
+  void DelayedRun();
+  void SolveHere();
+  void WatchThread(const YORThreads_var& thread);
+
+  const YORIRymSetOfEquations_var set_;
+  Parameters inputs_;
+  Parameters outputs_;
+
+  // As the set was when the dialog opened.
+  const Parameters restoreInputs_;
+  const Parameters restoreOutputs_;
+  Options savedOptions_{};
+  bool activeAtOpening_ = true;
+
+  bool owesActivity_ = false;  // it has deactivated the set, and no OK has ended that
+  std::vector<YORCallback> callbacks_;
+
+  YORDlgTabContainer* tabs_ = nullptr;
+  YORDlgTabPage* editorsPage_ = nullptr;
+  YORDlgFrame* editorsFrame_ = nullptr;
+  YORDlgFrame* wizardFrame_ = nullptr;
+  YORDlgFrame* inputsFrame_ = nullptr;
+  YORDlgMultiList* inputsList_ = nullptr;
+  YORDlgMultiList* outputsList_ = nullptr;
+  YORDlgPushButton* parseButton_ = nullptr;
+  YORDlgPushButton* moveToInputsButton_ = nullptr;
+  YORDlgPushButton* moveToOutputsButton_ = nullptr;
+  YORDlgPushButton* switchButton_ = nullptr;
+
+  YORDlgTabPage* optionsPage_ = nullptr;
+  YORDlgEditor* precisionField_ = nullptr;
+  YORDlgCheckButton* gaussCheck_ = nullptr;
+  YORDlgCheckButton* stopCheck_ = nullptr;
+  YORDlgSpinner* timeSpinner_ = nullptr;
+  YORDlgPushButton* defaultButton_ = nullptr;
+
+  // Null before YORRymVersion13.
+  YORDlgCheckButton* errorsCheck_ = nullptr;
+  YORDlgPushButton* solveButton_ = nullptr;
+  YORDlgLabel* messageLabel_ = nullptr;
+};
