@@ -39,7 +39,8 @@ YORVudRuleCheckEditorCmd::YORVudRuleCheckEditorCmd(YORVudEditorDlg* dialog, YORS
                                    std::move(comment), behavior, mode),
       kind_(std::move(kind)) {}
 
-YORVudRuleCheckEditorCmd::YORVudRuleCheckEditorCmd(YORString kind) : YORVudNamedRelationEditorCmd(kName), kind_(std::move(kind)) {}
+YORVudRuleCheckEditorCmd::YORVudRuleCheckEditorCmd(YORString kind)
+    : YORVudNamedRelationEditorCmd(kName), kind_(std::move(kind)) {}
 
 void YORVudRuleCheckEditorCmd::BuildGraph() {
   const KindTraits traits = TraitsOf(kind_);

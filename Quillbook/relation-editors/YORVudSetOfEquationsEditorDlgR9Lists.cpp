@@ -42,8 +42,8 @@ void YORVudSetOfEquationsEditorDlgR9::BuildInputFrame() {
   inputsList_ = AddList(kInputsColumn, "Inputs");
   inputsList_->SetColumnEditable(kValueColumn, true);
 
-  auto* buttons = inputsFrame_->Add<YORDlgFrame>({kListRow, kButtonsColumn}, "ButtonFrame",
-                                                 YORDlgFraNoBorder | YORDlgGridLayout);
+  auto* buttons =
+      inputsFrame_->Add<YORDlgFrame>({kListRow, kButtonsColumn}, "ButtonFrame", YORDlgFraNoBorder | YORDlgGridLayout);
   auto addButton = [buttons, row = 0](const char* name, const char* icon, const YORString& helpKey) mutable {
     auto* button = buttons->Add<YORDlgPushButton>({.row = row++}, name);
     button->SetIconName(icon);
@@ -167,7 +167,8 @@ void YORVudSetOfEquationsEditorDlgR9::OnSwitchIO() {
 
 void YORVudSetOfEquationsEditorDlgR9::OnLiteralSelection(const YORIRymParm_var& picked) {
   if (picked) {
-    for (YORDlgMultiList* list : {inputsList_, outputsList_}) SelectRowsNamed(*list, {picked->RelativeName(publisher_)});
+    for (YORDlgMultiList* list : {inputsList_, outputsList_})
+      SelectRowsNamed(*list, {picked->RelativeName(publisher_)});
   }
   YORVudRuleCheckEditorDlg::OnLiteralSelection(picked);
 }

@@ -36,7 +36,8 @@ void YORVudStopSolvingSetOfEquationsDlg::Build() {
   if (YORRymVersion13() && set_ && set_->GetSearchCount() > 1) {
     remaining_ = AddTimeRow(kRemainingRow, "exp");
     Add<YORDlgLabel>({kSolutionsRow, kTitleColumn}, "SolLabel");
-    solutions_ = Add<YORDlgLabel>({.row = kSolutionsRow, .column = kHoursColumn, .columnSpan = kSecondsColumn}, "SolValue");
+    solutions_ =
+        Add<YORDlgLabel>({.row = kSolutionsRow, .column = kHoursColumn, .columnSpan = kSecondsColumn}, "SolValue");
   }
   SetGridColumnResizable(kTitleColumn);
   SetButtonTitle(YORDlgButton::OK, kTexts("Stop"));

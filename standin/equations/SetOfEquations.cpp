@@ -120,6 +120,15 @@ Relation::ParameterList SetOfEquations::OutputsOfBody() const {
   return outputs;
 }
 
+// The body that comes back finds its inputs in place, and so divides its parameters as it did.
+std::function<void()> SetOfEquations::RememberBody() {
+  return [self = RelationExp_var(this), this, inputs = InputList(), restoreBody = RelationExp::RememberBody()] {
+    const auto isRemoved = [](const Parameter_var& input) { return input->IsRemoved(); };
+    if (!self->IsRemoved() && std::ranges::none_of(inputs, isRemoved)) Connect(inputs, {});
+    restoreBody();
+  };
+}
+
 void SetOfEquations::SetInputParameters(const YORListVal<YORIRymParm_var>& inputs) {
   const YORIdentitySet given(inputs);
   Divide([&](const Parameter_var& parameter) { return !given.Contains(parameter); });
@@ -134,7 +143,8 @@ void SetOfEquations::SetOutputParameters(const YORListVal<YORIRymParm_var>& outp
 void SetOfEquations::Divide(const std::function<bool(const Parameter_var&)>& isOutput) {
   ParameterList inputs;
   ParameterList outputs;
-  for (const Parameter_var& each : SlotParameters()) (IsNumber(each) && isOutput(each) ? outputs : inputs).push_back(each);
+  for (const Parameter_var& each : SlotParameters())
+    (IsNumber(each) && isOutput(each) ? outputs : inputs).push_back(each);
   outcome_ = {};
   if (inputs == InputList() && outputs == OutputList()) return;
   Connect(std::move(inputs), std::move(outputs));

@@ -13,6 +13,7 @@ class SetOfEquations : public RelationExp, public YORIRymSetOfEquations {
 
   language::Grammar GetGrammar() const override;
   void Activate() override { SetActive(true); }
+  std::function<void()> RememberBody() override;
   void SaveState(Properties& state) const override;
   void FinishLoading(const Properties& state) override;
 

@@ -94,11 +94,11 @@ void Solver::Descend(Point& point) {
   std::vector<double> work1(n), work2(n), work3(n), work4(m);
   std::vector<int> pivots(n);
   int evaluations = 0;
-  const int outcome = lmdif(&Solver::OnEvaluation, this, m, n, point.data(), residuals.data(), kConvergence,
-                            kConvergence, /*gtol=*/0, kIterationsPerSearch * (n + 1), /*epsfcn=*/0, scales.data(),
-                            kScaledByItself, problem_.takesFullSteps ? kFullStep : kCautiousStep, /*nprint=*/0,
-                            &evaluations, jacobian.data(), m, pivots.data(), projected.data(), work1.data(),
-                            work2.data(), work3.data(), work4.data());
+  const int outcome =
+      lmdif(&Solver::OnEvaluation, this, m, n, point.data(), residuals.data(), kConvergence, kConvergence, /*gtol=*/0,
+            kIterationsPerSearch * (n + 1), /*epsfcn=*/0, scales.data(), kScaledByItself,
+            problem_.takesFullSteps ? kFullStep : kCautiousStep, /*nprint=*/0, &evaluations, jacobian.data(), m,
+            pivots.data(), projected.data(), work1.data(), work2.data(), work3.data(), work4.data());
   if (outcome == kAbort) result_.status = YORSolveStatus::Interrupted;
 }
 
@@ -112,9 +112,9 @@ int Solver::OnEvaluation(void* solver, int rowCount, int unknownCount, const dou
 void Solver::WriteResiduals(std::span<const double> point, std::span<double> residuals) {
   Values values = ValuesAt(point);
   try {
-    const auto rest = std::ranges::transform(problem_.program.Equate(values), residuals.begin(), [](const Sides& sides) {
-      return (sides.left - sides.right) / sides.unit;
-    });
+    const auto rest =
+        std::ranges::transform(problem_.program.Equate(values), residuals.begin(),
+                               [](const Sides& sides) { return (sides.left - sides.right) / sides.unit; });
     std::fill(rest.out, residuals.end(), 0);
   } catch (const language::Error&) {
     std::ranges::fill(residuals, kHugeResidual);

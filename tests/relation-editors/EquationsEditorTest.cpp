@@ -13,6 +13,11 @@ constexpr const char* kStopDialog = "YORVudStopSolvingSetOfEquationsDlg";
 
 std::string Outcome(const char* key) { return YORGetNlsString("YORRymWispRootTerm", key).Utf8(); }
 
+Reply ToldSolved() { return Told("YORRymWispRootTerm", "SolvingSuccess"); }
+Reply ToldMissing(const std::string& what) {
+  return Told("YORVudGeneralMessages", "Missing" + what + "Warning.Explanation");
+}
+
 std::string TimeIn(const DialogDriver& dialog, const std::string& prefix = {}) {
   return dialog.Text(prefix + "Hours") + ":" + dialog.Text(prefix + "Minutes") + ":" + dialog.Text(prefix + "Seconds");
 }
@@ -55,10 +60,9 @@ TEST_F(EquationsEditor, NewSetIsParsedSolvedAndStaysActive) {
   MoveToInputs(editor, {"c"});
   EXPECT_THAT(editor.List(kInputs).Selected(), ElementsAre("c"));
   editor.List(kInputs).EditCell("c", 1, "10");
-  editor.Push("Solve");
+  editor.Push("Solve", Answering(ToldSolved()));
   EXPECT_THAT(editor.List(kOutputs).Column(1), ElementsAre("6", "4"));
   EXPECT_EQ(editor.Text("MsgText"), Outcome("SolvingSuccess"));
-  EXPECT_THAT(TakeMessages(), ElementsAre(MessageFrom("", "Information", Outcome("SolvingSuccess"))));
   EXPECT_FALSE(user.Dialog(kStopDialog).Exists());
   EXPECT_TRUE(YORVudServices::IsParseForced());
 
@@ -110,17 +114,15 @@ TEST_F(EquationsEditor, CancelledNewSetLeavesNothing) {
 
 TEST_F(EquationsEditor, SetThatCannotBeSolvedIsRefusedWithAReason) {
   auto editor = Create().Enter(kText, "a == 1");
-  editor.Push("Solve").Ok();
-  EXPECT_THAT(TakeMessages(), ElementsAre(MessageFrom("", "Warning", "no inputs and no outputs")));
+  editor.Push("Solve", Answering(ToldMissing("IOParameters")));
+  editor.Ok(Answering(ToldMissing("IOParameters")));
 
-  editor.Push(kParse).Enter(kText, "a == 1;\nb == d").Push(kParse);
-  EXPECT_THAT(TakeMessages(), ElementsAre(MessageFrom("System", "Error", ": 2\n")));
+  editor.Push(kParse).Enter(kText, "a == 1;\nb == d").Push(kParse, Answering(Told(": 2\n")));
   EXPECT_THAT(editor.List(kOutputs).Lines(), ElementsAre("a"));
-  editor.Ok(Answering(Told("YORVudGeneralMessages", "MissingParametersWarning.Explanation")));
+  editor.Ok(Answering(ToldMissing("Parameters")));
 
   answers.solver.setsAreComplete = false;
-  editor.Enter(kText, "a == 1").Push("Solve");
-  EXPECT_THAT(TakeMessages(), ElementsAre(MessageFrom("", "Warning", "is missing")));
+  editor.Enter(kText, "a == 1").Push("Solve", Answering(ToldMissing("Parameters")));
   EXPECT_EQ(a.Text(), "0");
   editor.Cancel(Answering(Discarding()));
 }
@@ -129,7 +131,8 @@ TEST_F(EquationsEditor, SetThatIsUnsafeToSaveKeepsItsText) {
   const auto system = Existing();
   answers.storage.whySavingIsUnsafe = "Checked in";
   auto editor = user.DoubleClick(system).Enter(kText, "a == 7");
-  editor.Push("Solve", Answering(Told("Checked in"))).Ok(Answering(Told("Checked in")));
+  editor.Push("Solve", Answering(Told("Checked in")));
+  editor.Ok(Answering(Told("Checked in")));
   EXPECT_EQ(editor.Text("MsgText"), "");
   EXPECT_FALSE(system->IsActive());
   editor.Cancel(Answering(Discarding()));
@@ -142,12 +145,10 @@ TEST_F(EquationsEditor, OutputOfAnotherRelationIsNoSuccess) {
   part.AddFormula(b, "3");
   auto editor = Parsed("a == b + 1");
   MoveToInputs(editor, {"b"});
-  editor.Push("Solve");
-  TakeMessages();
+  editor.Push("Solve", Answering(ToldSolved()));
 
-  editor.Push("SwitchIOPushButton").Push("Solve");
+  editor.Push("SwitchIOPushButton").Push("Solve", Answering(Told("another relation drives b")));
   EXPECT_EQ(editor.Text("MsgText"), "");
-  EXPECT_THAT(TakeMessages(), ElementsAre(MessageFrom("System", "Error")));
   editor.Cancel(Answering(Discarding()));
 }
 
@@ -202,12 +203,10 @@ TEST_F(EquationsEditor, TypedInputGetsItsUnit) {
   auto inputs = editor.List(kInputs);
   inputs.EditCell("Width", 1, "12");
   EXPECT_EQ(width.Text(), "12mm");
-  inputs.EditCell("Width", 1, "13mm").EditCell("Width", 1, "2in");
-  EXPECT_THAT(TakeMessages(), ElementsAre(MessageFrom("Width", "Error", "2inmm")));
+  inputs.EditCell("Width", 1, "13mm").EditCell("Width", 1, "2in", Answering(Told("2inmm")));
 
   width->SetLocked(true);
-  inputs.EditCell("Width", 1, "14");
-  EXPECT_THAT(TakeMessages(), ElementsAre(MessageFrom("Width", "Error", "locked")));
+  inputs.EditCell("Width", 1, "14", Answering(Told("YORVudSetOfEquationsEditorDlg", "ReadOnlyInput")));
   EXPECT_THAT(inputs.Row("Width"), ElementsAre("Width", "13mm"));
   editor.Cancel(Answering(Discarding()));
 }
@@ -262,29 +261,27 @@ TEST_F(EquationsEditor, ApplySolvesOnlyWhereThereIsNoSolveButton) {
   editor.Apply();
   EXPECT_EQ(a.Text(), "1");
   EXPECT_TRUE(System()->IsSynchronous());
-  EXPECT_THAT(TakeMessages(), IsEmpty());
   editor.Cancel();
 }
 
 TEST_F(EquationsEditor, ReportMarksTheEquationsThatFail) {
-  auto editor = Parsed("a == 1;\nb * b == -1");
-  editor.SelectPage("Options").Check("ErrorsValue").Push("Solve");
+  auto editor = Parsed("b * b == -1;\na == 1");
+  editor.SelectPage("Options").Check("ErrorsValue").Push("Solve", Answering(Told("SetOfEquations", "NoSolution")));
   EXPECT_THAT(editor.Text("MsgText"), HasSubstr("Only some"));
-  TakeMessages();
 
   auto report = user.Dialog("YORVudSoEResults");
   EXPECT_FALSE(report.Has("StateIconOK") || report.Shows("AllConstraintList"));
   EXPECT_EQ(report.Text("StateText2"), "Equations satisfied: 1 of 2");
   EXPECT_EQ(report.Text("StateText8"), "");
   auto list = report.Push("MoreButton").List("AllConstraintList");
-  EXPECT_THAT(list.Row(1), ElementsAre("x", "3", "b * b == -1"));
-  EXPECT_THAT(list.Row(0), ElementsAre(" ", "1", "a == 1"));
+  EXPECT_THAT(list.Row(0), ElementsAre("x", "2", "b * b == -1"));
+  EXPECT_THAT(list.Row(1), ElementsAre(" ", "2", "a == 1"));
+  EXPECT_THAT(list.ClickTitle(2).Column(2), ElementsAre("a == 1", "b * b == -1"));
   EXPECT_FALSE(report.CanUse("MoreButton"));
   report.Ok();
 
   editor.SelectPage("Editors").Enter(kText, "b + a == 1").Push("Solve");
   EXPECT_EQ(editor.Text("MsgText"), Outcome("AllSolutionsFound"));
-  EXPECT_THAT(TakeMessages(), IsEmpty());
   EXPECT_FALSE(user.TopDialog().Has("StateIconKO"));
   user.TopDialog().Close();
   editor.Cancel(Answering(Discarding()));
@@ -302,17 +299,15 @@ TEST_F(EquationsEditor, LongSolveShowsAStopDialogThatInterruptsIt) {
     EXPECT_EQ(TimeIn(stop, "exp"), "0:00:19");
     stop.Ok();
   };
-  editor.Push("Solve");
+  editor.Push("Solve", Answering(Told("SetOfEquations", "Interrupted")));
   EXPECT_EQ(repaintsUnseen, 3);  // as it is built, and at 350 and 700 ms
   EXPECT_EQ(editor.Text("MsgText"), Outcome("Interruption"));
   EXPECT_EQ(a.Text(), "0");
-  TakeMessages();
 
   user.onDisplayUpdate = nullptr;
-  editor.Push("Solve");
+  editor.Push("Solve", Answering(ToldSolved()));
   EXPECT_EQ(a.Text(), "1");
   EXPECT_FALSE(user.Dialog(kStopDialog).Exists());
-  TakeMessages();
   editor.Ok();
 }
 

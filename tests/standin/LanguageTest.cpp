@@ -185,7 +185,8 @@ TEST_F(Language, EquationsGiveTheirSides) {
   std::vector<YORRymValue> values{2.5, 0.005};
 
   using testing::DoubleEq, testing::FieldsAre;
-  EXPECT_THAT(program.Equate(values), ElementsAre(FieldsAre(5, 1, 1), FieldsAre(0.005, DoubleEq(0.004), DoubleEq(0.001))));
+  EXPECT_THAT(program.Equate(values),
+              ElementsAre(FieldsAre(5, 1, 1), FieldsAre(0.005, DoubleEq(0.004), DoubleEq(0.001))));
   EXPECT_THAT(Outcome("Count == 1;\nWidth == Count", equations), HasSubstr("line 2: The operator =="));
 }
 
