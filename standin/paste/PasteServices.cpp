@@ -126,11 +126,7 @@ void YORRymProxiesServices::AddRefProxy(const YORBaseUnknown_var& object, std::s
 
 void YORRymParmServices::AddToPublisher(const YORBaseUnknown_var& object, const YORIParmPublisher_var& publisher) {
   const bool isRoot = publisher.Answers<YORILiteralsRoot>();
-  const bool showsNoParameters = publisher.Answers<YORIRymRelationSet>() || publisher.Answers<YORIRymMacrosSet>() ||
-                                 publisher.Answers<YORIRymOptimizationSet>();
-  if ((isRoot || showsNoParameters) && object.Answers<YORIRymParm>()) {
-    return AddToCurrentParameterSet(object, GetLocalLiteralsRoot(publisher));
-  }
+  if (isRoot && object.Answers<YORIRymParm>()) return AddToCurrentParameterSet(object, publisher);
   if (isRoot && object.Answers<YORIRymRelation>()) return AddToCurrentRelationSet(object, publisher);
   publisher->Append(object);
 }

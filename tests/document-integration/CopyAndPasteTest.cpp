@@ -75,7 +75,7 @@ TEST_F(CopyAndPaste, RelationsAndRepeatedPastesShareOneLocalCopyWhileItIsThere) 
   const TestRelation check = part.AddCheck("Tall", "Height > 1mm");
   edit.Copy({width, check});
   edit.Paste(cover);
-  edit.Paste(cover.RelationSet());
+  edit.Paste(cover);
   EXPECT_THAT(cover.ParameterSet().ChildNames(), ElementsAre("Width", "Height", "Width.1"));
   EXPECT_THAT(cover.RelationSet().ChildNames(), ElementsAre("Tall", "Formula.1", "Tall.1", "Formula.2"));
 

@@ -65,8 +65,7 @@ void AddRefProxy(const YORBaseUnknown_var& object, std::string_view kind, std::s
 }  // namespace YORRymProxiesServices
 
 namespace YORRymParmServices {
-// Appends it as the user would expect: a root keeps parameters and relations in its current sets, and a parameter goes
-// there too from a set of another kind.
+// Appends it as the user would expect: a root keeps parameters and relations in its current sets.
 void AddToPublisher(const YORBaseUnknown_var& object, const YORIParmPublisher_var& publisher);
 }  // namespace YORRymParmServices
 
