@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Quillbook/design-tables/YORCreateDTDialog.h"
+#include "Quillbook/design-tables/YORModifyDTCmd.h"
 #include "Quillbook/host/documents/FilePaths.h"
 #include "Quillbook/host/documents/SourceControl.h"
 #include "Quillbook/host/frame/Boxes.h"
@@ -59,6 +60,7 @@ void YORCreateDTDialog::OnFileOK() {
   if (!succeeded_) return SendToFather(GetDiaCANCELNotification());
 
   RecordCreation();
+  new YORModifyDTCmd(table_, /*isCreation=*/true);
   SendToFather(GetDiaOKNotification());
 }
 

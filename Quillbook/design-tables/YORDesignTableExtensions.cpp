@@ -1,9 +1,11 @@
 #include "Quillbook/design-tables/YORDesignTableExtensions.h"
 
+#include "Quillbook/design-tables/YORModifyDTCmd.h"
 #include "Quillbook/host/component/Dictionary.h"
 #include "Quillbook/host/documents/FileDocuments.h"
 #include "Quillbook/host/documents/FilePaths.h"
 #include "Quillbook/host/documents/LinkEditing.h"
+#include "Quillbook/host/frame/ApplicationFrame.h"
 #include "Quillbook/host/knowledge/Switches.h"
 #include "Quillbook/host/sheets/DesignTable.h"
 
@@ -46,10 +48,18 @@ YORUnicodeString DocumentNameOf(const YORUnicodeString& path) {
 
   const YORIWKDUniqueFileNameManager_var manager = YORInstantiateComponent(YORIWKDUniqueFileNameManager::kComponent);
   const auto uniqueName = manager && manager->IsAvailable() ? manager->GetUniqueName(document) : std::nullopt;
-  return uniqueName.value_or(YORSplitPathEx(document->GetPath()).fileName);
+  return uniqueName ? *uniqueName : document->GetDocumentName().value_or("");
 }
 
 }  // namespace
+
+YORCommand* YORDesignTableEdit::Activate(const YORPathElement& path) {
+  const YORIDesignTable_var table = path.Leaf();
+  if (!table) return nullptr;
+  table->ForceRestoreIfNeeded();
+  YORApplicationFrame::SetBusyCursor();
+  return new YORModifyDTCmd(table, /*isCreation=*/false);
+}
 
 void YORDesignTableGraphModify::ProcessAfterAction() {
   RecordContext() ? YORNodeExtension::ProcessAfterAction() : ProcessAfterSelect();

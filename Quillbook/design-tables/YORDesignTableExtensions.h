@@ -3,6 +3,12 @@
 
 #include "Quillbook/document-integration/YORPuxNavigAdapter.h"
 #include "Quillbook/document-integration/YORRymGraphModify.h"
+#include "Quillbook/host/frame/ObjectMenu.h"
+
+class YORDesignTableEdit : public YORExtIEdit {
+ public:
+  YORCommand* Activate(const YORPathElement& path) override;
+};
 
 class YORDesignTableGraphModify : public YORRymGraphModify {
  public:

@@ -16,6 +16,9 @@ YOR_REGISTER_COMMAND(YORModifyDTCmd);
 
 // Tables in the tree
 
+YOR_REGISTER_CLASS(YORDesignTableEdit, DataExtension, YORExtIEdit, "DesignTable");
+YOR_REGISTER_TIE(YORDesignTableEdit, YORIEdit);
+
 YOR_REGISTER_CLASS(YORDesignTableGraphModify, DataExtension, YORNodeExtension, "DesignTable_node");
 YOR_REGISTER_TIE(YORDesignTableGraphModify, YORINavigElement);
 YOR_REGISTER_TIE(YORDesignTableGraphModify, YORINavigModify);

@@ -22,10 +22,14 @@ class TableCreation : public UserTest {
     return user.TopDialog();
   }
 
-  void FromFile(DialogDriver dialog, const std::filesystem::path& file, const Answering& = Answering()) {
+  // Answers the dialog that is then in front.
+  DialogDriver FromFile(DialogDriver dialog, const std::filesystem::path& file,
+                        const Answering& = Answering(AssociateByName(No))) {
     dialog.Ok();
-    ChooseFile(file);
+    return ChooseFile(file);
   }
+
+  static Reply AssociateByName(YORAnswer answer) { return Asked("YORModifyDTDialog", "AssociationsMsg", answer); }
 
   TestTable Table(const char* name = "T1") const { return TestTable(part.Find(name)); }
 
@@ -42,6 +46,21 @@ class TableCreation : public UserTest {
   const std::string before = part.Snapshot();
   const std::size_t featureCount = part.Document().Content().Features().size();
 };
+
+TEST_F(TableCreation, FromAFileGoesOnToTheEditionWhichADoubleClickReopens) {
+  auto edition = FromFile(Open(), sheet, Answering(AssociateByName(Yes)));
+  EXPECT_THAT(Table().Associations(), ElementsAre("Width=Width", "Count=Count"));
+  EXPECT_THAT(edition.List("ConfigurationsMultilist").Lines(), ElementsAre("<1>", "2", "3"));
+  edition.List("ConfigurationsMultilist").SelectRow("2");
+  edition.Ok();
+  EXPECT_EQ(width.Text() + " " + count.Text(), "10mm 5");
+  EXPECT_EQ(NodeOf(Table()).Label(), "T1 [t.txt]");
+  EXPECT_FALSE(user.ActiveCommand());
+
+  folder.Write("t.txt", "Width\tCount\n1mm\t1\n4mm\t4\n");
+  EXPECT_THAT(NodeOf(Table()).DoubleClick().List("ConfigurationsMultilist").Lines(), ElementsAre("1", "<2>"));
+  EXPECT_EQ(width.Text(), "4mm");
+}
 
 TEST_F(TableCreation, FromAFileGivesANamedTableAndAJournalLine) {
   answers.journal.isActive = answers.designTables.copyModeSetting = true;
@@ -60,7 +79,7 @@ TEST_F(TableCreation, FromAFileGivesANamedTableAndAJournalLine) {
 
 TEST_F(TableCreation, FromCurrentValuesWritesAFileThatNoOtherTableMayOverwrite) {
   EXPECT_EQ(ChooseParameters(Open("Table 7"), {"Width", "Count"}).Text("FileName"), "Table7");
-  ChooseFile(folder / "Table7");
+  ChooseFile(folder / "Table7").Ok();
   EXPECT_EQ(folder.Read("Table7.txt"), "Width (mm)\tCount\n12.5\t7\n");
   EXPECT_THAT(Table("Table 7").Associations(), ElementsAre("Width=Width", "Count=Count"));
   EXPECT_EQ(width->DrivingRelation(), Table("Table 7"));
@@ -125,13 +144,14 @@ TEST_F(TableCreation, DrivenParameterKeepsAHorizontalTableInactive) {
   EXPECT_EQ(folder.Read("h.csv"), "Width (mm),12.5\nCount,3\n");
   EXPECT_THAT(Table().Associations(), SizeIs(2));
   EXPECT_FALSE(Table()->IsActive());
+  EXPECT_THAT(TakeMessages(), ElementsAre(MessageFrom("T1", "Error", "Count")));
 }
 
 TEST_F(TableCreation, EveryFailureSaysWhyAndLeavesNothing) {
   FromFile(Open(), folder.Write("Data.XLSX", "x"), Answering(Told(kCatalog, "LinkError")));
   ExpectNothingCreated();
 
-  FromFile(Open(), folder.Write("bad.txt", "A\tA\n"));
+  FromFile(Open(), folder.Write("bad.txt", "A\tA\n"), Answering());
   EXPECT_THAT(TakeMessages(), ElementsAre(MessageFrom("T1", "Error", "bad.txt, line 1")));
   ExpectNothingCreated();
 
@@ -149,7 +169,7 @@ TEST_F(TableCreation, EveryFailureSaysWhyAndLeavesNothing) {
 
 TEST_F(TableCreation, SpreadsheetGetsItsSheetIndexAndItsNameInDataManagement) {
   answers.chosenDocuments.dataManagementName = "id7";
-  FromFile(Open().Enter("SheetIndexEditor", "2"), AddWorkbook(folder / "w.xlsx", {"First\n", "Second\n"}));
+  FromFile(Open().Enter("SheetIndexEditor", "2"), AddWorkbook(folder / "w.xlsx", {"First\n", "Second\n1\n"})).Ok();
   EXPECT_THAT(Table()->ColumnNames(), ElementsAre("Second"));
   EXPECT_EQ(NodeOf(Table().Sheet()).Label(), "Sheet (2)");
   EXPECT_EQ(Table().Sheet()->GetSourceName(), YOROctetSequence({'i', 'd', '7'}));
