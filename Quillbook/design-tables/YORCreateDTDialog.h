@@ -10,8 +10,8 @@ class YORRymChooseParametersDlg;
 class YORRymSelectionCmd;
 
 // Asks for the name, comment, source and destination of a new design table, then for its parameters if they are its
-// source, then for its file. Once the table works it starts its edition and sends its father OK; it sends Cancel when the user or a failure ends
-// it.
+// source, then for its file. Once the table works it starts its edition and sends its father OK; it sends Cancel when
+// the user or a failure ends it.
 class YORCreateDTDialog : public YORFrmDialog {
   YOR_CLASS(YORCreateDTDialog, YORFrmDialog)
   YOR_RESOURCES(YORCreateDTDialog, YORFrmDialog)
