@@ -7,6 +7,9 @@
 
 YORUnicodeString YORGetLoginName();
 
+// The processor time used so far, in ticks of a millisecond. Unlike the loop's clock, it runs during long work.
+long long YORGetProcessorTicks();
+
 class YORTime {
  public:
   static YORTime Now();

@@ -5,7 +5,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSlider>
-#include <QTextBrowser>
 
 #include "desk/views/View.h"
 #include "standin/toolkit/Input.h"
@@ -133,28 +132,6 @@ class SliderView : public ViewOf<YORDlgSlider, QWidget> {
   QLabel* value_ = new QLabel(qt_);
 };
 
-class HtmlView : public ViewOf<YORDlgHtmlView, Sized<QTextBrowser>> {
- public:
-  explicit HtmlView(YORDlgHtmlView& model) : ViewOf(model) {}
-
- private:
-  void Refresh() override {
-    constexpr int kUsualWidth = 80;
-    constexpr int kUsualHeight = 22;
-    const QSize wanted(WidthOf(PositiveOr(model_->GetVisibleTextWidth(), kUsualWidth)),
-                       HeightOf(PositiveOr(model_->GetVisibleTextHeight(), kUsualHeight)));
-    qt_->SetSizes(wanted, wanted / 2);
-
-    const std::pair page(model_->GetPage(), model_->GetRefreshCount());
-    if (std::exchange(shownPage_, page) == page) return;
-    if (page.first.empty()) return qt_->clear();
-    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(page.first));
-    qt_->source() == url ? qt_->reload() : qt_->setSource(url, QTextDocument::HtmlResource);
-  }
-
-  std::pair<std::filesystem::path, int> shownPage_;
-};
-
 }  // namespace
 
 View* MakeControlView(YORDialog& model) {
@@ -163,7 +140,7 @@ View* MakeControlView(YORDialog& model) {
   if (auto* button = dynamic_cast<YORDlgCheckButton*>(&model)) return new CheckButtonView(*button);
   if (auto* button = dynamic_cast<YORDlgRadioButton*>(&model)) return new RadioButtonView(*button);
   if (auto* slider = dynamic_cast<YORDlgSlider*>(&model)) return new SliderView(*slider);
-  if (auto* page = dynamic_cast<YORDlgHtmlView*>(&model)) return new HtmlView(*page);
+  if (auto* page = dynamic_cast<YORDlgHtmlView*>(&model)) return MakeHtmlView(*page);
   return nullptr;
 }
 

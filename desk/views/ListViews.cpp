@@ -47,7 +47,7 @@ class LinesModel : public QAbstractTableModel {
     constexpr int kSampledLines = 200;
     int width = metrics.horizontalAdvance(ToQt(Column(column).title));
     for (int line = 0; line < std::min(rows_, kSampledLines); ++line) {
-      const int icon = column == 0 && table_ && !table_->GetLineIcon(line).empty() ? kIconRoom : 0;
+      const int icon = table_ && !table_->GetCellIcon({line, column}).empty() ? kIconRoom : 0;
       width = std::max(width, icon + metrics.horizontalAdvance(ToQt(list_->GetCell(line, column))));
     }
     return std::min(width, kWidestColumn * metrics.horizontalAdvance('0'));
@@ -63,7 +63,7 @@ class LinesModel : public QAbstractTableModel {
       case Qt::DisplayRole: return ToQt(text).replace('\n', ' ');
       case Qt::EditRole: return ToQt(text);
       case Qt::ToolTipRole: return text.Length() > kWidestColumn / 2 ? ToolTip(text) : QVariant();
-      case Qt::DecorationRole: return LineIcon(at);
+      case Qt::DecorationRole: return CellIcon(at);
       default: return {};
     }
   }
@@ -84,8 +84,8 @@ class LinesModel : public QAbstractTableModel {
   std::function<void(const YORDlgMultiList::Position&, const YORUnicodeString&)> onEdit;
 
  private:
-  QVariant LineIcon(const QModelIndex& at) const {
-    const YORString name = table_ && at.column() == 0 ? table_->GetLineIcon(at.row()) : YORString();
+  QVariant CellIcon(const QModelIndex& at) const {
+    const YORString name = table_ ? table_->GetCellIcon({at.row(), at.column()}) : YORString();
     return name.empty() ? QVariant() : QVariant(Icon(name));
   }
 

@@ -77,6 +77,8 @@ View* MakeControlView(YORDialog& model);
 View* MakeFieldView(YORDialog& model);
 View* MakeListView(YORDialog& model);
 
+View* MakeHtmlView(YORDlgHtmlView& model);
+
 // Whatever is no control is a container.
 View* MakeContainerView(YORDialog& model);
 

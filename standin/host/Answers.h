@@ -165,6 +165,7 @@ struct Answers : HostState {
   struct System {
     std::optional<std::string> loginName;
     std::optional<std::time_t> now;
+    std::optional<int> ticksPerClockReading;  // the processor clock then moves only by being read
   } system;
 
   struct Journal {

@@ -26,6 +26,7 @@ void Propagation::After(const std::function<void()>& changes) {
 void Propagation::Run() {
   if (running_) return;
   const YORScopedValue running(running_, true);
+  const YORScopeExit endRound([this] { ++round_; });
   while (!waiting_.empty()) {
     std::vector<Relation_var> plan = Plan();
     const YORScopeExit forgetTheRest([&plan] {

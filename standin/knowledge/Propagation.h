@@ -30,11 +30,15 @@ class Propagation : public HostState {
   // How many times a change has had a relation evaluated.
   long long Evaluations() const { return evaluations_; }
 
+  // The same for all the evaluations that one change brings about.
+  long long Round() const { return round_; }
+
  private:
   std::vector<Relation_var> Plan();
 
   std::vector<Relation_var> waiting_;
   long long evaluations_ = 0;
+  long long round_ = 0;
   bool running_ = false;
   bool updating_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "Quillbook/host/knowledge/Errors.h"
 #include "standin/commands/UndoLog.h"
+#include "standin/debugging/EvaluationTrace.h"
 #include "standin/documents/Container.h"
 #include "standin/documents/Document.h"
 #include "standin/host/Answers.h"
@@ -257,8 +258,11 @@ bool Relation::Update() {
 
 bool Relation::ComputeAndReport() {
   if (!active_ || dormant_) return true;
-  const auto fail = [this](const YORUnicodeString& message) {
+  std::optional<EvaluationTrace> trace;
+  if (DebugSession::Current().IsWatching() && CanCompute()) trace.emplace(*this);
+  const auto fail = [&](const YORUnicodeString& message) {
     SetUpToDate(false);
+    if (trace) trace->Failed(message);
     if (YORRymValueServices::AreVUDMessagesEnabled()) {
       YORThrowError<YORDovEvaluationError>(message, this, YORErrorSeverity::Error, kTexts("EvaluationTitle"));
     }
@@ -267,6 +271,7 @@ bool Relation::ComputeAndReport() {
   SetUpToDate(true);
   try {
     if (CanCompute()) Compute();
+    if (trace) trace->Succeeded();
   } catch (const language::Error& error) {
     fail(kTexts("InRelationAtLine", Name(), YORUnicodeString::FromNumber(error.Line()), error.what()));
   } catch (const YORInternalError&) {

@@ -143,10 +143,18 @@ void YORDlgMultiList::SortLines(int column) {
   LinesChanged();
 }
 
-void YORDlgMultiList::SetLineIcon(int line, const YORString& iconName) {
-  if (!HasLine(line)) return;
-  lines_[line].iconName = iconName;
+void YORDlgMultiList::SetCellIcon(const Position& cell, const YORString& iconName) {
+  YOR_ASSERT(cell.column >= 0);
+  if (!HasLine(cell.line)) return;
+  std::vector<YORString>& icons = lines_[cell.line].iconNames;
+  if (cell.column >= std::ssize(icons)) icons.resize(cell.column + 1);
+  icons[cell.column] = iconName;
   LinesChanged();
+}
+
+YORString YORDlgMultiList::GetCellIcon(const Position& cell) const {
+  const bool exists = HasLine(cell.line) && cell.column >= 0 && cell.column < std::ssize(lines_[cell.line].iconNames);
+  return exists ? lines_[cell.line].iconNames[cell.column] : YORString();
 }
 
 void YORDlgMultiList::ClickTitle(int column) {

@@ -53,7 +53,7 @@ class YORDlgListControl : public YORDlgControl {
  protected:
   struct Line {
     Cells cells;
-    YORString iconName;
+    std::vector<YORString> iconNames;
   };
 
   // A position that is no line means the end.
@@ -138,9 +138,11 @@ class YORDlgMultiList : public YORDlgListControl {
   // Ascending and stable. With YORDlgLstSortable, a click on a column's title does it too.
   void SortLines(int column);
 
-  // Shown in the first column.
-  void SetLineIcon(int line, const YORString& iconName);
-  YORString GetLineIcon(int line) const { return HasLine(line) ? lines_[line].iconName : YORString(); }
+  // Shown before the cell's text; a line's is that of its first cell.
+  void SetCellIcon(const Position& cell, const YORString& iconName);
+  YORString GetCellIcon(const Position& cell) const;
+  void SetLineIcon(int line, const YORString& iconName) { SetCellIcon({line, 0}, iconName); }
+  YORString GetLineIcon(int line) const { return GetCellIcon({line, 0}); }
 
   // What the last title click and the last modify notification were about.
   int GetClickedColumn() const { return clickedColumn_; }
