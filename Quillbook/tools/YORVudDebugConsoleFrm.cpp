@@ -27,7 +27,8 @@ void YORVudDebugConsoleFrm::Build() {
 
   auto* buttons = Add<YORDlgFrame>({0, 0}, "PushButtonsFrame", YORVudDebugFrameStyle);
   activateTraces_ = buttons->Add<YORDlgCheckButton>({0, 0}, "CheckButtonActivateTraces");
-  On(buttons->Add<YORDlgPushButton>({0, 1}, "PushButtonFileSave"), &Self::OnPushButtonFileSavePushBActivateNotification);
+  On(buttons->Add<YORDlgPushButton>({0, 1}, "PushButtonFileSave"),
+     &Self::OnPushButtonFileSavePushBActivateNotification);
   On(buttons->Add<YORDlgPushButton>({0, 2}, "PushButtonClearTraces"),
      &Self::OnPushButtonClearTracesPushBActivateNotification);
   searchField_ = buttons->Add<YORDlgEditor>({0, 3}, "SearchField");
@@ -78,7 +79,8 @@ void YORVudDebugConsoleFrm::OnPushButtonFindPushBActivateNotification() {
 }
 
 void YORVudDebugConsoleFrm::ScrollTo(int position) {
-  const int line = static_cast<int>(std::ranges::count(console_->GetText().Characters().substr(0, position + 1), U'\n'));
+  const int line =
+      static_cast<int>(std::ranges::count(console_->GetText().Characters().substr(0, position + 1), U'\n'));
   const int first = console_->GetFirstVisibleLine();
   const bool isInView = line >= first && line < first + console_->GetVisibleTextHeight();
   if (!isInView) console_->SetFirstVisibleLine(std::max(line - 1, 0));

@@ -81,7 +81,8 @@ void YORVudDebugRelationFrm::BuildRelationList(YORDialog& frame) {
   selectedRelations_ = frame.Add<YORDlgRadioButton>({0, 1}, "RadioButtonSelectedRel");
 
   const YORListValYORString icons{"I_RelDebugOK", "I_RelDebugKO"};
-  relationList_ = new YORVudDlgCheckList(&icons, &frame, "MultiListRelations", 0, YORVudDlgCheckList::kFlipOnActivation);
+  relationList_ =
+      new YORVudDlgCheckList(&icons, &frame, "MultiListRelations", 0, YORVudDlgCheckList::kFlipOnActivation);
   relationList_->SetGridConstraints({.row = 1, .columnSpan = 2});
   relationList_->SetColumnTitles({kTexts("DebugSplitter.FrameConfig.MultiListRelations.ColumnTitle1"),
                                   kTexts("DebugSplitter.FrameConfig.MultiListRelations.ColumnTitle2"),
@@ -159,7 +160,8 @@ void YORVudDebugRelationFrm::AddLine(const YORBaseUnknown_var& object) {
   using List = YORVudDlgCheckList;
   const int line = relationList_->GetLineCount();
   if (const YORIDebugEvaluation_var evaluation = DebugEvaluationOf(object)) {
-    relationList_->SetColumnItem(line, IsTraced(*evaluation) ? List::kFirstIcon : List::kSecondIcon, List::Mode::Append);
+    relationList_->SetColumnItem(line, IsTraced(*evaluation) ? List::kFirstIcon : List::kSecondIcon,
+                                 List::Mode::Append);
   }
   const YORISpecObject_var feature = object;
   relationList_->SetColumnItem(kNameColumn, line, feature ? feature->GetDisplayName() : YORUnicodeString());
@@ -203,7 +205,8 @@ void YORVudDebugRelationFrm::OnRelationActivated() {
 
 std::string YORVudDebugRelationFrm::PageName() const {
   if (selectedRelations_->IsChecked()) return std::string(YORVudTraceFolder::kSelectedPage);
-  return YORVudTraceFolder::PageName(levelButtons_.Chosen(), parameterDetails_->IsChecked(), errorDetails_->IsChecked());
+  return YORVudTraceFolder::PageName(levelButtons_.Chosen(), parameterDetails_->IsChecked(),
+                                     errorDetails_->IsChecked());
 }
 
 void YORVudDebugRelationFrm::RecomputeTraces() {

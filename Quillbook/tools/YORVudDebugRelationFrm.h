@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Quillbook/host/toolkit/CodeEditor.h"
 #include "Quillbook/tools/YORVudDebugWidgets.h"
 #include "Quillbook/tools/YORVudDlgCheckList.h"
 #include "Quillbook/tools/YORVudTraceFolder.h"

@@ -86,7 +86,8 @@ void YORVudTraceFolder::DeletePages() const {
   std::error_code ignored;
   for (const ExecutionStepLevel level : {Low, Medium, High}) {
     for (const bool withErrors : {false, true}) {
-      for (const bool withParameters : {false, true}) fs::remove(path_ / PageName(level, withParameters, withErrors), ignored);
+      for (const bool withParameters : {false, true})
+        fs::remove(path_ / PageName(level, withParameters, withErrors), ignored);
     }
   }
 }
@@ -94,6 +95,8 @@ void YORVudTraceFolder::DeletePages() const {
 std::string YORVudTraceFolder::PageAround(std::string_view text) const {
   const std::string script = YOREscapeHtml((path_ / kScript).string());
   std::string page;
-  for (const std::string_view piece : {kBeforeScript, std::string_view(script), kAfterScript, kBodyStart, text, kPageEnd}) page += piece;
+  for (const std::string_view piece :
+       {kBeforeScript, std::string_view(script), kAfterScript, kBodyStart, text, kPageEnd})
+    page += piece;
   return page;
 }

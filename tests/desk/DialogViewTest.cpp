@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTextBrowser>
 
+#include "standin/debugging/Sections.h"
 #include "tests/desk/DeskTest.h"
 #include "tests/support/Screenshots.h"
 
@@ -213,6 +214,25 @@ TEST_F(DialogOnDesk, PagesSashAndTextsFollowBothWays) {
   EXPECT_EQ(gallery->text->GetText(), "𝑥 = 2\ny");
   EXPECT_EQ(gallery->text->GetCaret(), 7);
   EXPECT_EQ(Find<QTextBrowser>("Html").toPlainText(), "Traced");
+}
+
+TEST_F(DialogOnDesk, PageShowsItsLatestHitAndItsButtonsWorkItsSections) {
+  namespace sections = standin::sections;
+  std::filesystem::copy(standin::InstallationFolder() / "resources/graphic", folder.Path());
+  std::string page = sections::Start("s1", "Relation", "Heading");
+  for (int line = 0; line < 100; ++line) page += "<div>Content</div>";
+  page += std::string(R"(<div><i class="HighLight">Hit</i></div>)").append(sections::kEnd);
+  Do([&] { gallery->tabs->SetSelectedPage(1); });
+  Do([&] { gallery->html->SetPage(folder.Write("trace.html", page)); });
+  auto& view = Find<QTextBrowser>("Html");
+  EXPECT_GT(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum() / 2);
+
+  view.verticalScrollBar()->setValue(0);
+  const QPoint button = view.cursorRect(QTextCursor(view.document())).center() + QPoint(5, 0);
+  Click(*view.viewport(), button);
+  EXPECT_THAT(view.toPlainText().toStdString(), testing::AllOf(HasSubstr("Heading"), Not(HasSubstr("Content"))));
+  Click(*view.viewport(), button);
+  EXPECT_THAT(view.toPlainText().toStdString(), HasSubstr("Content"));
 }
 
 TEST_F(DialogOnDesk, InsensitiveWidgetTakesNoInputButKeepsItsMenu) {

@@ -1,4 +1,5 @@
 #include "Quillbook/core/YORPuxServices.h"
+#include "Quillbook/host/component/Dictionary.h"
 #include "standin/debugging/Sections.h"
 #include "standin/host/Files.h"
 #include "tests/support/FileChooser.h"
@@ -58,7 +59,7 @@ TEST_F(Debugger, RecordsAChangeAndFindsItsFormulaInThePage) {
   dialog.Check("RadioButtonMedium").Push("PushButtonStart");
   dialog.List("MultiListParameters").SelectRow("Width");
   EXPECT_EQ(dialog.Text("EditorParamName"), "Width");
-  dialog.Enter("EnglobingFrame/IntermediateFrame/Spinner", "12mm");
+  dialog.Enter("Spinner", "12mm");
   EXPECT_THAT(dialog.List("MultiListParameters").Column(1), ElementsAre("12mm", "24mm"));
   dialog.Push("PushButtonStop");
 
@@ -289,7 +290,7 @@ TEST_F(Debugger, ConsoleListensWhileItIsOnAndItsSearchWraps) {
   Quietly([&] { width.Set("99mm"); });
   dialog.Check("CheckButtonActivateTraces");
   Quietly([&] {
-    for (int step = 1; step <= 12; ++step) width.Set(std::to_string(step) + "mm");
+    for (int step = 1; step <= 12; ++step) width.Set(YORUnicodeString::FromNumber(step) + "mm");
   });
   dialog.Uncheck("CheckButtonActivateTraces");
   Quietly([&] { width.Set("99mm"); });
