@@ -62,6 +62,15 @@ struct Answers : HostState {
     std::string dataManagementName;
   } chosenDocuments;
 
+  // An engine only records its runs:  Run Macro.1(a="5", b=Block.1)
+  struct Scripts {
+    bool hasEngine = false;
+    std::optional<int> failingLine;
+    bool hasManager = true;
+    bool managerIsBusy = false;
+    bool managerHasContext = true;
+  } scripts;
+
   struct Record {
     bool capturing = false;
     bool replaying = false;

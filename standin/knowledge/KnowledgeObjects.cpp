@@ -96,7 +96,6 @@ YOR_REGISTER_TIE(Reaction, YORIVudActivable);
   YOR_REGISTER_TIE(Interface##Mark, Interface)
 
 MARK_AS(YORIVudAction, "vudAction");
-MARK_AS(YORIVudVBScript, "vudVBScript");
 MARK_AS(YORILoop, "Loop");
 MARK_AS(YORIRuleBase, "RuleBase");
 MARK_AS(YORIDocumentTemplate, "dteDocTemplate");

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "Quillbook/host/knowledge/Publisher.h"
+#include "Quillbook/host/knowledge/Scripts.h"
 
 YOR_HANDLE(OrvelKnowledgeObject);
 YOR_HANDLE(YORIVudAction);
 YOR_HANDLE(YORIVudPattern);
 YOR_HANDLE(YORIVudReaction);
 YOR_HANDLE(YORIVudUpdatePriorityClient);
-YOR_HANDLE(YORIVudVBScript);
 YOR_HANDLE(YORIOptimizationVisualization);
 
 // The automation interface of sets, relations, lists and the objects of this file. Its calls go to the execution log.
@@ -65,11 +65,6 @@ class YORIVudUpdatePriorityClient : public virtual YORBaseUnknown {
 // What runs when an event comes. It is no relation, but answers YORIVudActivable.
 class YORIVudReaction : public virtual YORBaseUnknown {
   YOR_INTERFACE(YORIVudReaction)
-};
-
-// A script macro.
-class YORIVudVBScript : public virtual YORBaseUnknown {
-  YOR_INTERFACE(YORIVudVBScript)
 };
 
 class YORILoop : public virtual YORBaseUnknown {
