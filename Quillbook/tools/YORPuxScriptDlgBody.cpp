@@ -22,7 +22,9 @@ YORTextSpan SpanOfLine(const YORUnicodeString& text, int line) {
   return {start, text[lineFeed - 1] == U'\r' ? lineFeed - 1 : lineFeed};
 }
 
-YORTextSpan Forwards(const YORTextSpan& span) { return {std::min(span.start, span.end), std::max(span.start, span.end)}; }
+YORTextSpan Forwards(const YORTextSpan& span) {
+  return {std::min(span.start, span.end), std::max(span.start, span.end)};
+}
 
 std::optional<YORUnicodeString> ResolutionOf(const YORBaseDispatch_var& object) {
   YORScriptManager* manager = GetScriptManager();

@@ -197,7 +197,8 @@ class ListView : public ViewOf<YORDlgListControl, Sized<Table>> {
 
   // A column that the user has narrowed stays so until its texts grow.
   void FitColumns() {
-    qt_->setHeaderHidden(std::ranges::all_of(table_->GetColumns(), &YORUnicodeString::IsEmpty, &YORDlgMultiList::Column::title));
+    qt_->setHeaderHidden(
+        std::ranges::all_of(table_->GetColumns(), &YORUnicodeString::IsEmpty, &YORDlgMultiList::Column::title));
     if (std::ssize(fittedWidths_) != lines_->columnCount()) fittedWidths_.assign(lines_->columnCount(), 0);
     for (int column = 0; column < lines_->columnCount(); ++column) {
       qt_->setColumnHidden(column, lines_->Column(column).hidden);
@@ -224,7 +225,8 @@ class ListView : public ViewOf<YORDlgListControl, Sized<Table>> {
   }
 
   int HeightFor(int lines) const {
-    return HeightOf(lines) + (lines + 1) * kRowPadding + (qt_->isHeaderHidden() ? 0 : qt_->header()->sizeHint().height());
+    return HeightOf(lines) + (lines + 1) * kRowPadding +
+           (qt_->isHeaderHidden() ? 0 : qt_->header()->sizeHint().height());
   }
 
   std::vector<int> SelectedLines() const {

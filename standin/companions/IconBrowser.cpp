@@ -11,7 +11,8 @@ class IconBrowserCmd : public YORCommand {
  public:
   IconBrowserCmd() : YORCommand("IconBrowser", YORCommandMode::Shared) {
     AddCallback(this, browser_.get(), YORVudIconBrowserDlg::ICON_BROWSER_OK(), &IconBrowserCmd::OnChosen);
-    AddCallback(this, browser_.get(), YORVudIconBrowserDlg::ICON_BROWSER_CANCEL(), [this] { RequestDelayedDestruction(); });
+    AddCallback(this, browser_.get(), YORVudIconBrowserDlg::ICON_BROWSER_CANCEL(),
+                [this] { RequestDelayedDestruction(); });
     browser_->Show();
   }
 

@@ -42,7 +42,9 @@ class ScriptEditorCmd : public YORRymStandardCmd {
 
 class ScriptEdit : public YORExtIEdit {
  public:
-  YORCommand* Activate(const YORPathElement& path) override { return new ScriptEditorCmd(path.Find<YORIVudVBScript>()); }
+  YORCommand* Activate(const YORPathElement& path) override {
+    return new ScriptEditorCmd(path.Find<YORIVudVBScript>());
+  }
 };
 
 const standin::WorkbenchEntry kEntry(standin::WorkbenchEntry::Group::Tools, "ScriptEditor", "ScriptEditorCmd");
