@@ -1,5 +1,4 @@
 #include "Quillbook/core/YORPuxServices.h"
-#include "Quillbook/host/component/Dictionary.h"
 #include "standin/debugging/Sections.h"
 #include "standin/host/Files.h"
 #include "tests/support/FileChooser.h"
@@ -255,21 +254,15 @@ TEST_F(Debugger, UnwritableTraceDirectoryIsReportedOnce) {
 }
 
 TEST_F(Debugger, PageCanBeSavedAndOpenedElsewhere) {
-  static std::string opened;
-  static const YORFillDictionary entry("Browser", [](void*) -> YORCommand* {
-    opened = YORCommandHeader::GetCurrentArgument();
-    return nullptr;
-  });
   Open();
   RecordAChange();
   dialog.Push("PushButtonSave");
   ChooseFile(folder / "traces.txt");
   EXPECT_THAT(folder.Read("traces.txt"), HasSubstr("Height = 24mm"));
 
-  const auto* header = new YORCommandHeader("YORContextualHelpCommand", "Tests", "Browser");
   dialog.Push("PushButtonOpenWeb");
-  EXPECT_EQ(opened, traces / "trace.html");
-  EXPECT_EQ(header->GetArgument(), "");
+  EXPECT_THAT(answers.calls, Contains("OpenAddress " + (traces / "trace.html").string()));
+  EXPECT_EQ(YORCommandHeader::GetHeaderFromList("YORContextualHelpCommand")->GetArgument(), "");
 }
 
 TEST_F(Debugger, TypeBrowserComesAndGoes) {
