@@ -15,7 +15,7 @@ constexpr int kPrecisionWidth = 7;
 constexpr double kLongestStopTime = 100000;
 constexpr double kStopTimeStepCount = 10000;
 
-enum PageRow { kSolverRow, kStopRow, kDefaultButtonRow = 4 };
+enum PageRow { kSolverRow, kStopRow, kSpareRow, kDefaultButtonRow = 4 };
 enum FrameColumn { kSpacerColumn, kLabelColumn, kValueColumn };
 
 YORGridCell CheckCell(int row) { return {.row = row, .column = kLabelColumn, .columnSpan = 2}; }
@@ -27,9 +27,9 @@ void YORVudSetOfEquationsEditorDlgR9::BuildOptions() {
   BuildStopOptions(AddOptionsFrame(kStopRow, "StopOptionsFrame", "Empty2"));
 
   defaultButton_ = optionsPage_->Add<YORDlgPushButton>(
-      {.row = kDefaultButtonRow, .column = 1, .attachment = YORGridRight | YORGridBottom}, "SetDefault");
+      {.row = kDefaultButtonRow, .column = 1, .attachment = YORGridRight}, "SetDefault");
   SetItemTitle(defaultButton_, "SetDefault", "SetDefault");
-  optionsPage_->SetGridRowResizable(kDefaultButtonRow);
+  optionsPage_->SetGridRowResizable(kSpareRow);
   optionsPage_->SetGridColumnResizable(1);
 }
 
