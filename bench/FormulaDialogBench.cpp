@@ -28,7 +28,7 @@ void Open(benchmark::State& state) {
 // Half of the rows go with one key, and come back with the next.
 void FilterKeystroke(benchmark::State& state) {
   CrowdedPart workplace(state);
-  DialogDriver dialog = workplace.Open();
+  DialogDriver dialog = workplace.Open().TypeIn("VudFilterName_", "x\b");  // a text that was typed last is ignored
   std::string key = "o";
   std::string next = "\b";
   for (auto _ : state) {

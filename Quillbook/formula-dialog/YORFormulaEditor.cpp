@@ -85,7 +85,10 @@ void YORFormulaEditor::OnApply() {
 void YORFormulaEditor::OnImport() { importer_.Start(publisher_); }
 
 void YORFormulaEditor::OnImportAccepted(const YORRymImportServices::Outcome& outcome) {
-  if (!outcome.createdParameters.IsEmpty()) inspector_->UpdateForNewParam(outcome.createdParameters);
+  if (outcome.createdParameters.IsEmpty()) return;
+  inspector_->UpdateForNewParam(outcome.createdParameters);
+  // The rows that were there may have other values and formulas now.
+  if (!outcome.existingParameters.IsEmpty()) inspector_->OnTypeFilter();
 }
 
 void YORFormulaEditor::OnRootFilter() {

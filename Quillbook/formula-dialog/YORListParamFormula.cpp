@@ -96,7 +96,9 @@ YORIRymParm_var YORListParamFormula::SourceOf(const YORIRymParm_var& parameter, 
 
 // The current row
 
-void YORListParamFormula::SetCurrent(int position) { ShowLine(position - 1, YORNotify::Yes); }
+void YORListParamFormula::SetCurrent(int position) {
+  if (lines_->HasLine(position - 1)) ShowLine(position - 1, YORNotify::Yes);
+}
 
 void YORListParamFormula::SetSelect(int line) {
   if (!lines_->HasLine(line)) return;
@@ -109,9 +111,12 @@ void YORListParamFormula::ClearSelect() {
   InitParm({});
 }
 
+// Only a parameter's first row names it, so that one comes to the top.
 void YORListParamFormula::ShowLine(int line, YORNotify notify) {
+  int top = line;
+  while (top > 0 && rows_[top - 1].parameter == rows_[line].parameter) --top;
   lines_->SetSelectedLines({line}, notify);
-  lines_->SetFirstVisibleLine(line);
+  lines_->SetFirstVisibleLine(top);
 }
 
 void YORListParamFormula::SelectParm() {
@@ -143,7 +148,7 @@ void YORListParamFormula::InitParm(const Row& row) {
     if (currentParameter_) RemoveSubscriberCallbacks(this, currentParameter_.get());
     currentParameter_ = row.parameter;
     for (const char* event : {YORIParmEvents::ValueChangeEvent(), YORIParmEvents::VisualizationChangeEvent()}) {
-      AddCallback(this, currentParameter_.get(), event, &YORListParamFormula::Update);
+      AddCallback(this, currentParameter_.get(), event, &YORListParamFormula::OnParameterChange);
     }
   }
   const YORIRymRelationExp_var relation = row.relation;

@@ -71,6 +71,7 @@ class YORListParamFormula : public YORDlgFrame {
 
   // YORListParamFormulaRows.cpp
   YORBaseUnknown_var TakeDriverOf(const YORIRymParm_var& parameter, YORIdentitySet& unlisted) const;
+  void OnParameterChange();
   void Update();
   void WriteLines();
   YORUnicodeString Describe(const YORBaseUnknown_var& relation) const;

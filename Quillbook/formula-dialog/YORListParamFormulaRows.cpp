@@ -80,6 +80,15 @@ void YORListParamFormula::AddNewParm(const YORIRymParm_var& parameter) {
   lines_->AddLine({parameter->RelativeName(publisher_), YORPuxServices::Show(parameter), Describe(formula), {}});
 }
 
+// The value field can give its parameter a formula, of which nobody else tells the list.
+void YORListParamFormula::OnParameterChange() {
+  const int line = LineOfCurrent();
+  const YORIRymRelationExp_var driver = currentParameter_->DrivingRelation();
+  const bool isToBeListed = IsFormula(driver) && driver->IsShown() && driver->Publisher() == publisher_;
+  if (isToBeListed && line != YORNoLine && !rows_[line].relation) rows_[line].relation = driver;
+  Update();
+}
+
 void YORListParamFormula::Update() {
   if (updateDeferred_) return;
   std::erase_if(rows_, [this](const Row& row) { return leaving_.Contains(row.parameter); });

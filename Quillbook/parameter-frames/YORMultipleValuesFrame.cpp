@@ -48,6 +48,7 @@ void YORMultipleValuesFrame::BuildValueField() {
   valueFrame_ = YORIRymParamFrame_var(newValue_)->CreateParamFrame(publisher_, this, kValueStyle);
   valueFrame_->SetGridConstraints({1, 0});
   valueFrame_->ClearValue();
+  valueFrame_->SetFocusOnNT();
   AddCallback(this, newValue_.get(), YORIParmEvents::ValueChangeEvent(), &YORMultipleValuesFrame::AddValue);
 }
 

@@ -77,8 +77,8 @@ class ReferencePanelCmd : public YORRymStandardCmd {
 };
 
 const standin::WorkbenchEntry kEntries[] = {
-    {standin::WorkbenchEntry::Group::Parameters, "ParameterPanel", "ParameterPanelCmd"},
-    {standin::WorkbenchEntry::Group::Parameters, "ReferencePanel", "ReferencePanelCmd"},
+    {standin::WorkbenchEntry::Group::Panels, "ParameterPanel", "ParameterPanelCmd"},
+    {standin::WorkbenchEntry::Group::Panels, "ReferencePanel", "ReferencePanelCmd"},
 };
 
 }  // namespace

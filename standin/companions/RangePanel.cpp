@@ -37,7 +37,7 @@ class RangePanelCmd : public YORRymSelectionCmd {
   RangePanelCmd() : YORRymSelectionCmd(new RangePanel, "RangePanel", YORDlgEngDefault, YORCommandMode::Exclusive) {}
 };
 
-const standin::WorkbenchEntry kEntry(standin::WorkbenchEntry::Group::Parameters, "RangePanel", "RangePanelCmd");
+const standin::WorkbenchEntry kEntry(standin::WorkbenchEntry::Group::Panels, "RangePanel", "RangePanelCmd");
 
 }  // namespace
 

@@ -49,7 +49,7 @@ class Frame : public HostState {
 // A header that one of the host's other modules brings to the workbench; a static object makes the entry.
 // Its title, help and icon are in the catalog "Workbench".
 struct WorkbenchEntry {
-  enum class Group { Parameters, Relations, Collections, Sets, Tools, MenusOnly };
+  enum class Group { Parameters, Relations, Collections, Sets, Tools, Panels, MenusOnly };
 
   WorkbenchEntry(Group group, YORString header, YORString commandClass, YORString argument = {});
 

@@ -116,6 +116,12 @@ TEST_F(Formulas, CurrentFormulaIsFollowedThroughSeveralChangesAndItsDeletion) {
   EXPECT_THAT(dialog.List(kList).Row("Width"), ElementsAre("Width", "4mm", "", ""));
 }
 
+TEST_F(Formulas, FormulaMadeInTheValueFieldGetsItsRow) {
+  auto dialog = Open().Enter(kValue, "=");
+  user.Pick(height);
+  EXPECT_THAT(dialog.List(kList).Row("Width"), ElementsAre("Width", "5mm", "= Height", "yes"));
+}
+
 TEST_F(Formulas, RuleOnTheFirstRowIsNeitherDeletedNorEdited) {
   const TestRelation rule = part.AddRule("Sizing", "Width = 3mm");
   auto dialog = Open();
@@ -183,6 +189,7 @@ TEST_F(Formulas, MultipleValuesAreAskedForAndJournaledOnlyAfterOk) {
   EXPECT_THAT(answers.journal.lines, Not(Contains(HasSubstr("put_Value"))));
 
   dialog.Push("bnew");
+  EXPECT_TRUE(user.TopDialog().Widget("Value").HasFocus());
   user.TopDialog().Enter("Value", "4mm").Ok();
   EXPECT_THAT(dialog.List(kList).Row(3), ElementsAre("Length.2", "4mm", "", ""));
   EXPECT_EQ(answers.journal.lines.back(), "OrvelDimension Length.2.put_Value(4)");

@@ -38,6 +38,8 @@ TEST_F(Import, NothingStaysUnlessTheResultIsAccepted) {
   user.Do([&] { user.ActiveCommand()->RequestDelayedDestruction(); });
   EXPECT_EQ(part.Snapshot(), before);
 
+  dialog = user.Start("Calculator");
+  dialog.List(kList).SelectRow("Height");
   From(kFile).Ok();
   dialog.Push("bnew");
   EXPECT_THAT(dialog.List(kList).Lines(), ElementsAre("Width", "Height", "Depth", "Real.1"));
