@@ -74,7 +74,8 @@ void YORAssociationsFrame::Build() {
   BuildLists();
   BuildButtons();
   SetGridRowResizable(kListsRow);
-  for (const int column : {kParametersColumn, kColumnsColumn, kAssociationsColumn}) SetGridColumnResizable(column);
+  SetGridColumnResizable(kParametersColumn);
+  SetGridColumnResizable(kAssociationsColumn);
 }
 
 void YORAssociationsFrame::BuildLists() {

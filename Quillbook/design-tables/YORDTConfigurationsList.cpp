@@ -198,7 +198,23 @@ void YORDTConfigurationsList::OnSortColumn() {
   } else {
     return;
   }
-  Fill(Sorting::Keep);
+  sortColumn_ != kIndexColumn && showsIndex_ ? RearrangeLines() : Fill(Sorting::Keep);
+}
+
+// The rows are the same in a new order, so their cells need not be read again.
+void YORDTConfigurationsList::RearrangeLines() {
+  std::vector<Line> lineOfRow(std::ranges::max(shownRows_) + 1);
+  for (int line = 0; line < GetLineCount(); ++line) lineOfRow[shownRows_[line]] = std::move(lines_[line]);
+
+  const int currentRow = table_->GetConfiguration();
+  for (int line = 0; line < GetLineCount(); ++line) {
+    const int row = shownRows_[line] = RowOfLine(line);
+    lines_[line] = std::move(lineOfRow[row]);
+    lines_[line].cells[kIndexColumn] = IndexText(row, currentRow);
+  }
+  LinesChanged();
+  SetFirstVisibleLine(0);
+  ShowConfiguration();
 }
 
 // False for a column whose type has no order. One that has no parameter leaves the rows as they are.

@@ -61,6 +61,7 @@ class YORDTConfigurationsList : public YORDlgMultiList {
   void RefuseChoice();
 
   void OnSortColumn();
+  void RearrangeLines();
   bool SortBy(int column, Rows& rows);
 
   const YORIParmPublisher_var root_;

@@ -145,7 +145,7 @@ void YORDTFilterFrame::OnFilterDlgCancel() {
 
 void YORDTFilterFrame::TakeEditedFilter() {
   const YORIRymRelationExp_var& filter = requestDialog_->GetFilter();
-  if (!table_->GetFilter()) GiveToTable(filter);
+  if (table_->GetFilter() != filter) GiveToTable(filter);
   editor_->SetText(filter->Body(root_));
   if (filter->IsActive()) Refill();
 }
