@@ -67,7 +67,8 @@ void Filter(benchmark::State& state) {
 void Associate(benchmark::State& state) {
   Workplace place;
   AddLengths(place.part, state.range(0));
-  const TestTable table(place.part, "T", place.folder.Write("t.txt", SheetText(state.range(0) / kParametersPerColumn, 3)));
+  const TestTable table(place.part, "T",
+                        place.folder.Write("t.txt", SheetText(state.range(0) / kParametersPerColumn, 3)));
   for (auto _ : state) {
     place.user.Do([&] { new YORModifyDTCmd(table, /*isCreation=*/true); }, Answering(Yes)).Cancel();
     state.PauseTiming();

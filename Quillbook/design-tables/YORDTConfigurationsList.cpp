@@ -198,7 +198,7 @@ void YORDTConfigurationsList::OnSortColumn() {
   } else {
     return;
   }
-  sortColumn_ != kIndexColumn && showsIndex_ ? RearrangeLines() : Fill(Sorting::Keep);
+  sortColumn_ != kIndexColumn&& showsIndex_ ? RearrangeLines() : Fill(Sorting::Keep);
 }
 
 // The rows are the same in a new order, so their cells need not be read again.
