@@ -1,6 +1,7 @@
 #include "Quillbook/expression-editor/YORVudEditorDlg.h"
 #include "Quillbook/expression-editor/YORVudWizard.h"
 #include "Quillbook/host/knowledge/Switches.h"
+#include "Quillbook/tools/YORPuxCommentURLDlg.h"
 
 namespace {
 
@@ -135,6 +136,10 @@ void YORVudEditorDlg::CreateToolButtons() {
   redoButton_ = AddTool(frame, kRedoColumn, "RedoButton", "I_Redo");
   undoButton_->SetSensitive(false);
   redoButton_->SetSensitive(false);
+  if (YORRymVersion12()) {
+    auto* comment = frame.Add<YORPuxCommentURLButton>({.column = kCommentColumn, .attachment = YORGridRight}, "Knowl");
+    comment->SetAllowUserInfo(relation_);
+  }
 }
 
 void YORVudEditorDlg::CreateParseButtons() {

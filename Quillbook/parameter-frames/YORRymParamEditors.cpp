@@ -16,6 +16,7 @@
 #include "Quillbook/parameter-frames/YORRymToleranceDialog.h"
 #include "Quillbook/parameter-frames/YORRymValueControl.h"
 #include "Quillbook/relation-editors/YORVudFormulaEditorCmd.h"
+#include "Quillbook/tools/YORPuxCommentURLDlg.h"
 
 namespace {
 
@@ -172,6 +173,12 @@ void YORRymParamEditors::OnSubmenuUpdateListOfValues() {
     frame_.UpdateFrameFromValue();
   };
   new YORMultipleValuesDlg(&frame_, parameter, frame_.publisher_, parameter->RelativeName(frame_.publisher_), onClose);
+}
+
+// The comment is the value control's short help.
+void YORRymParamEditors::OnSubmenuComment() {
+  auto* dialog = new YORPuxCommentURLDlg(&frame_, frame_.parm_, YORPuxCommentURLDlg::kEditingMode);
+  frame_.On(dialog, dialog->GetDiaOKNotification(), [this] { frame_.SetEditorHelps(); });
 }
 
 void YORRymParamEditors::OnSubmenuEditRange() {

@@ -25,6 +25,7 @@ class YORRymParamEditors : public YOREventSubscriber {
   void OnSubmenuCreateTolerance();
   void OnSubmenuUpdateListOfValues();
   void OnSubmenuEditRange();
+  void OnSubmenuComment();
 
  private:
   // Told whether the user pressed OK, rather than Cancel or the window's close button.

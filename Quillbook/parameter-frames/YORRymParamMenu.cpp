@@ -179,6 +179,7 @@ void YORRymParamMenu::AddRangeItems(YORDlgMenu& menu) {
 }
 
 void YORRymParamMenu::AddStateItems(YORDlgMenu& menu) {
+  if (frame_.IsCommentPushItemAvailable()) AddItem(menu, Title("CommentMenu"), [this] { editors_.OnSubmenuComment(); });
   if (frame_.IsLockUnlockPushItemAvailable()) {
     AddItem(menu, Title(Parameter()->IsLocked() ? "UnlockMenu" : "LockMenu"), [this] { OnSubmenuLockParameter(); });
   }

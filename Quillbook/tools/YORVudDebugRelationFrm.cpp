@@ -256,13 +256,7 @@ void YORVudDebugRelationFrm::OnFind() {
   FillHTMLView();
 }
 
-void YORVudDebugRelationFrm::OnOpenWeb() {
-  YORCommandHeader* header = YORCommandHeader::GetHeaderFromList("YORContextualHelpCommand");
-  if (!header) return;
-  header->SetArgument(YORVudTraceFolder().DisplayedPage());
-  header->StartCommand();
-  header->SetArgument({});
-}
+void YORVudDebugRelationFrm::OnOpenWeb() { YOROpenAddress(YORVudTraceFolder().DisplayedPage()); }
 
 void YORVudDebugRelationFrm::OnSave() {
   YORIFmuDialogBox* const _SaveAsTraces = YORVudDebugSaving::CreateBox(this);

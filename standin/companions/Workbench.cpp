@@ -18,7 +18,7 @@ const standin::WorkbenchEntry kEntries[] = {
     {Group::Sets, "AddParameterSet", "YORPuxAddParameterSetCmd"},
     {Group::Sets, "AddRelationSet", "YORPuxAddRelationSetCmd"},
 
-    {Group::Tools, "CommentAndURLs", "YORPuxCommentURLDlg"},
+    {Group::Tools, "CommentURLHead", "EditCommentsCmd"},
     {Group::Tools, "RenameParameter", "YORRymRenameCmd"},
     {Group::Tools, "Synchronize", "YORSynchroExternalParamCmd"},
     {Group::Tools, "UseAsFunction", "YORRymUseAsFunctionCmd"},

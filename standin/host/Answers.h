@@ -177,6 +177,10 @@ struct Answers : HostState {
     std::optional<int> ticksPerClockReading;  // the processor clock then moves only by being read
   } system;
 
+  struct Rights {
+    std::set<std::string> readOnlyObjects;  // by name
+  } rights;
+
   struct Journal {
     bool isActive = false;
     std::vector<std::string> lines;  // OrvelParameter Width.Rename("Breadth")

@@ -77,7 +77,8 @@ TEST_P(Mutated, Sheet) {
     const TestTable table(part, "T1", folder.Write(name, content), {width, count});
     folder.Write(name, Mutant(std::string(content)));
     table->Synchronize();
-    for (int configuration = 0; configuration <= 4; ++configuration) YORIDesignTable_var(table)->SetConfiguration(configuration);
+    for (int configuration = 0; configuration <= 4; ++configuration)
+      YORIDesignTable_var(table)->SetConfiguration(configuration);
     table->Remove();
   }
 }
@@ -88,7 +89,8 @@ TEST_P(Mutated, ImportFile) {
     const std::string mutant = Mutant("Width\t12mm\nHeight\t1mm\tWidth * 3\nGap\t1mm\tWidth / 4\tNote\nOn\ttrue\n");
     const YORErrorScope errors(YORErrorDisposal::Drop);
     const YORRymImportServices_var import = YORRymImportServices::Create();
-    if (import->CreateParmAndFormulasFromFile(folder.Write("import.txt", mutant).string(), part, YORIRymParm::UserAccessMode::User)) {
+    if (import->CreateParmAndFormulasFromFile(folder.Write("import.txt", mutant).string(), part,
+                                              YORIRymParm::UserAccessMode::User)) {
       import->RemoveAllCreatedFeatures();
     } else {
       ASSERT_THAT(import->GetErrorMessage().Utf8(), HasSubstr("import.txt")) << mutant;
