@@ -4,6 +4,7 @@
 #include "Quillbook/design-tables/YORCreateDTDialog.h"
 #include "Quillbook/design-tables/YORModifyDTCmd.h"
 #include "Quillbook/host/documents/FilePaths.h"
+#include "Quillbook/host/documents/Files.h"
 #include "Quillbook/host/documents/SourceControl.h"
 #include "Quillbook/host/frame/Boxes.h"
 #include "Quillbook/host/knowledge/Errors.h"
@@ -40,6 +41,20 @@ bool IsFileOfOpenSheet(const YORUnicodeString& path) {
   return !path.IsEmpty() && std::ranges::any_of(YORRymRelationFeatureFactory::SheetsList(), hasIt);
 }
 
+// None when there is no such file, or it cannot be read.
+std::optional<std::string> ContentOf(const YORUnicodeString& path) {
+  try {
+    return YORReadFile(path.Utf8());
+  } catch (const YORError&) {
+    return std::nullopt;
+  }
+}
+
+// A creation that fails must not cost the user the file that it was to replace.
+void PutBack(const YORUnicodeString& path, const std::optional<std::string>& formerContent) {
+  if (formerContent && ContentOf(path) != formerContent) YORWriteFile(path.Utf8(), *formerContent);
+}
+
 bool IsSevere(const YORVUDError_var& error) { return error->GetSeverity() == YORErrorSeverity::Error; }
 
 }  // namespace
@@ -55,8 +70,10 @@ void YORCreateDTDialog::OnFileOK() {
     return OnFileCancel();
   }
 
+  const std::optional<std::string> formerContent = IsFromCurrentValues() ? ContentOf(path) : std::nullopt;
   succeeded_ = CompleteTable(path);
   YORDiscard(fileChooser_);
+  if (!succeeded_) PutBack(path, formerContent);
   if (!succeeded_) return SendToFather(GetDiaCANCELNotification());
 
   RecordCreation();

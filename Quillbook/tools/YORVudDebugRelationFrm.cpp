@@ -5,6 +5,7 @@
 #include "Quillbook/host/knowledge/Names.h"
 #include "Quillbook/host/knowledge/Relation.h"
 #include "Quillbook/host/tree/Navigation.h"
+#include "Quillbook/tools/YORPuxAddresses.h"
 
 namespace {
 
@@ -256,7 +257,7 @@ void YORVudDebugRelationFrm::OnFind() {
   FillHTMLView();
 }
 
-void YORVudDebugRelationFrm::OnOpenWeb() { YOROpenAddress(YORVudTraceFolder().DisplayedPage()); }
+void YORVudDebugRelationFrm::OnOpenWeb() { YOROpenAddress(YORVudTraceFolder().DisplayedPage().string()); }
 
 void YORVudDebugRelationFrm::OnSave() {
   YORIFmuDialogBox* const _SaveAsTraces = YORVudDebugSaving::CreateBox(this);

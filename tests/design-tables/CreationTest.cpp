@@ -94,6 +94,14 @@ TEST_F(TableCreation, FromCurrentValuesWritesAFileThatNoOtherTableMayOverwrite) 
   EXPECT_THAT(user.ShownDialogs(), ElementsAre("CreateDTDialog"));
 }
 
+TEST_F(TableCreation, FailureLeavesTheFileThatWasToBeReplaced) {
+  part.AddString("Label", "a\ttab");
+  ChooseParameters(Open(), {"Label"});
+  ChooseFile(sheet, Answering(Asked(kCatalog, "OverwriteQuestion", Yes)));
+  EXPECT_THAT(TakeMessages(), Not(IsEmpty()));
+  EXPECT_EQ(folder.Read("t.txt"), kThreeRows);
+}
+
 TEST_F(TableCreation, BlankNameIsRefusedAndEveryWayOutLeavesNothing) {
   const std::function<void(DialogDriver&)> waysOut[] = {
       [](DialogDriver& dialog) { dialog.Cancel(); },
