@@ -26,6 +26,7 @@ class UniqueFileNameManager : public YORIWKDUniqueFileNameManager {
 YOR_REGISTER_CLASS(UniqueFileNameManager, Component, YORBaseUnknown, YORNoLateType);
 
 std::optional<YORUnicodeString> YORGetRealPath(const YORUnicodeString& path) {
+  if (const bool isWebAddress = path.Find("://") > 0; isWebAddress) return path;
   if (FAILED(YORFileAccess(path))) return std::nullopt;
   return standin::FullPath(path.Utf8()).string();
 }
