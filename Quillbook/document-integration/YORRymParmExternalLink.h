@@ -90,6 +90,7 @@ class YORRymParmExternalLink : public YORIExternalLink,
   YORISpecObject_var LinkObject() const;
   HRESULT Valuate();
   bool TakeValue(const YORIRymParm_var& source, const YORISpecObject_var& link);
+  HRESULT MissSource(const YORISpecObject_var& link);
   HRESULT RefuseMistypedSource();
   void ReportFailure(const char* key);
   HRESULT StoreStamp(YORUpdateStamp stamp);

@@ -48,15 +48,14 @@ HRESULT YORRymParmExternalLink::Valuate() {
   if (!Attributes()) return E_FAIL;
   const YORISpecObject_var link = LinkObject();
   const YORBaseUnknown_var element = FindElementSilently();
+  if (!element) return MissSource(link);
   const YORUpdateStamp stamp = StampOf(link ? link : YORISpecObject_var(element));
-  element ? Attributes()->RemoveAttribute(YORRYM_SPECATTR_PseudoVUD5) : ReportFailure(kNoPointedElement);
+  Attributes()->RemoveAttribute(YORRYM_SPECATTR_PseudoVUD5);
 
+  // Nothing was copied, so the stored stamp must not claim that it was.
   const YORIRymParm_var parameter = this;
-  const YORIRymParm_var source = element ? AsParameter(element) : nullptr;
-  if (!parameter || !source) {
-    StoreStamp(stamp);
-    return E_FAIL;
-  }
+  const YORIRymParm_var source = AsParameter(element);
+  if (!parameter || !source) return E_FAIL;
   if (source->Type() != parameter->Type()) return RefuseMistypedSource();
   return TakeValue(source, link) ? StoreStamp(stamp) : E_FAIL;
 }
@@ -69,6 +68,13 @@ bool YORRymParmExternalLink::TakeValue(const YORIRymParm_var& source, const YORI
   Attributes()->RemoveAttribute(YORRYM_SPECATTR_BadPointedElementType);
   if (const auto report = FailureReportOf(this)) report->RemoveEntry(Feature());
   return true;
+}
+
+// A link object's stamp says nothing of the value, and is cleared; a reference keeps the stamp of its last value.
+HRESULT YORRymParmExternalLink::MissSource(const YORISpecObject_var& link) {
+  if (link && FailureReportOf(this)) StoreStamp(kNoStamp);
+  ReportFailure(kNoPointedElement);
+  return E_FAIL;
 }
 
 HRESULT YORRymParmExternalLink::RefuseMistypedSource() {
