@@ -22,6 +22,8 @@ void Edit(benchmark::State& state) {
   AddParametersPlace place(state);
   bool isWide = false;
   for (auto _ : state) place.dialog.Enter("ValueEditor/Spinner", (isWide = !isWide) ? "20mm" : "10mm");
+  const std::string expected = isWide ? "40mm" : "20mm";
+  if (place.part.Parameter("Height").Text() != expected) state.SkipWithError("The edit did not reach the part.");
 }
 
 // Few enough to leave the size much as it is.

@@ -21,11 +21,24 @@ constexpr YORRymStyle kEditorStyle = YORRymRightAttachment | YORRymNoRange | YOR
 constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr Verdict kRefused;
 
-YORUnicodeString TextOf(const YORString& box) { return kTexts("YORPuxRangeFrame." + box + "_.Text"); }
-YORUnicodeString TitleOf(const YORString& box) { return kTexts("YORPuxRangeFrame." + box + "_.Title"); }
+// What the question is given in place of a proposal when no value would fit.
+constexpr const char* kNoProposal = "PasTrouve";
 
-void ShowError(YORDialog* frame, const YORString& box) {
-  YORShowBox(frame, "error", YORDlgNfyWarning, TextOf(box), TitleOf(box));
+struct Box {
+  const char* textKey;
+  const char* titleKey;
+};
+constexpr Box kInclusionError = {"YORPuxRangeFrame.InvalidRangeDueToInclusionError_.Text",
+                                 "YORPuxRangeFrame.InvalidRangeDueToInclusionError_.Title"};
+constexpr Box kInvalidRange = {"YORPuxRangeFrame.InvalidRangeWarning_.Text",
+                               "YORPuxRangeFrame.InvalidRangeWarning_.Title"};
+constexpr Box kNoAllowedValueFits = {"YORPuxRangeFrame.ImpossibleRangeWarning_.Text",
+                                     "YORPuxRangeFrame.ImpossibleRangeWarning_.Title"};
+constexpr Box kNoValueFits = {"YORPuxRangeFrame.NoParamValueWithThisRangeWarning_.Text",
+                              "YORPuxRangeFrame.NoParamValueWithThisRangeWarning_.Title"};
+
+void ShowError(YORDialog* frame, const Box& box) {
+  YORShowBox(frame, "error", YORDlgNfyWarning, kTexts(box.textKey), kTexts(box.titleKey));
 }
 
 bool IsSingleValue(const YORRange& range) {
@@ -82,10 +95,10 @@ void YORPuxRangeFrame::Build() {
 
 void YORPuxRangeFrame::BuildSide(Side& side, int row, const YORIParmPublisher_var& publisher) {
   const auto cell = [row](int column) { return YORGridCell{row, column, 1, 1, YORGridFillWidth}; };
-  side.box = Add<YORDlgCheckButton>(cell(0), side.name + "RangeCheck");
-  side.editor = new YORRymParamFrame(publisher, this, placeholder_, side.name + "RangeEditor", kEditorStyle);
+  side.box = Add<YORDlgCheckButton>(cell(0), side.names.box);
+  side.editor = new YORRymParamFrame(publisher, this, placeholder_, side.names.editor, kEditorStyle);
   side.editor->SetGridConstraints(cell(1));
-  side.inclusiveBox = Add<YORDlgCheckButton>(cell(2), "Inclusive" + side.name + "RangeCheck");
+  side.inclusiveBox = Add<YORDlgCheckButton>(cell(2), side.names.inclusiveBox);
   On(side.box, [this, &side] { OnSideSwitched(side); });
 }
 
@@ -118,8 +131,7 @@ void YORPuxRangeFrame::ShowBound(Side& side, const YORBound& bound) {
   side.editor->SetSensitive(!bound.IsFixed());
   side.inclusiveBox->SetSensitive(bound.Exists() && !bound.IsFixed());
 
-  const YORString topic = bound.IsFixed() ? "UnableToModify" + side.name : side.name;
-  const YORUnicodeString help = kTexts("YORPuxRangeFrame." + topic + "Range.Message");
+  const YORUnicodeString help = kTexts(bound.IsFixed() ? side.names.fixedHelpKey : side.names.helpKey);
   side.box->SetShortHelp(help);
   side.editor->SetEditorHelps(help, {}, {});
   side.inclusiveBox->SetShortHelp(help);
@@ -169,11 +181,11 @@ Verdict YORPuxRangeFrame::CheckNewRanges(const YORRange& range) {
   if (!Options()) return kRefused;
   if (IsSingleValue(range)) {
     if (!range.lower.IsInclusive() || !range.upper.IsInclusive()) {
-      ShowError(this, "InvalidRangeDueToInclusionError");
+      ShowError(this, kInclusionError);
       return kRefused;
     }
   } else if (range.lower.Exists() && range.upper.Exists() && range.upper.value < range.lower.value) {
-    YORShowWarning(TextOf("InvalidRangeWarning"), TitleOf("InvalidRangeWarning"));
+    YORShowWarning(kTexts(kInvalidRange.textKey), kTexts(kInvalidRange.titleKey));
     return kRefused;
   }
 
@@ -183,12 +195,22 @@ Verdict YORPuxRangeFrame::CheckNewRanges(const YORRange& range) {
 }
 
 Verdict YORPuxRangeFrame::AskIfUserWantToChangeParamValue(std::optional<double> proposal) {
-  if (!proposal) {
-    ShowError(this, Options()->AuthorizedCount() > 0 ? "ImpossibleRangeWarning" : "NoParamValueWithThisRangeWarning");
-    return kRefused;
+  const YORUnicodeString shown =
+      proposal ? YORShowBriefly(*proposal) + YORRymValueServices::GetUnitSymbolOfParm(parameter_) : kNoProposal;
+  bool accepted = false;
+  AskIfUserWantToChangeParamValue(shown, accepted);
+  return accepted ? Verdict{.accepted = true, .newValue = proposal} : kRefused;
+}
+
+long YORPuxRangeFrame::AskIfUserWantToChangeParamValue(const YORUnicodeString& proposal, bool& accepted) {
+  accepted = false;
+  if (!Options()) return 1;
+  if (proposal == kNoProposal) {
+    ShowError(this, Options()->AuthorizedCount() > 0 ? kNoAllowedValueFits : kNoValueFits);
+    return 1;
   }
-  const YORUnicodeString shown = YORShowBriefly(*proposal) + YORRymValueServices::GetUnitSymbolOfParm(parameter_);
-  const YORUnicodeString question = kTexts("YORPuxRangeFrame.RangeConfirmation_.Text", parameter_->Show(), shown);
-  const YORAnswer answer = YORShowBox(this, "confirmation", YORDlgNfyYesNo, question, TitleOf("RangeConfirmation"));
-  return answer == YORAnswer::Yes ? Verdict{.accepted = true, .newValue = proposal} : kRefused;
+  const YORUnicodeString question = kTexts("YORPuxRangeFrame.RangeConfirmation_.Text", parameter_->Show(), proposal);
+  const YORUnicodeString title = kTexts("YORPuxRangeFrame.RangeConfirmation_.Title");
+  accepted = YORShowBox(this, "confirmation", YORDlgNfyYesNo, question, title) == YORAnswer::Yes;
+  return accepted ? 0 : 1;
 }

@@ -29,13 +29,24 @@ class YORPuxRangeFrame : public YORDlgFrame {
   // Tells the user why a range will not do, or asks about the value. Numbers are in model units.
   Verdict CheckNewRanges(const YORRange& range);
 
+  // Asks whether the value may become the proposal, a value with its unit, or says why none fits when it is
+  // "PasTrouve". Answers 0 once the user agreed, and 1 otherwise.
+  long AskIfUserWantToChangeParamValue(const YORUnicodeString& proposal, bool& accepted);
+
  protected:
   virtual void OnInclusiveInfRangeCheck() { OnRangesChange(); }
   virtual void OnInclusiveSupRangeCheck() { OnRangesChange(); }
 
  private:
+  struct Names {
+    const char* box;
+    const char* editor;
+    const char* inclusiveBox;
+    const char* helpKey;
+    const char* fixedHelpKey;
+  };
   struct Side {
-    YORString name;  // within those of its widgets and texts
+    Names names;
     YORBound YORRange::*bound;
     YORDlgCheckButton* box = nullptr;
     YORRymParamFrame* editor = nullptr;
@@ -59,6 +70,10 @@ class YORPuxRangeFrame : public YORDlgFrame {
 
   YORIRymParm_var parameter_;
   YORIRymParm_var placeholder_;  // what an editor shows while its bound is off
-  Side lower_{"Inf", &YORRange::lower};
-  Side upper_{"Sup", &YORRange::upper};
+  Side lower_{{"InfRangeCheck", "InfRangeEditor", "InclusiveInfRangeCheck", "YORPuxRangeFrame.InfRange.Message",
+               "YORPuxRangeFrame.UnableToModifyInfRange.Message"},
+              &YORRange::lower};
+  Side upper_{{"SupRangeCheck", "SupRangeEditor", "InclusiveSupRangeCheck", "YORPuxRangeFrame.SupRange.Message",
+               "YORPuxRangeFrame.UnableToModifySupRange.Message"},
+              &YORRange::upper};
 };

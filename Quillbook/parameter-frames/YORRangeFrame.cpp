@@ -40,7 +40,7 @@ YORIRymParm_var YORRangeFrame::AddBound(const YORString& name, double value, int
 bool YORRangeFrame::OnOK() {
   if (!parameter_->Options()) return false;
   if (!IsAtMost(YORModelValueOf(lower_), YORModelValueOf(upper_))) {
-    ShowError("InvalidRangeWarning");
+    ShowError("YORRangeFrame.InvalidRangeWarning_.Text", "YORRangeFrame.InvalidRangeWarning_.Title");
     return false;
   }
   if (Admits(YORModelValueOf(parameter_))) {
@@ -49,7 +49,9 @@ bool YORRangeFrame::OnOK() {
   }
 
   const std::optional<Proposal> proposal = Propose();
-  if (!proposal) ShowError("ImpossibleRangeWarning");
+  if (!proposal) {
+    ShowError("YORRangeFrame.ImpossibleRangeWarning_.Text", "YORRangeFrame.ImpossibleRangeWarning_.Title");
+  }
   if (!proposal || !Confirm(*proposal)) return false;
 
   // In this order, because the former range may not admit the new value.
@@ -80,9 +82,8 @@ bool YORRangeFrame::Confirm(const Proposal& proposal) {
                     kTexts("YORRangeFrame.RangeConfirmation_.Title")) == YORAnswer::Yes;
 }
 
-void YORRangeFrame::ShowError(const YORString& box) {
-  const YORString key = "YORRangeFrame." + box;
-  YORShowBox(this, "error", YORDlgNfyWarning, kTexts(key + "_.Text"), kTexts(key + "_.Title"));
+void YORRangeFrame::ShowError(const char* textKey, const char* titleKey) {
+  YORShowBox(this, "error", YORDlgNfyWarning, kTexts(textKey), kTexts(titleKey));
 }
 
 void YORRangeFrame::WriteRange() {

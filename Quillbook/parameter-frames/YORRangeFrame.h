@@ -24,7 +24,7 @@ class YORRangeFrame : public YORDlgFrame {
   YORIRymParm_var AddBound(const YORString& name, double value, int row);
   std::optional<Proposal> Propose() const;
   bool Confirm(const Proposal& proposal);
-  void ShowError(const YORString& box);
+  void ShowError(const char* textKey, const char* titleKey);
   void WriteRange();
 
   bool Admits(double value) const;

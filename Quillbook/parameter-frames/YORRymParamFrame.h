@@ -68,6 +68,16 @@ class YORRymParamFrame : public YORDlgFrame {
   // The value control, until the next rebuild. Radio buttons are a frame, so GetControl gives null for them.
   virtual YORDialog* GetTheChildDialog() const { return valueControl_; }
   virtual YORDlgControl* GetControl() const { return dynamic_cast<YORDlgControl*>(valueControl_); }
+
+  // The same, with the control's kind as its number.
+  YORDialog* GetTheChildDialog(int& kind) const {
+    kind = static_cast<int>(controlKind_);
+    return GetTheChildDialog();
+  }
+  YORDlgControl* GetControl(int& kind) const {
+    kind = static_cast<int>(controlKind_);
+    return GetControl();
+  }
   ControlKind GetControlKind() const { return controlKind_; }
   virtual void SetFocusOnNT();
 

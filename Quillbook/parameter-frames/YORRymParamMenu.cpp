@@ -13,8 +13,6 @@ using State = YORIRymNaming::State;
 
 constexpr const YORMsgCatalog& kTexts = YORRymParamFrame::NlsFile_;
 
-YORUnicodeString Title(const YORString& item) { return kTexts("YORRymParamFrame." + item + "_.Title"); }
-
 bool IsFormula(const YORIRymRelation_var& relation) {
   return relation && relation->Type() == YORRymContext::RelationExpFctType();
 }
@@ -66,7 +64,8 @@ void YORRymParamMenu::Fill(YORDlgMenu& menu) {
     AddItem(
         menu, kTexts("DissociateMenu"), [this] { OnSubmenuDissociate(); }, "DissociateMenu");
   }
-  if (frame_.IsRenamePushItemAvailable()) AddItem(menu, Title("RenameMenu"), [this] { editors_.OnRenameSubmenu(); });
+  if (frame_.IsRenamePushItemAvailable())
+    AddItem(menu, kTexts("YORRymParamFrame.RenameMenu_.Title"), [this] { editors_.OnRenameSubmenu(); });
   AddToleranceItems(menu);
   if (auto* spinner = dynamic_cast<YORRymSpinner*>(frame_.valueControl_)) spinner->AddStepMenu(menu);
   AddMeasureItems(menu);
@@ -108,83 +107,105 @@ void YORRymParamMenu::AddFormulaItems(YORDlgMenu& menu) {
   if (IsEquivalentDimensions(current) && frame_.IsOriginalParmDrivenByEqDim()) return;
 
   if (IsFormula(current) && current->IsShown()) {
-    AddFormulaActions(items_.AddSubMenu(menu, Title("ModifyEquMenu"), "Formula"), current, /*withActivation=*/true,
+    AddFormulaActions(items_.AddSubMenu(menu, kTexts("YORRymParamFrame.ModifyEquMenu_.Title"), "Formula"), current,
+                      current->IsActive() ? Switch::Deactivate : Switch::Activate,
                       /*withDeletion=*/current->IsActive());
   } else {
     AddItem(
-        menu, Title("CreateFormulaMenu"), [this] { editors_.OpenEquationEditor(nullptr); }, "Newformula");
+        menu, kTexts("YORRymParamFrame.CreateFormulaMenu_.Title"), [this] { editors_.OpenEquationEditor(nullptr); },
+        "Newformula");
   }
   if (!formulas.deactivated.IsEmpty()) AddDeactivatedFormulaItems(menu, formulas);
 }
 
 void YORRymParamMenu::AddDeactivatedFormulaItems(YORDlgMenu& menu, const Formulas& formulas) {
   const bool isAlone = formulas.deactivated.Size() == 1;
-  const YORUnicodeString title = Title(isAlone ? "ModifyDeactivatedEquMenu" : "ModifyAllDeactivatedEquMenu");
+  const YORUnicodeString title = isAlone ? kTexts("YORRymParamFrame.ModifyDeactivatedEquMenu_.Title")
+                                         : kTexts("YORRymParamFrame.ModifyAllDeactivatedEquMenu_.Title");
   YORDlgMenu& subMenu = items_.AddSubMenu(menu, title, "ModifyEquMenu");
   for (const YORIRymRelationExp_var& formula : formulas.deactivated) {
     AddFormulaActions(isAlone ? subMenu : items_.AddSubMenu(subMenu, formula->Name()), formula,
-                      /*withActivation=*/!formulas.current, /*withDeletion=*/true);
+                      formulas.current ? Switch::None : Switch::Activate, /*withDeletion=*/true);
   }
 }
 
-void YORRymParamMenu::AddFormulaActions(YORDlgMenu& menu, const YORIRymRelationExp_var& formula, bool withActivation,
+void YORRymParamMenu::AddFormulaActions(YORDlgMenu& menu, const YORIRymRelationExp_var& formula, Switch offered,
                                         bool withDeletion) {
-  AddItem(menu, Title("EditEquMenu"), [this, formula] { editors_.OpenEquationEditor(formula); });
-  if (withActivation && formula->IsActive()) {
-    AddItem(menu, Title("DesactivateMenu"), [this, formula] { OnSubmenuDeactivate(formula); });
-  } else if (withActivation) {
-    AddItem(menu, Title("ActivateMenu"), [this, formula] { OnSubmenuActivate(formula); });
+  AddItem(menu, kTexts("YORRymParamFrame.EditEquMenu_.Title"),
+          [this, formula] { editors_.OpenEquationEditor(formula); });
+  if (offered == Switch::Deactivate) {
+    AddItem(menu, kTexts("YORRymParamFrame.DesactivateMenu_.Title"), [this, formula] { OnSubmenuDeactivate(formula); });
+  } else if (offered == Switch::Activate) {
+    AddItem(menu, kTexts("YORRymParamFrame.ActivateMenu_.Title"), [this, formula] { OnSubmenuActivate(formula); });
   }
-  if (withDeletion) AddItem(menu, Title("DeleteEquMenu"), [this, formula] { OnSubmenuDeleteFormula(formula); });
+  if (withDeletion) {
+    AddItem(menu, kTexts("YORRymParamFrame.DeleteEquMenu_.Title"),
+            [this, formula] { OnSubmenuDeleteFormula(formula); });
+  }
 }
 
 void YORRymParamMenu::AddToleranceItems(YORDlgMenu& menu) {
   const auto edit = [this] { editors_.OnSubmenuCreateTolerance(); };
-  if (frame_.IsCreateTolerancePushItemAvailable()) AddItem(menu, Title("CreateToleranceMenu"), edit);
+  if (frame_.IsCreateTolerancePushItemAvailable())
+    AddItem(menu, kTexts("YORRymParamFrame.CreateToleranceMenu_.Title"), edit);
   if (!frame_.IsModifyToleranceSubMenuAvailable()) return;
-  YORDlgMenu& subMenu = items_.AddSubMenu(menu, Title("ModifyToleranceMenu"));
-  AddItem(subMenu, Title("EditToleranceMenu"), edit);
-  AddItem(subMenu, Title("SuppressToleranceMenu"), [this] { OnSubmenuSuppressTolerance(); });
+  YORDlgMenu& subMenu = items_.AddSubMenu(menu, kTexts("YORRymParamFrame.ModifyToleranceMenu_.Title"));
+  AddItem(subMenu, kTexts("YORRymParamFrame.EditToleranceMenu_.Title"), edit);
+  AddItem(subMenu, kTexts("YORRymParamFrame.SuppressToleranceMenu_.Title"), [this] { OnSubmenuSuppressTolerance(); });
 }
 
 void YORRymParamMenu::AddMeasureItems(YORDlgMenu& menu) {
   if (frame_.IsMeasureBetweenPushItemAvailable()) {
-    AddItem(menu, Title("MeasuringMenu"), [this] { editors_.CreateMeasure(YORMeasureKind::Between); });
+    AddItem(menu, kTexts("YORRymParamFrame.MeasuringMenu_.Title"),
+            [this] { editors_.CreateMeasure(YORMeasureKind::Between); });
   }
   if (frame_.IsMeasureItemPushItemAvailable()) {
-    AddItem(menu, Title("MeasuringMenu2"), [this] { editors_.CreateMeasure(YORMeasureKind::Item); });
+    AddItem(menu, kTexts("YORRymParamFrame.MeasuringMenu2_.Title"),
+            [this] { editors_.CreateMeasure(YORMeasureKind::Item); });
   }
 }
 
 void YORRymParamMenu::AddMultipleValuesItems(YORDlgMenu& menu) {
   const auto edit = [this] { editors_.OnSubmenuUpdateListOfValues(); };
-  if (frame_.IsCreateMultipleValuesPushItemAvailable()) AddItem(menu, Title("ListOfValuesAddMenu"), edit);
+  if (frame_.IsCreateMultipleValuesPushItemAvailable())
+    AddItem(menu, kTexts("YORRymParamFrame.ListOfValuesAddMenu_.Title"), edit);
   if (!frame_.IsModifyMultipleValuesSubMenuAvailable()) return;
-  YORDlgMenu& subMenu = items_.AddSubMenu(menu, Title("ListOfValuesGeneralSubMenu"));
-  AddItem(subMenu, Title("ListOfValuesUpdateMenu"), edit);
-  AddItem(subMenu, Title("ListOfValuesSuppressMenu"), [this] { OnSubmenuSuppressListOfValues(); });
+  YORDlgMenu& subMenu = items_.AddSubMenu(menu, kTexts("YORRymParamFrame.ListOfValuesGeneralSubMenu_.Title"));
+  AddItem(subMenu, kTexts("YORRymParamFrame.ListOfValuesUpdateMenu_.Title"), edit);
+  AddItem(subMenu, kTexts("YORRymParamFrame.ListOfValuesSuppressMenu_.Title"),
+          [this] { OnSubmenuSuppressListOfValues(); });
 }
 
 void YORRymParamMenu::AddRangeItems(YORDlgMenu& menu) {
   const auto edit = [this] { editors_.OnSubmenuEditRange(); };
-  if (frame_.IsCreateRangesPushItemAvailable()) AddItem(menu, Title("CreateRangeMenu"), edit);
+  if (frame_.IsCreateRangesPushItemAvailable()) AddItem(menu, kTexts("YORRymParamFrame.CreateRangeMenu_.Title"), edit);
   if (!frame_.IsModifyRangesSubMenuAvailable()) return;
-  YORDlgMenu& subMenu = items_.AddSubMenu(menu, Title("ModifyRangeMenu"));
-  AddItem(subMenu, Title("EditRangeMenu"), edit);
+  YORDlgMenu& subMenu = items_.AddSubMenu(menu, kTexts("YORRymParamFrame.ModifyRangeMenu_.Title"));
+  AddItem(subMenu, kTexts("YORRymParamFrame.EditRangeMenu_.Title"), edit);
 
   // For the other fixed bounds, the action itself explains why it refuses.
   const auto [lower, upper] = Parameter()->Options()->Range();
   const bool isBarred = lower.kind == YORBoundKind::FixedInclusive || upper.kind == YORBoundKind::FixedExclusive;
-  AddItem(subMenu, Title("SuppressRangeMenu"), [this] { OnSubmenuSuppressRange(); }).SetSensitive(!isBarred);
+  AddItem(subMenu, kTexts("YORRymParamFrame.SuppressRangeMenu_.Title"), [this] {
+    OnSubmenuSuppressRange();
+  }).SetSensitive(!isBarred);
 }
 
 void YORRymParamMenu::AddStateItems(YORDlgMenu& menu) {
-  if (frame_.IsCommentPushItemAvailable()) AddItem(menu, Title("CommentMenu"), [this] { editors_.OnSubmenuComment(); });
+  if (frame_.IsCommentPushItemAvailable())
+    AddItem(menu, kTexts("YORRymParamFrame.CommentMenu_.Title"), [this] { editors_.OnSubmenuComment(); });
   if (frame_.IsLockUnlockPushItemAvailable()) {
-    AddItem(menu, Title(Parameter()->IsLocked() ? "UnlockMenu" : "LockMenu"), [this] { OnSubmenuLockParameter(); });
+    AddItem(menu,
+            Parameter()->IsLocked() ? kTexts("YORRymParamFrame.UnlockMenu_.Title")
+                                    : kTexts("YORRymParamFrame.LockMenu_.Title"),
+            [this] { OnSubmenuLockParameter(); });
   }
   if (frame_.IsHideShowPushItemAvailable()) {
-    AddItem(menu, Title(Parameter()->IsHidden() ? "ShowMenu" : "HideMenu"), [this] { OnSubmenuHideShowParameter(); });
+    AddItem(menu,
+            Parameter()->IsHidden() ? kTexts("YORRymParamFrame.ShowMenu_.Title")
+                                    : kTexts("YORRymParamFrame.HideMenu_.Title"),
+            [this] { OnSubmenuHideShowParameter(); });
   }
-  if (frame_.IsUnsetPushItemAvailable()) AddItem(menu, Title("UnSetMenu"), [this] { OnSubmenuUnset(); });
+  if (frame_.IsUnsetPushItemAvailable())
+    AddItem(menu, kTexts("YORRymParamFrame.UnSetMenu_.Title"), [this] { OnSubmenuUnset(); });
 }

@@ -29,8 +29,9 @@ class YORRymParamMenu {
   Formulas FindFormulas() const;
   void AddFormulaItems(YORDlgMenu& menu);
   void AddDeactivatedFormulaItems(YORDlgMenu& menu, const Formulas& formulas);
-  void AddFormulaActions(YORDlgMenu& menu, const YORIRymRelationExp_var& formula, bool withActivation,
-                         bool withDeletion);
+  // A deactivated formula is offered for activation only while nothing else drives the parameter.
+  enum class Switch { None, Activate, Deactivate };
+  void AddFormulaActions(YORDlgMenu& menu, const YORIRymRelationExp_var& formula, Switch offered, bool withDeletion);
   void AddToleranceItems(YORDlgMenu& menu);
   void AddMeasureItems(YORDlgMenu& menu);
   void AddMultipleValuesItems(YORDlgMenu& menu);

@@ -184,9 +184,13 @@ YORUnicodeString YORRymValueChange::LimitMessage(const YORRymVRC& result) const 
   if (result.limitCode == YORLimitCode::NotInEnumeration) return message(kErrors, "YORRymValueNotInEnum");
   if (result.limitCode == YORLimitCode::NotAuthorized) return message(kErrors, "YORRymValueNotAuthorized");
 
-  const YORString key =
-      isUnder ? "YORRymParamFrame.YORRymValueOutOfRangeGT" : "YORRymParamFrame.YORRymValueOutOfRangeLW";
-  return message(kTexts, bound.IsInclusive() || !options ? key + "Inclusive" : key);
+  const bool isInclusive = bound.IsInclusive() || !options;
+  if (isUnder) {
+    return message(kTexts, isInclusive ? "YORRymParamFrame.YORRymValueOutOfRangeGTInclusive"
+                                       : "YORRymParamFrame.YORRymValueOutOfRangeGT");
+  }
+  return message(kTexts, isInclusive ? "YORRymParamFrame.YORRymValueOutOfRangeLWInclusive"
+                                     : "YORRymParamFrame.YORRymValueOutOfRangeLW");
 }
 
 void YORRymValueChange::OpenFormatWarning(const YORUnicodeString& text) {

@@ -64,6 +64,7 @@ TEST_F(AddParameters, NewParameterIsSelectedAndItsNameSurvivesCancel) {
   EXPECT_THAT(dialog.List(kList).Selected(), ElementsAre("Length.1"));
 
   dialog.Enter("LocalNameEditor", "Width", Answering(NameRefused("Warning.Text")));
+  EXPECT_EQ(dialog.Text("LocalNameEditor"), "Length.1");
   dialog.Enter("LocalNameEditor", "a\\b", Answering(NameRefused("BackSlash.Text")));
   dialog.Enter("LocalNameEditor", "");
   EXPECT_EQ(dialog.Text("LocalNameEditor"), "Length.1");

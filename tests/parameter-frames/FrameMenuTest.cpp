@@ -54,6 +54,7 @@ TEST_F(FrameMenu, TypedNameMakesAFormulaWhichTheMenuDeactivates) {
   EXPECT_FALSE(dialog.Has("RelationButton"));
   EXPECT_EQ(frame->GetControl()->GetVisibleTextWidth(), 10);
   EXPECT_TRUE(dialog.Menu("Value").Has("Newformula"));
+  EXPECT_THAT(dialog.Menu("Value").Titles("ModifyEquMenu"), ElementsAre("Edit...", "Activate", "Delete"));
 
   dialog.Enter("Value", "1mm").Menu("Value").Choose("ModifyEquMenu/Activate");
   EXPECT_EQ(dialog.Text("Value"), "40mm");
@@ -241,6 +242,8 @@ TEST_F(FrameMenu, RenamingHidesTheWindowAndIsUndoneUnlessConfirmed) {
     return user.TopDialog().Enter("Name", name);
   };
   rename("W2").Enter("Value", "3mm").Cancel();
+  EXPECT_EQ(width.Name(), "Width");
+  EXPECT_TRUE(dialog.IsShown());
   rename("W3").Close();
   EXPECT_EQ(width.Name(), "Width");
   EXPECT_EQ(dialog.Text("Value"), "10mm");

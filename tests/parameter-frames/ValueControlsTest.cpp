@@ -48,7 +48,9 @@ TEST_F(ValueControls, TypeAndStyleChooseTheControl) {
   for (const auto& [parameter, style, expected] : cases) {
     Open(parameter, style);
     EXPECT_EQ(frame->GetControlKind(), expected) << parameter.Name() << " with style " << style;
-    EXPECT_EQ(frame->GetControl() == nullptr, expected == Control::RadioButtons);
+    int kind = 0;
+    EXPECT_EQ(frame->GetControl(kind) == nullptr, expected == Control::RadioButtons);
+    EXPECT_EQ(kind, static_cast<int>(expected)) << "the number that other modules are given";
   }
 }
 
