@@ -86,7 +86,8 @@ void YORFormulaEditor::OnImport() { importer_.Start(publisher_); }
 
 void YORFormulaEditor::OnImportAccepted(const YORRymImportServices::Outcome& outcome) {
   if (outcome.createdParameters.IsEmpty()) return;
-  inspector_->UpdateForNewParam(outcome.createdParameters);
+  inspector_->SetNewParameters(outcome.createdParameters);
+  inspector_->UpdateForNewParam();
   // The rows that were there may have other values and formulas now.
   if (!outcome.existingParameters.IsEmpty()) inspector_->OnTypeFilter();
 }

@@ -50,8 +50,11 @@ class YORParamInspectorFrame : public YORDlgFrame {
 
   virtual void OnTypeChooserComboChange();
 
-  // Takes in parameters that have just been made, and sees to it that they are shown.
-  void UpdateForNewParam(const Parameters& created);
+  // The parameters that UpdateForNewParam is to take in.
+  void SetNewParameters(const Parameters& created) { newParameters_ = created; }
+
+  // Takes in the new parameters, sees to it that they are shown, and empties their list.
+  void UpdateForNewParam();
 
   // For a formula that is about to be deleted.
   void ForgetActivityOf(const YORIRymRelation_var& formula);
@@ -80,7 +83,8 @@ class YORParamInspectorFrame : public YORDlgFrame {
   void NewParam();
   bool WantsMultipleValues(const YORIRymParm_var& parameter) const;
   void OpenMultiValuesDlg(const YORIRymParm_var& parameter);
-  void TakeInAsCurrent(const YORIRymParm_var& parameter);
+  void DestroyMultiValuesDlg(bool confirmed);
+  void TakeInAsCurrent();
   void Remember(const Parameters& created);
   void OfferTypesOf(const Parameters& created);
   void AddRowsFor(const Parameters& created);
@@ -108,6 +112,10 @@ class YORParamInspectorFrame : public YORDlgFrame {
   YORListParamFormula* list_ = nullptr;
   YORCreateParamButton* newButton_ = nullptr;
   YORDlgCombo* valuesCombo_ = nullptr;
+
+  YORIRymParm_var newParameter_;          // while it is being made
+  Parameters newParameters_;              // to be taken in
+  YORWeak<YORDialog> multipleValuesDlg_;  // while its allowed values are asked for
 
   YORImportNotification importNotification_;
   YORRootFilterNotification rootFilterNotification_;

@@ -77,11 +77,17 @@ void RemoveFromDocument(const YORIRymParm_var& parameter) {
 // New parameters
 
 void YORParamInspectorFrame::NewParam() {
+  // Whatever the toolkit lets through, one parameter at a time is being made.
+  if (multipleValuesDlg_) return;
+  const YORIRymType_var type = newButton_->TypeSelected();
+  if (!type) return;
   const YORIRymParm_var parameter =
-      YORPuxServices::CreateParmFromSelectedFeature(newButton_->TypeSelected(), root_, /*offerPlacement=*/true)
-          .parameter;
+      YORPuxServices::CreateParmFromSelectedFeature(type, root_, /*offerPlacement=*/true).parameter;
   if (!parameter) return;
-  WantsMultipleValues(parameter) ? OpenMultiValuesDlg(parameter) : TakeInAsCurrent(parameter);
+
+  newParameter_ = parameter;
+  newParameters_.Append(parameter);
+  WantsMultipleValues(parameter) ? OpenMultiValuesDlg(parameter) : TakeInAsCurrent();
 }
 
 bool YORParamInspectorFrame::WantsMultipleValues(const YORIRymParm_var& parameter) const {
@@ -89,20 +95,28 @@ bool YORParamInspectorFrame::WantsMultipleValues(const YORIRymParm_var& paramete
          !parameter->Type()->IsKindOf(YORRymContext::EnumType());
 }
 
-// The dialog is modal, so nothing else is created meanwhile. The parameter stays, even after Cancel.
+// The dialog is modal. The parameter stays, even after Cancel.
 void YORParamInspectorFrame::OpenMultiValuesDlg(const YORIRymParm_var& parameter) {
-  new YORMultipleValuesDlg(this, parameter, root_, parameter->RelativeName(root_), [this, parameter](bool confirmed) {
-    if (confirmed) JournalValueOf(parameter);
-    TakeInAsCurrent(parameter);
-  });
+  if (!parameter) return;
+  multipleValuesDlg_ = new YORMultipleValuesDlg(this, parameter, root_, parameter->RelativeName(root_),
+                                                [this](bool confirmed) { DestroyMultiValuesDlg(confirmed); });
 }
 
-void YORParamInspectorFrame::TakeInAsCurrent(const YORIRymParm_var& parameter) {
-  UpdateForNewParam({parameter});
-  MakeCurrent(parameter);
+void YORParamInspectorFrame::DestroyMultiValuesDlg(bool confirmed) {
+  multipleValuesDlg_ = nullptr;
+  if (confirmed && newParameter_) JournalValueOf(newParameter_);
+  TakeInAsCurrent();
 }
 
-void YORParamInspectorFrame::UpdateForNewParam(const Parameters& created) {
+void YORParamInspectorFrame::TakeInAsCurrent() {
+  const YORIRymParm_var parameter = std::exchange(newParameter_, nullptr);
+  UpdateForNewParam();
+  if (parameter) MakeCurrent(parameter);
+}
+
+void YORParamInspectorFrame::UpdateForNewParam() {
+  const Parameters created = std::exchange(newParameters_, {});
+  if (created.IsEmpty()) return;
   Remember(created);
   OfferTypesOf(created);
 

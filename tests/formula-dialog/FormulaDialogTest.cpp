@@ -28,10 +28,13 @@ TEST_F(FormulaDialog, AddedFormulaDrivesItsParameter) {
   auto height = part.AddLength("Height", "5mm");
 
   auto dialog = user.Start("YORParamEditorCmd");
+  EXPECT_EQ(dialog.Title(), "Formulas: Bracket");
   dialog.List("Selection").SelectRow("Height");
   dialog.Push("pbnewf");
+  EXPECT_FALSE(dialog.IsShown());
   user.TopDialog().Type("Width * 2").Ok(Answering(Yes));
 
+  EXPECT_TRUE(dialog.IsShown());
   EXPECT_EQ(height.Text(), "20mm");
   EXPECT_THAT(dialog.List("Selection").Row("Height"), ElementsAre("Height", "20mm", "= Width * 2", "yes"));
 }
@@ -167,15 +170,19 @@ TEST_F(Formulas, NewParameterIsCurrentAndGoesOnlyAfterYes) {
   EXPECT_THAT(part.ParameterSet().ChildNames(), SizeIs(1));
 }
 
-TEST_F(Formulas, ParameterOfAFeatureIsNotDeleted) {
+TEST_F(Formulas, ParameterOfAFeatureOrThatMayOnlyBeWrittenIsNotDeleted) {
   const TestFeature block = part.AddFeature("Block");
   block.AddLength("Depth");
+  width->SetUserAccessMode(YORIRymParm::UserAccessMode::Write);
   const std::string before = part.Snapshot();
   auto dialog = Open();
-  dialog.List(kList).SelectRow("Block\\Depth");
-  dialog.Push("pbdelete", Answering(Told("YORParamInspectorFrame", "YORParamInspectorFrame.FormatWarning_.Text")));
-  EXPECT_THAT(user.Highlighted(), ElementsAre(block));
+  for (const auto& [row, father] : {std::pair("Block\\Depth", block), std::pair("Width", part.ParameterSet())}) {
+    dialog.List(kList).SelectRow(row);
+    dialog.Push("pbdelete", Answering(Told("YORParamInspectorFrame", "YORParamInspectorFrame.FormatWarning_.Text")));
+    EXPECT_THAT(user.Highlighted(), ElementsAre(father)) << row;
+  }
   EXPECT_EQ(part.Snapshot(), before);
+  EXPECT_THAT(dialog.List(kList).Lines(), Contains("Width"));
 }
 
 TEST_F(Formulas, MultipleValuesAreAskedForAndJournaledOnlyAfterOk) {
@@ -253,6 +260,19 @@ TEST_F(Formulas, NameNarrowsTheTypeWhichIsRememberedWhileItMatches) {
   dialog = Open();
   EXPECT_EQ(dialog.Text(kTypeFilter), "All");
   EXPECT_THAT(dialog.List(kList).Lines(), SizeIs(2));
+}
+
+// The inspector, the filter and the new-parameter road compare these texts with each other.
+TEST_F(Formulas, FixedTypeFiltersReadAlikeInEveryCatalog) {
+  constexpr const char* kInspectorLines[] = {"All", "RenamedParam", "HiddenParam", "VisibleParam", "UserParam"};
+  for (int line = 0; line < 5; ++line) {
+    const std::string filter = "YORVudFilterParm.Filter" + std::to_string(line + 1);
+    EXPECT_EQ(YORGetNlsString("YORParamInspectorFrame",
+                              std::string("YORParamInspectorFrame.LstFilter_.") + kInspectorLines[line]),
+              YORGetNlsString("YORVudFilterParm", filter));
+  }
+  EXPECT_EQ(YORGetNlsString("YORParmFilters", "YORParmFilters.Users"),
+            YORGetNlsString("YORVudFilterParm", "YORVudFilterParm.Filter5"));
 }
 
 TEST_F(Formulas, PicksChooseThePublisherAndTheRow) {
