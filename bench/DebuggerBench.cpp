@@ -80,7 +80,7 @@ void Find(benchmark::State& state) {
   state.counters["page_bytes"] = std::filesystem::file_size(dialog.Widget<YORDlgHtmlView>("HtmlView").GetPage());
 }
 
-BENCHMARK(Visit)->Name("tools/visit")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Visit)->Name("tools/visit")->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stop)->Name("tools/trace_stop")->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Find)->Name("tools/trace_find")->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 

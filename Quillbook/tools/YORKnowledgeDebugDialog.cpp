@@ -1,5 +1,7 @@
 #include "Quillbook/tools/YORKnowledgeDebugDialog.h"
 
+#include <functional>
+
 #include "Quillbook/expression-editor/YORVudTypeWizard.h"
 #include "Quillbook/tools/YORVudDebugConfigurationSplitterFrm.h"
 #include "Quillbook/tools/YORVudDebugRelationFrm.h"
@@ -14,6 +16,23 @@ constexpr int kEvaluationPage = 1;
 constexpr int kExpectedObjects = 1000;
 constexpr int kSliceTicks = 100;
 constexpr int kPauseMilliseconds = 10;
+
+// Lists what the collector has found at once, so that the time of a slice includes that of the list.
+class ListingVisitor : public YORIVisitor {
+ public:
+  ListingVisitor(YORIVisitor_var collector, std::function<void()> list)
+      : collector_(std::move(collector)), list_(std::move(list)) {}
+
+  HRESULT Visit(YORBaseUnknown* object) override {
+    const HRESULT answer = collector_->Visit(object);
+    list_();
+    return answer;
+  }
+
+ private:
+  YORIVisitor_var collector_;
+  std::function<void()> list_;
+};
 
 }  // namespace
 
@@ -72,12 +91,14 @@ void YORKnowledgeDebugDialog::FillParameterWithCSO() {
 
 void YORKnowledgeDebugDialog::FindAllParameters(const YORIParmPublisher_var& publisher) {
   if (!publisher) return;
-  visitor_ = YORMake<TimerVisitor>(YORMake<YORStdVisitor>(YORIRymParm::Id(), collected_), kExpectedObjects, kSliceTicks,
-                                   kPauseMilliseconds);
+  const auto collector = YORMake<YORStdVisitor>(YORIRymParm::Id(), collected_);
+  const auto lister = YORMake<ListingVisitor>(collector, [this] { UpdateListOfParm(); });
+  visitor_ = YORMake<TimerVisitor>(lister, kExpectedObjects, kSliceTicks, kPauseMilliseconds);
   visitor_->Visit(publisher.Object());
 }
 
 void YORKnowledgeDebugDialog::UpdateListOfParm() {
+  if (passedCount_ == collected_.Size()) return;
   splitterFrame_->FillListOfParm(collected_, std::exchange(passedCount_, collected_.Size()));
 }
 

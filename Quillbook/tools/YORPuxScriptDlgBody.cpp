@@ -19,7 +19,8 @@ YORTextSpan SpanOfLine(const YORUnicodeString& text, int line) {
     lineFeed = text.Find("\n", start);
   }
   if (lineFeed == YORUnicodeString::kNotFound) return {start, text.Length()};
-  return {start, text[lineFeed - 1] == U'\r' ? lineFeed - 1 : lineFeed};
+  const bool endsWithReturn = lineFeed > start && text[lineFeed - 1] == U'\r';
+  return {start, endsWithReturn ? lineFeed - 1 : lineFeed};
 }
 
 YORTextSpan Forwards(const YORTextSpan& span) {

@@ -44,7 +44,8 @@ void YORVudRecursiveTimerVisitor::PushChildren(YORBaseUnknown* object) {
   YORListValYORBaseUnknown_var children;
   YORStdVisitor collector(children);
   publisher->VisitChildren(collector, /*recursively=*/false);
-  std::ranges::reverse_copy(children, std::back_inserter(pending_));
+  std::move(std::make_reverse_iterator(children.end()), std::make_reverse_iterator(children.begin()),
+            std::back_inserter(pending_));
 }
 
 HRESULT YORVudRecursiveTimerVisitor::VisitPendingAbove(std::size_t depth) {

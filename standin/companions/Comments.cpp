@@ -1,5 +1,6 @@
-// The workbench's way into the comment and URL dialog, in its editing mode.
+// The workbench's ways into the comment and URL dialog: in the mode that its header names, or else for editing.
 #include "Quillbook/host/component/Dictionary.h"
+#include "Quillbook/host/frame/Header.h"
 #include "Quillbook/tools/YORPuxCommentURLDlg.h"
 
 namespace standin {
@@ -7,7 +8,8 @@ namespace standin {
 class EditCommentsCmd : public YORCommand {
  public:
   EditCommentsCmd() : YORCommand("EditCommentsCmd", YORCommandMode::Undefined) {
-    YORString mode = YORPuxCommentURLDlg::kEditingMode;
+    YORString mode = YORCommandHeader::GetCurrentArgument();
+    if (mode.empty()) mode = YORPuxCommentURLDlg::kEditingMode;
     new YORPuxCommentURLDlg(&mode);
     RequestDelayedDestruction();
   }

@@ -19,6 +19,7 @@ const standin::WorkbenchEntry kEntries[] = {
     {Group::Sets, "AddRelationSet", "YORPuxAddRelationSetCmd"},
 
     {Group::Tools, "CommentURLHead", "EditCommentsCmd"},
+    {Group::Tools, "CommentURLReadHead", "EditCommentsCmd", "User"},
     {Group::Tools, "RenameParameter", "YORRymRenameCmd"},
     {Group::Tools, "Synchronize", "YORSynchroExternalParamCmd"},
     {Group::Tools, "UseAsFunction", "YORRymUseAsFunctionCmd"},

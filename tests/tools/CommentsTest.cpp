@@ -63,9 +63,36 @@ TEST_F(Comments, SummaryIsSearchedFollowsEditsAndLeadsToTheObject) {
 
   list.DoubleClick(list.Lines()[1]);
   EXPECT_THAT(NamesOf(user.Selection()), ElementsAre("L2"));
+  EXPECT_EQ(dialog.Widget<YORDlgTabContainer>("CommentURLPane").GetSelectedPage(), 0);
   EXPECT_EQ(dialog.Text("EditorComment"), "Steel");
   dialog.Enter("EditorComment", "");
   EXPECT_THAT(list.Lines(), SizeIs(1));
+}
+
+TEST_F(Comments, ReadingFormShowsTheSummaryFirstUnlessTheSelectionHasSomething) {
+  const auto firstPage = [this](const std::vector<Target>& selection) {
+    user.Select(selection);
+    auto dialog = user.Start("CommentURLReadHead");
+    const int page = dialog.Widget<YORDlgTabContainer>("CommentURLPane").GetSelectedPage();
+    dialog.Ok();
+    return page;
+  };
+  EXPECT_EQ(firstPage({}), 1);
+  EXPECT_EQ(firstPage({l3}), 1);
+  EXPECT_EQ(firstPage({l1}), 0);
+
+  auto dialog = user.Start("CommentURLReadHead");
+  EXPECT_FALSE(dialog.Shows("PushButtonAdd") || dialog.CanUse("EditorComment"));
+  EXPECT_EQ(dialog.Text("EditorComment"), "Two holes");
+  user.Select({l2});
+  EXPECT_EQ(dialog.Text("EditorComment"), "Steel");
+
+  auto& frame = dialog.Widget<YORPuxURL>("YORPuxURL");
+  user.Do([&] { frame.ChangeSelectedfeature(l1); });
+  EXPECT_EQ(dialog.Text("LabelFeatureName"), "Bracket\\Parameters\\L1");
+  l1->SetComment("Three holes");
+  user.Do([&] { frame.ModifyDlg(); });
+  EXPECT_EQ(dialog.Text("EditorComment"), "Three holes");
 }
 
 TEST_F(Comments, EditsGoToTheObjectThatWasShown) {

@@ -185,6 +185,7 @@ TEST_F(Scripts, PickInsertsTheMissingLinesOnlyWhenAskedFor) {
   EXPECT_EQ(script->GetBody(), root + "here\nEnd Sub");
 
   answers.scripts = {};
+  editor.Enter("BodyEditor", (root + "End Sub").Utf8()).SelectText("BodyEditor", {root.Length(), root.Length()});
   editor.Push("InsertResolutionButton");
   user.Pick(block);
   user.Pick(script);
@@ -225,6 +226,12 @@ TEST_F(Scripts, SyntaxTestChecksWithoutRunning) {
   EXPECT_THAT(TakeMessages(), SizeIs(1));
   EXPECT_EQ(BodyOf(editor).GetSelectedText(), "two");
   EXPECT_THAT(answers.calls, ElementsAre("Check Drill()", "Check Drill()"));
+}
+
+TEST_F(Scripts, RunButtonCanBeHidden) {
+  auto editor = Edit("End Sub");
+  user.Do([&] { editor.As<YORPuxScriptDlg>().HideRunButton(); });
+  EXPECT_FALSE(editor.Shows("RunButton"));
 }
 
 TEST_F(Scripts, EditorWithoutAScriptDoesNothing) {
