@@ -2,6 +2,9 @@
 #include <QToolBar>
 
 #include "Quillbook/host/commands.h"
+#include "Quillbook/host/documents/ParameterImport.h"
+#include "Quillbook/host/settings.h"
+#include "desk/views/Conversions.h"
 #include "standin/commands/CommandStack.h"
 #include "standin/frame/FileMenu.h"
 #include "standin/visualization/Scene.h"
@@ -10,6 +13,8 @@
 namespace {
 
 using standin::Session;
+
+constexpr int kIconSize = 16;
 
 // Waits for one pick, and then does as it is told.
 class PickCmd : public YORStateCommand {
@@ -134,6 +139,45 @@ TEST_F(MainWindowOnDesk, EditMenuCopiesLinksCutsAndDeletesBetweenTwoDocuments) {
   EXPECT_TRUE(width->IsRemoved());
   EXPECT_FALSE(Row("External parameters").isValid());
   EXPECT_THAT(cover->ParameterSet().ChildNames(), ElementsAre("Width", "Width.1"));
+}
+
+TEST_F(MainWindowOnDesk, TreeShowsTheModulesLabelsIconsMasksAndTooltips) {
+  std::optional<TestPart> cover;
+  Do([&] {
+    for (const char* key : {"ParametersViewWithValue", "ParametersViewWithFormula"}) {
+      YORSettingRepository::GetRepository("Knowledge")->Write(key, 1);
+    }
+    part.AddFormula(part.AddLength("Depth"), "Width*2");
+    width->SetComment("Ten: \\V");
+    cover.emplace("Cover");
+    YORISpecImport_var(width)->Import(width->BuildPath(), (*cover)->BuildPath(), YORISpecImport::Mode::Direct);
+  });
+  const auto iconOf = [&](const QString& label) {
+    return Row(label).data(Qt::DecorationRole).value<QIcon>().pixmap(kIconSize).toImage();
+  };
+  const auto drawn = [](const std::vector<desk::IconLayer>& layers) {
+    return desk::Icon(layers).pixmap(kIconSize).toImage();
+  };
+  Unfold("Parameters");
+  Unfold("Relations");
+  Unfold("External parameters");
+
+  EXPECT_TRUE(Row("Depth=20mm=Width*2").isValid());
+  EXPECT_TRUE(Row("Formula.1: Depth=Width*2").isValid());
+  EXPECT_EQ(iconOf("Depth="), drawn({{"I_ParameterGraduate"}}));
+  EXPECT_THAT(Row("Width=10mm").data(Qt::ToolTipRole).toString().toStdString(), HasSubstr("Ten: 10mm"));
+
+  const QString linked = "Width=10mm";
+  const QModelIndex external =
+      tree.model()
+          ->match(Row("External parameters"), Qt::DisplayRole, linked, 1, Qt::MatchStartsWith | Qt::MatchRecursive)
+          .value(0);
+  ASSERT_TRUE(external.isValid());
+  EXPECT_EQ(external.data(Qt::DecorationRole).value<QIcon>().pixmap(kIconSize).toImage(),
+            drawn({{"I_NewParameter"}, {"I_MaskRefSync"}}));
+  Do([&] { width.Set("12mm"); });
+  EXPECT_EQ(external.data(Qt::DecorationRole).value<QIcon>().pixmap(kIconSize).toImage(),
+            drawn({{"I_NewParameter"}, {"I_MaskRefDesync"}}));
 }
 
 TEST_F(MainWindowOnDesk, TimeOutsRunOnQtsLoopInOrder) {
