@@ -1,3 +1,4 @@
+#include "Quillbook/host/documents/ParameterImport.h"
 #include "Quillbook/host/settings.h"
 #include "standin/documents/Container.h"
 #include "standin/knowledge/KnowledgeObjects.h"
@@ -50,6 +51,17 @@ TEST_F(TreeNodes, DoubleClickOpensTheEditorOfAFormulaThatIsNotBroken) {
   EXPECT_EQ(YORIEdit_var(formula)->Activate(YORPathElement(width)), nullptr);
   answers.relations.temporarilyBroken = {"Formula.1"};
   EXPECT_FALSE(NodeOf(formula).DoubleClick().Exists());
+}
+
+TEST_F(TreeNodes, DoubleClickShowsAParameterUnlessItIsLinkedToAnotherDocument) {
+  auto dialog = NodeOf(height).DoubleClick();
+  EXPECT_EQ(dialog.As().GetName(), "RenameParam");
+  dialog.Cancel();
+
+  const TestPart cover("Cover");
+  const TestParameter linked(
+      YORISpecImport_var(height)->Import(height->BuildPath(), cover->BuildPath(), YORISpecImport::Mode::Direct));
+  EXPECT_FALSE(NodeOf(linked).DoubleClick().Exists());
 }
 
 TEST_F(TreeNodes, DrivenParameterShowsItsValueAndFormula) {
