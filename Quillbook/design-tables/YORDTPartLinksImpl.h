@@ -46,4 +46,4 @@ class YORDTPartLinksImpl : public YORIExternalLink,
 };
 
 // The condition of those interfaces: false for a null object, and for a table whose sheet lives in the model.
-int YORSheetNotAModelSheet(YORBaseUnknown* object, const IID& id);
+extern "C" int YORSheetNotAModelSheet(YORBaseUnknown* object, const IID& id);
