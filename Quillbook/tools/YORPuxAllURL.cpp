@@ -76,7 +76,9 @@ void YORPuxAllURL::Fill() {
   YOREditorContext::current_.ResetRoot();
   const YORIParmPublisher_var root = YOREditorContext::current_.GetRoot();
   if (!root) return;
+  YORIdentitySet met;  // an object may be reached by more than one way
   for (const YORIAllowUserInfo_var object : root->GetAllChildren(YORIAllowUserInfo::Id())) {
+    if (!met.Insert(object)) continue;
     const YORUnicodeString summary = SummaryOf(object);
     if (summary.IsEmpty()) continue;
     objects_.Append(object);

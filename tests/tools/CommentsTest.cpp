@@ -135,6 +135,15 @@ TEST_F(Comments, ButtonStaysAliveWhenItsDialogIsNotShown) {
   for (const char* button : {"Direct", "Second"}) EXPECT_TRUE(DialogDriver(&Owner()).CanUse(button));
 }
 
+TEST_F(Comments, ObjectWithUrlsAloneShowsNoComment) {
+  l3->SetURL({"http://h/a", "A"});
+  l3->SetURL({"http://h/b", "B"});
+  const auto dialog = PushButtonOn("Links", l3);
+  EXPECT_FALSE(dialog.Has("EditorComment"));
+  EXPECT_THAT(dialog.List("SelectorListURL").Lines(), ElementsAre("A", "B"));
+  EXPECT_EQ(dialog.Text("EditorURL"), "http://h/a");
+}
+
 TEST_F(Comments, ReadOnlyObjectIsShownWithItsIndicator) {
   answers.rights.readOnlyObjects = {"L1"};
   EXPECT_FALSE(PushButtonOn("Knowl", l1).CanUse("EditorComment"));
