@@ -43,6 +43,7 @@ YORVudEditorDlg::YORVudEditorDlg(YORDialog* parent, YORString name, YORRymParser
 }
 
 YORVudEditorDlg::~YORVudEditorDlg() {
+  RemoveParseTimeOut();
   if (splitter_) YORPuxServices::SetDialogPreference(SashPreference(), splitter_->GetSashPosition());
   YORDiscard(externalCommand_);
   YORDelayedMsgCmd::SetNoMultiMsgPanelMode(false);

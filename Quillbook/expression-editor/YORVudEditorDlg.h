@@ -288,6 +288,7 @@ class YORVudEditorDlg : public YORRymSelectionDlg {
   YORUnicodeString analysedBody_;
   std::vector<YORVudBodyText::LocalVariable> localVariables_;
   YORBaseUnknown_var pointedObject_;  // what the name under the caret means
+  std::vector<YORWeak<YORDialog>> menuItems_;
 
   YORDialog* frameAboveText_ = nullptr;
   YORDlgFrame* buttonFrame_ = nullptr;

@@ -145,6 +145,7 @@ void YORVudEditorDlg::CreateToolButtons() {
 void YORVudEditorDlg::CreateParseButtons() {
   autoParseActive_ = IsPreferred(kAutoParsePreference);
   autoParseCheck_ = modeFrame_->Add<YORDlgCheckButton>("ErrorButton");
+  autoParseCheck_->SetIconName("I_ParseError");  // until the state of the switch is shown
   autoParseCheck_->SetChecked(autoParseActive_);
   showLineButton_ = AddTool(*buttonFrame_, kShowLineColumn, "ShowLineButton", "I_ShowLine");
   showLineButton_->SetSensitive(!autoParseActive_);

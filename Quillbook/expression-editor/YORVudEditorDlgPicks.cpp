@@ -113,7 +113,8 @@ void YORVudEditorDlg::OnPublisherSelectionInContext(const YORIParmPublisher_var&
   chooser->SetPathOfSelectedFeature(pickedPath_);
   chooser->Build();
   externalDialog_ = chooser;
-  externalCommand_ = new YORVudExternalSelectionCmd(publisher, chooser);
+  externalCommand_ = new YORVudExternalSelectionCmd(publisher, chooser, "SelectExternalParameterCommand",
+                                                    YORDlgEngWithoutUndo, YORCommandMode::Shared);
 
   // The command has made itself the chooser's father, but is to hear of it only at the end.
   chooser->SetFather(this);

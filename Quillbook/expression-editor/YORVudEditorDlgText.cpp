@@ -46,18 +46,22 @@ void YORVudEditorDlg::ChangeText(const YORUnicodeString& text) {
 
 void YORVudEditorDlg::AddToBody(YORUnicodeString snippet) {
   if (!IsEditable()) return;
+  const int firstVisibleLine = textArea_->GetFirstVisibleLine();
   TextWithCaret edited = WithSnippet(body_, textArea_->GetSelection(), std::move(snippet));
   if (autoformatActive_) edited = YORVudBodyText::Autoformat(edited);
   ShowText(edited.text);
   SetCurseur(edited.caret);
+  textArea_->SetFirstVisibleLine(firstVisibleLine);
   AddParseTimeOut();
 }
 
 void YORVudEditorDlg::AutoformatText(bool keepCaret) {
   if (!IsEditable() || !autoformatActive_) return;
+  const int firstVisibleLine = textArea_->GetFirstVisibleLine();
   const TextWithCaret formatted = YORVudBodyText::Autoformat({body_, std::min(textArea_->GetCaret(), body_.Length())});
   ShowText(formatted.text);
   SetCurseur(keepCaret ? formatted.caret : formatted.text.Length());
+  if (keepCaret) textArea_->SetFirstVisibleLine(firstVisibleLine);
 }
 
 char32_t YORVudEditorDlg::GetChar(int offset) const {

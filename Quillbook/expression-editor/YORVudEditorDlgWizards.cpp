@@ -107,8 +107,11 @@ bool YORVudEditorDlg::PresentParameter(const YORUnicodeString& name) {
   return true;
 }
 
-// The items go as the menu hides.
+// The items are made at each showing, and go as the menu hides.
 void YORVudEditorDlg::BuildContextualMenu(YORDlgContextualMenu& menu) {
+  for (YORDialog* item : std::exchange(menuItems_, {})) {
+    if (item) item->RequestDelayedDestruction();
+  }
   if (!menu.IsShown()) return;
   const auto addItem = [&](const char* name, const char* titleKey, const char* headerName) {
     auto* item = menu.Add<YORDlgPushItem>(name);
@@ -118,6 +121,7 @@ void YORVudEditorDlg::BuildContextualMenu(YORDlgContextualMenu& menu) {
       YORCommandHeader* header = YORCommandHeader::GetHeaderFromList(headerName);
       if (pointedObject_ && header) header->StartCommand();
     });
+    menuItems_.emplace_back(item);
   };
   addItem("Reframe", "Reframe", "ReframeOnHSO");
   addItem("Center", "CenterGraph", "CenterGraph");

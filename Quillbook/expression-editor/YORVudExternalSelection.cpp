@@ -3,8 +3,8 @@
 #include "Quillbook/core/YORPuxServices.h"
 
 YORVudExternalSelectionCmd::YORVudExternalSelectionCmd(const YORIParmPublisher_var& publisher,
-                                                       YORRymSelectionDlg* dialog, YORBehavior behavior,
-                                                       YORCommandMode mode)
+                                                       YORRymSelectionDlg* dialog, const YORString&,
+                                                       YORBehavior behavior, YORCommandMode mode)
     : YORRymSelectionCmd(dialog, "ExternalSelectionCmd", behavior, mode) {
   SetInitialStateString("ChooseExternalParameter");
   dialog_->OnPublisherSelection(publisher);
@@ -40,8 +40,9 @@ bool YORVudExternalSelectionCmd::OnSelectionMultiDoc() {
   return true;
 }
 
-// Never without a current editor.
+// Without a current editor there is no context to leave, and the pick ends as a Cancel.
 bool YORVudExternalSelectionCmd::IsPickInOtherContext() const {
+  if (!YORFrmEditor::GetCurrentEditor()) return false;
   YORPathElement path = selectionAgent_->GetValue();
   return YORPuxServices::DesignInContext(path, YORCurrentUIActivePath()).inOtherContext;
 }

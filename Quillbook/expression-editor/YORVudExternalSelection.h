@@ -15,9 +15,11 @@ class YORVudExternalSelectionDlg : public YORRymParameterSelectionDlg {
 class YORVudExternalSelectionCmd : public YORRymSelectionCmd {
   YOR_CLASS(YORVudExternalSelectionCmd, YORRymSelectionCmd)
   YOR_RESOURCES(YORVudExternalSelectionCmd, YORRymSelectionCmd)
-  // The dialog starts with the publisher's parameters.
+  // The dialog starts with the publisher's parameters. The name is the caller's label for the pick: the command's own
+  // name, which its resources go by, is always the same.
   YORVudExternalSelectionCmd(const YORIParmPublisher_var& publisher, YORRymSelectionDlg* dialog,
-                             YORBehavior behavior = YORDlgEngWithoutUndo, YORCommandMode mode = YORCommandMode::Shared);
+                             const YORString& name = {}, YORBehavior behavior = YORDlgEngWithoutUndo,
+                             YORCommandMode mode = YORCommandMode::Shared);
 
   void BuildGraph() override;
   bool OnLiteralSelection() override;

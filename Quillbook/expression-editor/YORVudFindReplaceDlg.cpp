@@ -10,6 +10,8 @@ namespace {
 constexpr int kFieldWidth = 20;
 constexpr int kRefocusDelay = 500;
 
+enum Row { kFindRow = 0, kReplaceRow = 2, kButtonsRow = 4 };
+
 }  // namespace
 
 YORVudFindReplaceDlg::YORVudFindReplaceDlg(YORVudEditorDlg& editor, YORDlgEditor& target)
@@ -21,25 +23,33 @@ YORVudFindReplaceDlg::YORVudFindReplaceDlg(YORVudEditorDlg& editor, YORDlgEditor
   On(this, GetWindCloseNotification(), [this] { Hide(); });
 }
 
+YORVudFindReplaceDlg::~YORVudFindReplaceDlg() { YORApplication::MainApplication()->RemoveTimeOut(kRefocusDelay, this); }
+
 void YORVudFindReplaceDlg::BuildFields() {
-  Add<YORDlgLabel>({0, 0}, "FindLabel");
-  findField_ = Add<YORDlgEditor>({0, 1}, "FindEditor");
+  Add<YORDlgLabel>({.row = kFindRow, .column = 0}, "FindLabel");
+  findField_ = Add<YORDlgEditor>({.row = kFindRow, .column = 1}, "FindEditor");
   findField_->SetVisibleTextWidth(kFieldWidth);
   On(findField_, YORDlgEditor::GetEditValidateNotification(), &YORVudFindReplaceDlg::FindNext);
+  Add<YORDlgLabel>({.row = kFindRow + 1, .column = 1}, "EmptyLabel");
 
-  Add<YORDlgLabel>({1, 0}, "ReplaceLabel");
-  replaceField_ = Add<YORDlgEditor>({1, 1}, "ReplaceEditor");
+  Add<YORDlgLabel>({.row = kReplaceRow, .column = 0}, "ReplaceLabel");
+  replaceField_ = Add<YORDlgEditor>({.row = kReplaceRow, .column = 1}, "ReplaceEditor");
+  Add<YORDlgLabel>({.row = kReplaceRow + 1, .column = 0}, "Empty3");
   SetGridColumnResizable(1);
 }
 
+// The spacers keep the buttons to the right, Replace All under Replace.
 void YORVudFindReplaceDlg::BuildButtons() {
-  auto* frame = Add<YORDlgFrame>({.row = 2, .columnSpan = 2, .attachment = YORGridRight}, "ButtonsFrame",
-                                 YORDlgFraBare | YORDlgGridLayout);
-  On(frame->Add<YORDlgPushButton>({0, 0}, "FindNextButton"), &YORVudFindReplaceDlg::FindNext);
-  replaceButton_ = frame->Add<YORDlgPushButton>({0, 1}, "ReplaceButton");
+  auto* frame =
+      Add<YORDlgFrame>({.row = kButtonsRow, .columnSpan = 2}, "ButtonsFrame", YORDlgFraBare | YORDlgGridLayout);
+  frame->Add<YORDlgLabel>({0, 0}, "Empty1");
+  On(frame->Add<YORDlgPushButton>({0, 1}, "FindNextButton"), &YORVudFindReplaceDlg::FindNext);
+  frame->Add<YORDlgLabel>({0, 2}, "Empty2");
+  replaceButton_ = frame->Add<YORDlgPushButton>({0, 3}, "ReplaceButton");
   On(replaceButton_, &YORVudFindReplaceDlg::Replace);
-  replaceAllButton_ = frame->Add<YORDlgPushButton>({0, 2}, "ReplaceAllButton");
+  replaceAllButton_ = frame->Add<YORDlgPushButton>({1, 3}, "ReplaceAllButton");
   On(replaceAllButton_, &YORVudFindReplaceDlg::ReplaceAll);
+  frame->SetGridColumnResizable(0);
 }
 
 void YORVudFindReplaceDlg::Open() {
@@ -62,6 +72,7 @@ void YORVudFindReplaceDlg::FindNext() {
   target_.Notify(YORDlgEditor::GetCaretNotification());
   YORVudWithParserEditor::ScrollToLine(target_, YORVudWithParserEditor::GetCurrentLine(&target_));
   FocusTarget();
+  if (!replaceField_->GetText().IsEmpty() && editor_.IsEditable()) replaceButton_->SetSensitive(true);
 }
 
 void YORVudFindReplaceDlg::Replace() {

@@ -10,6 +10,7 @@ class YORVudFindReplaceDlg : public YORDlgDialog {
   YOR_CLASS(YORVudFindReplaceDlg, YORDlgDialog)
   YOR_RESOURCES(YORVudFindReplaceDlg, YORDlgDialog)
   YORVudFindReplaceDlg(YORVudEditorDlg& editor, YORDlgEditor& target);
+  ~YORVudFindReplaceDlg() override;
 
   // Shows the dialog, ready to look for what is selected in the target.
   void Open();

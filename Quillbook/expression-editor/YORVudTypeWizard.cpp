@@ -299,8 +299,11 @@ void YORVudTypeWizard::ShowInformation(const YORUnicodeString& text) {
   (focused ? focused.get() : objectEditor_)->SetFocus();
 }
 
-// The items go when the menu is hidden, and their callbacks with them.
+// The items are made at each showing, and go with their callbacks when the menu is hidden.
 void YORVudTypeWizard::BuildContextualMenu(YORDlgContextualMenu* menu) {
+  for (YORDialog* item : std::exchange(browseItems_, {})) {
+    if (item) item->RequestDelayedDestruction();
+  }
   if (!menu->IsShown()) return;
   YORListValYORUnicodeString names = TypeNamesOfChoice(menu->GetParent());
   names.RemoveDuplicates();
@@ -309,6 +312,7 @@ void YORVudTypeWizard::BuildContextualMenu(YORDlgContextualMenu* menu) {
     auto* item = menu->Add<YORDlgPushItem>(name.Utf8());
     item->SetTitle(kTexts("Browse", name));
     On(item, [this, name] { OnStringSelection(name); });
+    browseItems_.emplace_back(item);
   }
 }
 

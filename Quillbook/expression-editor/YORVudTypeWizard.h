@@ -96,6 +96,7 @@ class YORVudTypeWizard : public YORVudRememberSizePositionDlg {
   YORVudTypeChooserEditor* objectTypeEditor_ = nullptr;
   YORDlgSelectorList* supportedTypeList_ = nullptr;
   YORDlgSplitter* splitter_ = nullptr;
+  std::vector<YORWeak<YORDialog>> browseItems_;  // of the menu that is shown
   EntryList<Attribute> attributes_;
   FunctionList applicableFunctions_;
   FunctionList outputFunctions_;

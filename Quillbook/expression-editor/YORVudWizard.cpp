@@ -192,7 +192,10 @@ void YORVudWizard::FillTypeListDependingOnPublisher(const YORListValYORBaseUnkno
   YORListVal<YORIRymParm_var> parameters = YOROnly<YORIRymParm>(objects);
   parameters.RemoveDuplicates();
   knownParameters_.clear();
-  for (const YORIRymParm_var& parameter : parameters) knownParameters_.push_back({parameter, CachedNameOf(parameter)});
+  knownParameters_.reserve(parameters.Size());
+  nameByObject_.reserve(nameByObject_.size() + parameters.Size());
+  objectByName_.reserve(objectByName_.size() + parameters.Size());
+  for (const YORIRymParm_var& parameter : parameters) knownParameters_.push_back({parameter, &CachedNameOf(parameter)});
 
   categoryList_->SetSelect(0);
   OnSelectCategoryNotification(this, nullptr, nullptr);
@@ -204,13 +207,13 @@ const YORUnicodeString& YORVudWizard::CachedNameOf(const YORIRymParm_var& parame
   const auto [entry, isNew] = nameByObject_.try_emplace(object);
   if (isNew) {
     entry->second = parameter->RelativeName(root_);
-    objectByName_.try_emplace(entry->second, object);
+    objectByName_.try_emplace(entry->second.Characters(), object);
   }
   return entry->second;
 }
 
 YORIRymParm_var YORVudWizard::GetParameterFromName(const YORUnicodeString& name) const {
-  const auto found = objectByName_.find(name);
+  const auto found = objectByName_.find(name.Characters());
   if (found == objectByName_.end()) return nullptr;
   const YORIRymParm_var parameter = found->second;
   return parameter ? parameter : YORParmDictionary::GetVolatileFactory()->CreateObjectReference(found->second);
@@ -250,7 +253,7 @@ void YORVudWizard::OnSelectTypeNotification() {
   shownParameters_.RemoveAll();
   for (const auto& [parameter, name] : knownParameters_) {
     if (!passes(parameter)) continue;
-    lines.Append(byOwnNames ? parameter->Name() : name);
+    lines.Append(byOwnNames ? parameter->Name() : *name);
     shownParameters_.Append(parameter);
   }
   memberList_->SetLines(lines);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -68,7 +69,7 @@ class YORVudWizard : public YORDlgFrame {
 
   struct KnownParameter {
     YORIRymParm_var parameter;
-    YORUnicodeString name;
+    const YORUnicodeString* name;  // in the cache
   };
 
   void Build();
@@ -101,9 +102,11 @@ class YORVudWizard : public YORDlgFrame {
   YORListVal<YORIRymParm_var> shownParameters_;
   YORListVal<YORIRymSignature_var> shownFunctions_;
 
-  // A parameter that stands for a feature is entered as that feature. Entries are never changed or removed.
-  std::unordered_map<YORBaseUnknown_var, YORUnicodeString> nameByObject_;
-  std::unordered_map<YORUnicodeString, YORBaseUnknown_var> objectByName_;
+  // A parameter that stands for a feature is entered as that feature. Entries are never changed or removed, so that
+  // their memory goes all at once with the wizard.
+  std::pmr::monotonic_buffer_resource cacheMemory_;
+  std::pmr::unordered_map<YORBaseUnknown_var, YORUnicodeString> nameByObject_{&cacheMemory_};
+  std::pmr::unordered_map<std::u32string_view, YORBaseUnknown_var> objectByName_{&cacheMemory_};  // views of the names
 
   YORParameterSelectNotification selectNotification_;
   YORUnicodeString selectedText_;
