@@ -50,6 +50,7 @@ class YORRymParamMenu {
   void OnSubmenuSuppressTolerance();
   void OnSubmenuSuppressListOfValues();
   void OnSubmenuSuppressRange();
+  void SuppressRange(YORValueOptions& options);
   void OnSubmenuLockParameter();
   void OnSubmenuHideShowParameter();
   void OnSubmenuUnset();

@@ -80,7 +80,11 @@ void YORRymParamMenu::OnSubmenuSuppressListOfValues() {
 }
 
 void YORRymParamMenu::OnSubmenuSuppressRange() {
-  YORValueOptions& options = *Parameter()->Options();
+  if (YORValueOptions* options = Parameter()->Options()) SuppressRange(*options);
+  frame_.control_->Refresh();
+}
+
+void YORRymParamMenu::SuppressRange(YORValueOptions& options) {
   const YORRange range = options.Range();
   if (range.lower.IsFixed() || range.upper.IsFixed()) return RefuseToSuppress(range);
   if (const OrvelRealParam_var automation = Parameter()) {
@@ -88,7 +92,6 @@ void YORRymParamMenu::OnSubmenuSuppressRange() {
     automation->SetUpperBound(range.upper.value);
   }
   options.SetRange({{range.lower.value, YORBoundKind::None}, {range.upper.value, YORBoundKind::None}});
-  frame_.control_->Refresh();
 }
 
 void YORRymParamMenu::OnSubmenuLockParameter() {
