@@ -58,8 +58,8 @@ YORBound Inner(const YORBound& bound, double step) {
 }
 
 // What could replace a value that lies outside the range.
-std::optional<double> Propose(const YORRange& range, double value, const YORValueOptions& options) {
-  const YORRange inner = {Inner(range.lower, options.Step()), Inner(range.upper, -options.Step())};
+std::optional<double> Propose(const YORRange& range, double value, double step, const YORValueOptions& options) {
+  const YORRange inner = {Inner(range.lower, step), Inner(range.upper, -step)};
   if (const YORRawColldouble& allowed = options.AuthorizedNumbers(); !allowed.IsEmpty()) {
     const auto found = std::ranges::find_if(allowed, [&](double number) { return Admits(inner, number); });
     return found == allowed.end() ? std::nullopt : std::optional(*found);
@@ -107,11 +107,11 @@ YORValueOptions* YORPuxRangeFrame::Options() const {
 }
 
 void YORPuxRangeFrame::ChangeParameter(const YORIRymParm_var& parameter) {
-  if (std::exchange(parameter_, parameter) != parameter) lower_.value = upper_.value = nullptr;
-  UpdateFrame();
+  UpdateFrame(/*reconnect=*/std::exchange(parameter_, parameter) != parameter);
 }
 
-void YORPuxRangeFrame::UpdateFrame() {
+void YORPuxRangeFrame::UpdateFrame(bool reconnect) {
+  if (reconnect) lower_.value = upper_.value = nullptr;
   const YORRange range = Options() ? Options()->Range() : YORRange();
   ShowBound(lower_, range.lower);
   ShowBound(upper_, range.upper);
@@ -179,6 +179,21 @@ void YORPuxRangeFrame::WriteRange(const YORRange& range) {
 
 Verdict YORPuxRangeFrame::CheckNewRanges(const YORRange& range) {
   if (!Options()) return kRefused;
+  return Check(range, YORModelValueOf(parameter_), Options()->Step());
+}
+
+long YORPuxRangeFrame::CheckNewRanges(double lower, YORBoundKind lowerKind, double upper, YORBoundKind upperKind,
+                                      double& value, double step, bool& accepted) {
+  const YORIRymType_var type = parameter_ ? parameter_->Type() : nullptr;
+  const auto toModel = [&](double number) { return YORVudServices::MKSToModel(number, type); };
+  const YORRange range = {{toModel(lower), lowerKind}, {toModel(upper), upperKind}};
+  const Verdict verdict = Options() ? Check(range, toModel(value), toModel(step)) : kRefused;
+  accepted = verdict.accepted;
+  if (verdict.newValue) value = *verdict.newValue;
+  return verdict.unanswered ? 1 : 0;
+}
+
+Verdict YORPuxRangeFrame::Check(const YORRange& range, double value, double step) {
   if (IsSingleValue(range)) {
     if (!range.lower.IsInclusive() || !range.upper.IsInclusive()) {
       ShowError(this, kInclusionError);
@@ -189,17 +204,17 @@ Verdict YORPuxRangeFrame::CheckNewRanges(const YORRange& range) {
     return kRefused;
   }
 
-  const double value = YORModelValueOf(parameter_);
   if (Admits(range, value)) return {.accepted = true};
-  return AskIfUserWantToChangeParamValue(Propose(range, value, *Options()));
+  return AskIfUserWantToChangeParamValue(Propose(range, value, step, *Options()));
 }
 
 Verdict YORPuxRangeFrame::AskIfUserWantToChangeParamValue(std::optional<double> proposal) {
   const YORUnicodeString shown =
       proposal ? YORShowBriefly(*proposal) + YORRymValueServices::GetUnitSymbolOfParm(parameter_) : kNoProposal;
   bool accepted = false;
-  AskIfUserWantToChangeParamValue(shown, accepted);
-  return accepted ? Verdict{.accepted = true, .newValue = proposal} : kRefused;
+  const long result = AskIfUserWantToChangeParamValue(shown, accepted);
+  if (!accepted) return {.unanswered = result != 0};
+  return {.accepted = true, .newValue = proposal};
 }
 
 long YORPuxRangeFrame::AskIfUserWantToChangeParamValue(const YORUnicodeString& proposal, bool& accepted) {

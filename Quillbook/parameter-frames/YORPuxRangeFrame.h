@@ -15,6 +15,7 @@ class YORPuxRangeFrame : public YORDlgFrame {
   struct Verdict {
     bool accepted = false;
     std::optional<double> newValue{};  // the one that the user has agreed to
+    bool unanswered = false;           // a value was proposed but not agreed to, or none would fit
   };
 
   // Call ChangeParameter next.
@@ -23,11 +24,16 @@ class YORPuxRangeFrame : public YORDlgFrame {
   // One that is no real is shown without bounds, and is never written.
   void ChangeParameter(const YORIRymParm_var& parameter);
 
-  // Shows the parameter's present range.
-  void UpdateFrame();
+  // Shows the parameter's present range; to reconnect is to hold the bounds in fresh parameters.
+  void UpdateFrame(bool reconnect = false);
 
   // Tells the user why a range will not do, or asks about the value. Numbers are in model units.
   Verdict CheckNewRanges(const YORRange& range);
+
+  // The same for bounds, a value and a step in internal units. The value comes back in model units when the user
+  // agreed to another. Answers 1 when a proposal went unaccepted or none would fit, and 0 otherwise.
+  long CheckNewRanges(double lower, YORBoundKind lowerKind, double upper, YORBoundKind upperKind, double& value,
+                      double step, bool& accepted);
 
   // Asks whether the value may become the proposal, a value with its unit, or says why none fits when it is
   // "PasTrouve". Answers 0 once the user agreed, and 1 otherwise.
@@ -62,6 +68,7 @@ class YORPuxRangeFrame : public YORDlgFrame {
   void OnSideSwitched(Side& side);
   void OnFieldCommitted(YORCommand* sender);
   void OnRangesChange();
+  Verdict Check(const YORRange& range, double value, double step);
   Verdict AskIfUserWantToChangeParamValue(std::optional<double> proposal);
   void WriteRange(const YORRange& range);
 

@@ -1,5 +1,6 @@
 // What restricts a parameter's value: its range, its allowed values and its tolerance.
 #include "Quillbook/parameter-frames/YORMultipleValuesFrame.h"
+#include "Quillbook/parameter-frames/YORPuxRangeFrame.h"
 #include "Quillbook/parameter-frames/YORRangeFrame.h"
 #include "Quillbook/parameter-frames/YORRymToleranceFrame.h"
 #include "standin/knowledge/Types.h"
@@ -113,6 +114,34 @@ TEST_F(Range, FixedBoundStays) {
   for (const char* widget : {"InfRangeCheck", kLower, "InclusiveInfRangeCheck"}) EXPECT_FALSE(dialog.CanUse(widget));
   dialog.Enter(kUpper, "40");
   EXPECT_EQ(RangeOf(width), (YORRange{{0.1, FixedExclusive}, {40, Inclusive}}));
+}
+
+TEST_F(Range, CheckForOtherModulesTakesInternalUnitsAndGivesTheModelValue) {
+  YORPuxRangeFrame* frame = nullptr;
+  user.Do([&] {
+    frame = new YORPuxRangeFrame(&Owner());
+    frame->ChangeParameter(width);
+  });
+  const auto check = [&](YORAnswer answer, double& value, bool& accepted) {
+    long result = 0;
+    user.Do([&] { result = frame->CheckNewRanges(0.02, Inclusive, 0, None, value, 0.001, accepted); },
+            Answering(Proposing("20mm", answer)));
+    return result;
+  };
+
+  double value = 0.01;
+  bool accepted = true;
+  EXPECT_EQ(check(No, value, accepted), 1);
+  EXPECT_FALSE(accepted);
+  EXPECT_EQ(value, 0.01);
+  EXPECT_EQ(check(Yes, value, accepted), 0);
+  EXPECT_TRUE(accepted);
+  EXPECT_DOUBLE_EQ(value, 20);
+  EXPECT_EQ(RangeOf(width), YORRange()) << "the check writes nothing";
+
+  user.Do([&] { EXPECT_EQ(frame->AskIfUserWantToChangeParamValue("PasTrouve", accepted), 1); },
+          Answering(Refusing("NoParamValueWithThisRangeWarning")));
+  EXPECT_FALSE(accepted);
 }
 
 class RangePanel : public FrameTest {
