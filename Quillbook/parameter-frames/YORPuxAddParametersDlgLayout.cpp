@@ -13,6 +13,11 @@ constexpr int kColumnWidths[] = {7, 6, 7, 10};
 constexpr int kListHeight = 6;
 constexpr int kCommentHeight = 3;
 
+// The grid keeps a few empty labels as spacers, named as the resource file knows them.
+void AddSpacer(YORDialog& container, const YORGridCell& cell, const YORString& name) {
+  container.Add<YORDlgLabel>(cell, name)->SetTitle({});
+}
+
 }  // namespace
 
 void YORPuxAddParametersDlg::Build() {
@@ -21,9 +26,11 @@ void YORPuxAddParametersDlg::Build() {
   BuildList();
   BuildAddRow();
   BuildRemoveRow();
+  AddSpacer(*this, {2, 1}, "Empty1");
+  AddSpacer(*this, {3, 0}, "Empty3");
   BuildCurrentParameter();
   SetGridRowResizable(1);
-  SetGridColumnResizable(0);
+  SetGridColumnResizable(1);
   On(this, GetDiaOKNotification(), &YORPuxAddParametersDlg::OnOK);
   On(this, GetDiaAPPLYNotification(), &YORPuxAddParametersDlg::OnApply);
 
@@ -32,14 +39,14 @@ void YORPuxAddParametersDlg::Build() {
 }
 
 void YORPuxAddParametersDlg::BuildDestination() {
-  auto* frame = Add<YORDlgFrame>({0, 0}, "FeatureFrame", kBorderlessGrid);
+  auto* frame = Add<YORDlgFrame>({.row = 0, .columnSpan = 2}, "FeatureFrame", kBorderlessGrid);
   frame->Add<YORDlgLabel>({0, 0}, "FeatureLabel");
   featureEditor_ = frame->Add<YORDlgEditor>({0, 1}, "FeatureEditor", YORDlgEdtReadOnly);
   frame->SetGridColumnResizable(1);
 }
 
 void YORPuxAddParametersDlg::BuildList() {
-  parametersFrame_ = Add<YORDlgFrame>({1, 0}, "ParametersFrame", YORDlgGridLayout);
+  parametersFrame_ = Add<YORDlgFrame>({.row = 1, .columnSpan = 2}, "ParametersFrame", YORDlgGridLayout);
   parametersFrame_->SetGridRowResizable(0);
   parametersFrame_->SetGridColumnResizable(0);
 
@@ -54,63 +61,72 @@ void YORPuxAddParametersDlg::BuildList() {
 
 void YORPuxAddParametersDlg::BuildAddRow() {
   addFrame_ = parametersFrame_->Add<YORDlgFrame>({1, 0}, "AddFrame", kBorderlessGrid);
-  addButton_ = addFrame_->Add<YORCreateParamButton>({.attachment = YORGridFillWidth}, "AddButton", YORDlgFraNoBorder,
-                                                    /*withFeatureTypes=*/false);
   addFrame_->Add<YORDlgLabel>({.column = 1, .attachment = YORGridFillWidth}, "WithLabel");
   valueCountCombo_ = addFrame_->Add<YORDlgCombo>({0, 2}, "TypeParameterCombo", YORDlgCmbDropDown);
   valueCountCombo_->SetLines({kInspectorTexts("YORParamInspectorFrame.pcombwith_.Line1"),
                               kInspectorTexts("YORParamInspectorFrame.pcombwith_.Line2")});
-  On(addButton_->Button(), &YORPuxAddParametersDlg::OnAdd);
-  On(addButton_->GetTypeChooserCombo(), &YORPuxAddParametersDlg::OnTypeSelected);
+  AddSpacer(*addFrame_, {0, 3}, "Empty7");
+  AddSpacer(*addFrame_, {1, 0}, "Empty8");
 }
 
 void YORPuxAddParametersDlg::BuildRemoveRow() {
   auto* frame = parametersFrame_->Add<YORDlgFrame>({2, 0}, "RemoveFrame", kBorderlessGrid);
   removeButton_ = frame->Add<YORDlgPushButton>({0, 0}, "RemoveButton");
+  AddSpacer(*frame, {1, 0}, "Empty5");
   importButton_ = frame->Add<YORDlgPushButton>({.column = 1, .attachment = YORGridFill & ~YORGridLeft}, "ImportButton");
   frame->SetGridColumnResizable(1);
   On(removeButton_, &YORPuxAddParametersDlg::OnRemove);
   On(importButton_, &YORPuxAddParametersDlg::OnImport);
 }
 
+// The value editor is made just before the add button, which it thus precedes among the dialog's children.
 void YORPuxAddParametersDlg::BuildCurrentParameter() {
-  parameterFrame_ = Add<YORDlgFrame>({2, 0}, "ParameterFrame", YORDlgGridLayout);
+  parameterFrame_ = Add<YORDlgFrame>({.row = 4, .columnSpan = 2}, "ParameterFrame", YORDlgGridLayout);
   parameterFrame_->SetGridColumnResizable(1);
   parameterFrame_->Add<YORDlgLabel>({.attachment = YORGridFillWidth}, "ValueLabel");
+  AddSpacer(*parameterFrame_, {3, 0}, "Empty10");
+  AddSpacer(*parameterFrame_, {1, 0}, "Empty11");
+  rangeFrame_ = new YORPuxRangeFrame(parameterFrame_);
+  rangeFrame_->SetGridConstraints({.row = 4, .columnSpan = 2});
+  BuildProperties();
+
   valueEditor_ = new YORRymParamFrame(root_, parameterFrame_, placeholder_, "ValueEditor", kValueStyle);
   valueEditor_->SetGridConstraints({.column = 1, .attachment = YORGridFillWidth});
-
-  BuildProperties();
-  rangeFrame_ = new YORPuxRangeFrame(parameterFrame_);
-  rangeFrame_->SetGridConstraints({.row = 2, .columnSpan = 2});
+  addButton_ = addFrame_->Add<YORCreateParamButton>({.attachment = YORGridFillWidth}, "AddButton", YORDlgFraNoBorder,
+                                                    /*withFeatureTypes=*/false);
+  On(addButton_->Button(), &YORPuxAddParametersDlg::OnAdd);
+  On(addButton_->GetTypeChooserCombo(), &YORPuxAddParametersDlg::OnTypeSelected);
 }
 
 void YORPuxAddParametersDlg::BuildProperties() {
-  auto* frame = parameterFrame_->Add<YORDlgFrame>({.row = 1, .columnSpan = 2}, "PropertiesFrame", YORDlgGridLayout);
-  frame->SetGridColumnResizable(1);
+  auto* frame = parameterFrame_->Add<YORDlgFrame>({.row = 2, .columnSpan = 2}, "PropertiesFrame", YORDlgGridLayout);
+  frame->SetGridColumnResizable(2);
 
   frame->Add<YORDlgLabel>({0, 0}, "LocalNameLabel");
-  localNameEditor_ = frame->Add<YORDlgEditor>({0, 1}, "LocalNameEditor");
+  localNameEditor_ = frame->Add<YORDlgEditor>({0, 2}, "LocalNameEditor");
   On(localNameEditor_, &YORPuxAddParametersDlg::OnLocalNameChanged);
 
-  frame->Add<YORDlgLabel>({1, 0}, "CompleteNameLabel");
-  auto* nameFrame = frame->Add<YORDlgFrame>({1, 1}, "CompleteNameFrame", kBorderlessGrid);
+  frame->Add<YORDlgLabel>({3, 0}, "CommentLabel");
+  commentEditor_ = frame->Add<YORDlgEditor>({3, 2}, "CommentEditor", YORDlgEdtMultiline);
+  commentEditor_->SetVisibleTextHeight(kCommentHeight);
+  On(commentEditor_, &YORPuxAddParametersDlg::OnCommentChanged);
+
+  AddSpacer(*frame, {2, 1}, "Empty2");
+  auto* nameFrame =
+      frame->Add<YORDlgFrame>({.row = 1, .column = 1, .columnSpan = 2}, "CompleteNameFrame", kBorderlessGrid);
   completeNameEditor_ = nameFrame->Add<YORDlgEditor>({0, 0}, "CompleteNameEditor");
-  resetButton_ = nameFrame->Add<YORDlgPushButton>({0, 1}, "ResetButton");
+  resetButton_ =
+      nameFrame->Add<YORDlgPushButton>({.column = 1, .attachment = YORGridFill & ~YORGridRight}, "ResetButton");
   nameFrame->SetGridColumnResizable(0);
   On(completeNameEditor_, &YORPuxAddParametersDlg::OnCompleteNameChanged);
   On(resetButton_, &YORPuxAddParametersDlg::OnResetName);
-
-  frame->Add<YORDlgLabel>({2, 0}, "CommentLabel");
-  commentEditor_ = frame->Add<YORDlgEditor>({2, 1}, "CommentEditor", YORDlgEdtMultiline);
-  commentEditor_->SetVisibleTextHeight(kCommentHeight);
-  On(commentEditor_, &YORPuxAddParametersDlg::OnCommentChanged);
+  frame->Add<YORDlgLabel>({1, 0}, "CompleteNameLabel");
 
   BuildFlags(*frame);
 }
 
 void YORPuxAddParametersDlg::BuildFlags(YORDialog& properties) {
-  auto* frame = properties.Add<YORDlgFrame>({3, 1}, "PropertiesConstHiddenFrame", kBorderlessGrid);
+  auto* frame = properties.Add<YORDlgFrame>({.row = 4, .columnSpan = 3}, "PropertiesConstHiddenFrame", kBorderlessGrid);
   frame->SetShown(YORRymVersion8());
   frame->SetGridColumnResizable(0);
   frame->SetGridColumnResizable(1);
