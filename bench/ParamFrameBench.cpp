@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Quillbook/parameter-frames/YORRymParamFrame.h"
+#include "standin/component/Ties.h"
 #include "tests/support/UserTest.h"
 
 namespace {
@@ -29,13 +30,20 @@ void ChangeParameter(benchmark::State& state) {
   const TestParameter parameters[] = {workplace.part.AddLength("Width"), workplace.part.AddLength("Height")};
   auto* owner = new OwnerDialog;
   auto* frame = new YORRymParamFrame(workplace.part, owner, parameters[0], "Frame", YORRymWithSpinner);
+  const auto subscriptions = [&] {
+    std::size_t count = frame->GetTies().publishers.size();
+    for (const TestParameter& parameter : parameters) count += parameter->GetImpl()->GetTies().subscribers.size();
+    return count;
+  };
   const std::size_t widgets = WidgetsOf(*owner).size();
+  const std::size_t subscribed = subscriptions();
   for (auto _ : state) {
     for (int count = 1; count <= state.range(0); ++count) {
       workplace.user.Do([&] { frame->ChangeParameter(parameters[count % 2]); });
     }
   }
   if (WidgetsOf(*owner).size() != widgets) state.SkipWithError("Widgets were left behind.");
+  if (subscriptions() != subscribed) state.SkipWithError("Subscriptions were left behind.");
 }
 
 BENCHMARK(StringCombo)->Name("frames/string_combo")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
