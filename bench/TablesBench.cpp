@@ -49,9 +49,12 @@ void Open(benchmark::State& state) {
   for (auto _ : state) place.Edit().Cancel();
 }
 
+// The host reads a column's values at the first sort by it, so each column is sorted once before the clicks are
+// timed: otherwise the share of those first clicks would depend on the number of iterations.
 void Sort(benchmark::State& state) {
   LongTable place(state);
   ListDriver rows = place.Edit().List("ConfigurationsMultilist");
+  for (int column = 1; column <= kColumns; ++column) rows.ClickTitle(column);
   int click = 0;
   for (auto _ : state) rows.ClickTitle(1 + click++ % kColumns);
 }

@@ -27,12 +27,16 @@ YORUnicodeString IndexText(int row, int currentRow) {
 // Stably, and asking for each key once.
 template <class KeyOfRow>
 void SortRows(std::vector<int>& rows, KeyOfRow keyOf) {
-  using KeyedRow = std::pair<decltype(keyOf(0)), int>;
-  std::vector<KeyedRow> keyed;
+  using Key = decltype(keyOf(0));
+  std::vector<std::pair<Key, int>> keyed;
   keyed.reserve(rows.size());
-  for (const int row : rows) keyed.emplace_back(keyOf(row), row);
-  std::ranges::stable_sort(keyed, {}, &KeyedRow::first);
-  std::ranges::transform(keyed, rows.begin(), &KeyedRow::second);
+  for (int position = 0; position < std::ssize(rows); ++position) keyed.emplace_back(keyOf(rows[position]), position);
+  std::ranges::stable_sort(keyed, {}, &std::pair<Key, int>::first);
+
+  std::vector<int> sorted;
+  sorted.reserve(rows.size());
+  for (const auto& [key, position] : keyed) sorted.push_back(rows[position]);
+  rows = std::move(sorted);
 }
 
 }  // namespace
@@ -121,7 +125,7 @@ void YORDTConfigurationsList::ShowTitles(const std::vector<int>& sheetColumns) {
 }
 
 void YORDTConfigurationsList::ShowRows(const std::vector<int>& sheetColumns) {
-  const int currentRow = table_->GetConfiguration();
+  const int currentRow = markedRow_ = table_->GetConfiguration();
   for (int line = 0; line < std::ssize(rowOrder_); ++line) {
     const int row = RowOfLine(line);
     Cells cells;
@@ -201,20 +205,40 @@ void YORDTConfigurationsList::OnSortColumn() {
   sortColumn_ != kIndexColumn&& showsIndex_ ? RearrangeLines() : Fill(Sorting::Keep);
 }
 
-// The rows are the same in a new order, so their cells need not be read again.
+// The rows are the same in a new order, so their cells need not be read again. Only the marks of the current row can
+// have changed since the lines were made.
 void YORDTConfigurationsList::RearrangeLines() {
-  std::vector<Line> lineOfRow(std::ranges::max(shownRows_) + 1);
-  for (int line = 0; line < GetLineCount(); ++line) lineOfRow[shownRows_[line]] = std::move(lines_[line]);
+  std::vector<int> oldLineOfRow(std::ranges::max(shownRows_) + 1);
+  for (int line = 0; line < GetLineCount(); ++line) oldLineOfRow[shownRows_[line]] = line;
+  for (int line = 0; line < GetLineCount(); ++line) shownRows_[line] = RowOfLine(line);
 
-  const int currentRow = table_->GetConfiguration();
-  for (int line = 0; line < GetLineCount(); ++line) {
-    const int row = shownRows_[line] = RowOfLine(line);
-    lines_[line] = std::move(lineOfRow[row]);
-    lines_[line].cells[kIndexColumn] = IndexText(row, currentRow);
+  // In place, each line moving once along its cycle of the permutation.
+  std::vector<bool> isPlaced(lines_.size());
+  for (int start = 0; start < GetLineCount(); ++start) {
+    if (isPlaced[start]) continue;
+    Line first = std::move(lines_[start]);
+    int line = start;
+    for (int from = oldLineOfRow[shownRows_[line]]; from != start; from = oldLineOfRow[shownRows_[line]]) {
+      lines_[line] = std::move(lines_[from]);
+      isPlaced[line] = true;
+      line = from;
+    }
+    lines_[line] = std::move(first);
+    isPlaced[line] = true;
   }
+  MarkCurrentRow();
   LinesChanged();
   SetFirstVisibleLine(0);
   ShowConfiguration();
+}
+
+void YORDTConfigurationsList::MarkCurrentRow() {
+  const int currentRow = table_->GetConfiguration();
+  for (const int row : {markedRow_, currentRow}) {
+    if (const int line = LineOfRow(row); line != YORNoLine)
+      lines_[line].cells[kIndexColumn] = IndexText(row, currentRow);
+  }
+  markedRow_ = currentRow;
 }
 
 // False for a column whose type has no order. One that has no parameter leaves the rows as they are.

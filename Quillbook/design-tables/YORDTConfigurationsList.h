@@ -62,6 +62,7 @@ class YORDTConfigurationsList : public YORDlgMultiList {
 
   void OnSortColumn();
   void RearrangeLines();
+  void MarkCurrentRow();
   bool SortBy(int column, Rows& rows);
 
   const YORIParmPublisher_var root_;
@@ -75,6 +76,7 @@ class YORDTConfigurationsList : public YORDlgMultiList {
 
   int sortColumn_ = kIndexColumn;
   bool descends_ = false;
-  Rows rowOrder_;   // ascending, whatever the direction
-  Rows shownRows_;  // what the index column shows
+  Rows rowOrder_;                                      // ascending, whatever the direction
+  Rows shownRows_;                                     // what the index column shows
+  int markedRow_ = YORIDesignTable::kNoConfiguration;  // the row that the index column shows as current
 };

@@ -103,8 +103,7 @@ YORUnicodeString DesignTable::GetCellText(int line, int column) const {
 }
 
 double DesignTable::GetCellValue(int line, int column) const {
-  const YORIRymType_var type = ColumnType(column);
-  return type ? Content()->CellValue(line, column, type).value_or(YORRymValue()).AsReal() : 0;
+  return Content() ? Content()->RealValue(line, column) : 0;
 }
 
 YORUnicodeString DesignTable::GetCellToShow(int line, int column) const {

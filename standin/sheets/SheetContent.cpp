@@ -142,6 +142,27 @@ std::optional<YORRymValue> SheetContent::CellValue(int line, int column, const Y
   return !value && IsBlank(cell) ? YORRymValue() : value;
 }
 
+double SheetContent::RealValue(int line, int column) const {
+  const std::vector<double>& reals = RealsOf(column);
+  return line >= 1 && line <= std::ssize(reals) ? reals[line - 1] : 0;
+}
+
+const std::vector<double>& SheetContent::RealsOf(int column) const {
+  if (column == lastRealColumn_) return *lastReals_;
+  const auto [found, isNew] = realsByColumn_.try_emplace(column);
+  std::vector<double>& reals = found->second;
+  const YORIRymType_var type = HasColumn(column) ? ColumnType(column) : nullptr;
+  if (isNew && type) {
+    reals.reserve(lineCount_);
+    for (int line = 1; line <= lineCount_; ++line) {
+      reals.push_back(CellValue(line, column, type).value_or(YORRymValue()).AsReal());
+    }
+  }
+  lastRealColumn_ = column;
+  lastReals_ = &reals;
+  return reals;
+}
+
 int SheetContent::LineInFile(int line, int column) const {
   return records_.at((IsVertical() ? line : column) - 1).line;
 }

@@ -17,6 +17,8 @@ class SheetContent {
 
   // Throws a YORError that names the file and the line, unless each column that holds something has a name of its own.
   SheetContent(TextTable records, Orientation orientation, const std::filesystem::path& file);
+  SheetContent(const SheetContent&) = delete;
+  SheetContent& operator=(const SheetContent&) = delete;
 
   // The records of a file that holds those logical lines.
   static TextTable RecordsOf(const std::vector<Cells>& lines, Orientation orientation);
@@ -49,6 +51,10 @@ class SheetContent {
   // Unset for a blank cell, unless a text is wanted; none when the cell is no value of the type.
   std::optional<YORRymValue> CellValue(int line, int column, const YORIRymType_var& type) const;
 
+  // The cell's value under its column's type, as a real in internal units; 0 for what is no such value. A column's
+  // values are read once, when the first of them is asked for.
+  double RealValue(int line, int column) const;
+
   // The line of the file in which a cell stands.
   int LineInFile(int line, int column) const;
 
@@ -64,12 +70,16 @@ class SheetContent {
   bool IsVertical() const { return orientation_ == Orientation::Vertical; }
   int LastUsedColumn() const;
   Cells ValuesOf(int column) const;
+  const std::vector<double>& RealsOf(int column) const;
 
   TextTable records_;
   Orientation orientation_;
   int lineCount_ = 0;
   std::vector<Column> columns_;
   std::unordered_map<YORUnicodeString, int> columnByName_;
+  mutable std::unordered_map<int, std::vector<double>> realsByColumn_;  // its nodes stay where they are
+  mutable int lastRealColumn_ = 0;
+  mutable const std::vector<double>* lastReals_ = nullptr;
 };
 
 using SharedContent = std::shared_ptr<const SheetContent>;

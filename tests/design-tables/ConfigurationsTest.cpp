@@ -77,6 +77,7 @@ TEST_F(Configurations, SortFollowsTheParameterTypeAndKeepsTheOrderOfEqualRows) {
   Rows().SelectLines({2});
   EXPECT_EQ(count.Text(), "9");
   EXPECT_EQ(dialog.Title(), "T2 (active), configuration #2");
+  EXPECT_THAT(Rows().ClickTitle(2).Lines(), ElementsAre("3", "<2>", "1"));
   EXPECT_THAT(Rows().ClickTitle(0).Lines(), ElementsAre("1", "<2>", "3"));
 
   auto& list = dialog.Widget<YORDTConfigurationsList>("ConfigurationsMultilist");
@@ -152,6 +153,13 @@ TEST_F(Configurations, AbandonedFilterLeavesNothingAndTheDialogReturns) {
     EXPECT_THAT(user.ShownDialogs(), ElementsAre("DTConfigurationDlg"));
     EXPECT_EQ(part.Document().Content().Features().size(), featureCount);
   }
+}
+
+TEST_F(Configurations, EditorOfAFilterThatCannotBeMadeLeavesTheDialogShown) {
+  YORFrmEditor::GetCurrentEditor()->SetUIActivePath(YORPathElement(YORMake<standin::Feature>("MechanicalFeature")));
+  Edit().Push("FilterEditButton");
+  EXPECT_THAT(user.ShownDialogs(), ElementsAre("ModifyDTDialog"));
+  EXPECT_FALSE(table->GetFilter());
 }
 
 TEST_F(Configurations, NewFilterFollowsTheCheckBoxWhateverTheListWasBuiltWith) {

@@ -173,6 +173,11 @@ TEST_F(TableCreation, EveryFailureSaysWhyAndLeavesNothing) {
   ChooseFile(sheet, Answering(Asked(kCatalog, "OverwriteQuestion", Yes)));
   EXPECT_THAT(TakeMessages(), ElementsAre(MessageFrom("Sheet", "Error", "read-only")));
   ExpectNothingCreated();
+
+  // The file of a table that could not be made is no longer held.
+  ChooseParameters(Open(), {"Width"});
+  ChooseFile(folder / "bad.txt", Answering(Asked(kCatalog, "OverwriteQuestion", Yes))).Ok();
+  EXPECT_EQ(folder.Read("bad.txt"), "Width (mm)\n12.5\n");
 }
 
 TEST_F(TableCreation, SpreadsheetGetsItsSheetIndexAndItsNameInDataManagement) {

@@ -187,6 +187,21 @@ TEST_F(TableFiles, ExportMayReplaceTheFileAndTellsOfEachFailure) {
   EXPECT_TRUE(AllCommandsHaveEnded());
 }
 
+TEST_F(TableFiles, TableMenuStartsTheCommands) {
+  table->SetCopyMode(true);
+  user.Select({table});
+  user.MenuOf(table).Choose("AddRow");
+  EXPECT_EQ(folder.Read("t.txt"), std::string(kThreeRows) + "30\t\t\n");
+  user.MenuOf(table).Choose("DTExportContent");
+  ChooseFile(folder / "u.txt", Answering(Asked("YORCreateDTDialog", "FileReplacement", No)));
+  EXPECT_EQ(folder.Read("u.txt"), folder.Read("t.txt"));
+
+  answers.managedSheets = {.areManaged = true, .haveLocalCopy = false};
+  user.MenuOf(table).Choose("SynchroHalden");
+  EXPECT_THAT(answers.calls, Contains("FetchLocalCopy t.txt"));
+  EXPECT_TRUE(AllCommandsHaveEnded());
+}
+
 TEST_F(TableFiles, CommandsEndSilentlyWithoutATableOrAnEditor) {
   user.Select({width});
   for (const bool hasEditor : {true, false}) {
