@@ -31,7 +31,7 @@ YORUnicodeString ProposedFileName(const YORUnicodeString& tableName) {
   if (CheckFileName(withoutDots, YORFileNameForm::NameAlone) == S_OK) return withoutDots;
 
   int number = name.Length();
-  while (name[number - 1] >= U'0' && name[number - 1] <= U'9') --number;
+  while (number > 0 && name[number - 1] >= U'0' && name[number - 1] <= U'9') --number;
   return "DesignTable" + name.SubString(number);
 }
 
