@@ -253,6 +253,27 @@ TEST_F(FrameMenu, RenamingHidesTheWindowAndIsUndoneUnlessConfirmed) {
   rename("W5");
   user.Escape();
   EXPECT_THAT(user.ShownDialogs(), ElementsAre("Owner"));
+
+  auto renaming = rename("W6");
+  user.Do([&] { YORDiscard(frame); });
+  renaming.Ok();
+  EXPECT_EQ(width.Name(), "W6");
+  EXPECT_THAT(user.ShownDialogs(), ElementsAre("Owner")) << "also when the frame has gone";
+}
+
+TEST_F(FrameMenu, CommentBecomesTheShortHelpOnOk) {
+  auto dialog = Open(width);
+  dialog.Menu("Value").Choose("Comment and URLs...");
+  user.TopDialog().Enter("EditorComment", "From the wall").Ok();
+  EXPECT_EQ(width->GetComment(), "From the wall");
+  EXPECT_EQ(frame->GetControl()->GetShortHelp(), "From the wall");
+
+  dialog.Menu("Value").Choose("Comment and URLs...");
+  auto comment = user.TopDialog().Enter("EditorComment", "Inside");
+  user.Do([&] { YORDiscard(frame); });
+  comment.Ok();
+  EXPECT_EQ(width->GetComment(), "Inside");
+  EXPECT_THAT(user.ShownDialogs(), ElementsAre("Owner")) << "also when the frame has gone";
 }
 
 TEST_F(FrameMenu, ItemsFollowTheTypeAndTheStyle) {
