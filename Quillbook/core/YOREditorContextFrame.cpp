@@ -148,12 +148,12 @@ void YOREditorContext::HighlightParameter(const YORIRymParm_var& parameter, bool
   YORFrmEditor* editor = YORFrmEditor::GetCurrentEditor();
   if (!editor || !editor->GetDocument() || YORRym_IsVolatile(parameter)) return;
 
-  YORListValYORPathElement paths{PathOf(parameter)};
+  YORHSO& highlighted = *editor->GetHSO();
+  if (emptyFirst) highlighted.Empty();
+  highlighted.AddElement(PathOf(parameter));
   for (const YORIDimCst_var& constraint : ConstraintsTiedTo(parameter)) {
-    paths.AppendAll(PathsOf(constraint, *editor->GetDocument()));
+    highlighted.AddElements(PathsOf(constraint, *editor->GetDocument()));
   }
-  if (emptyFirst) editor->GetHSO()->Empty();
-  editor->GetHSO()->AddElements(paths);
 }
 
 bool YOREditorContext::IsThisMyFather(const YORRep* father, const YORRep* child) {
