@@ -44,6 +44,19 @@ TEST(Catalogs, MissingKeyIsEmptyAndRecordedUnlessOptional) {
   EXPECT_THAT(standin::Host::State<standin::MissingResources>().texts, ElementsAre("Host: Needed"));
 }
 
+// The formula dialog finds the chosen type filter of its combo by its text.
+TEST(Catalogs, TypeFiltersReadTheSameInBothCatalogs) {
+  const FreshHost host;
+  constexpr YORMsgCatalog filters("YORVudFilterParm");
+  constexpr YORMsgCatalog inspector("YORParamInspectorFrame");
+  const char* const inspectorKeys[] = {"All", "RenamedParam", "HiddenParam", "VisibleParam", "UserParam"};
+  for (int filter = 1; filter <= std::ssize(inspectorKeys); ++filter) {
+    const YORUnicodeString text = filters("YORVudFilterParm.Filter" + std::to_string(filter));
+    EXPECT_FALSE(text.IsEmpty());
+    EXPECT_EQ(text, inspector(std::string("YORParamInspectorFrame.LstFilter_.") + inspectorKeys[filter - 1]));
+  }
+}
+
 TEST(Files, FailedWriteNamesTheFileAndLeavesNothingBehind) {
   const TemporaryFolder folder;
   folder.Write("taken/keep.txt", "kept");
