@@ -312,6 +312,13 @@ TEST_F(ValueControls, UserDefinedUnitNeedsItsStyleAndMustSuit) {
   EXPECT_EQ(frame->SetUserDefinedUnitToDisplay(YORParmDictionary::FindUnit("deg")), E_FAIL);
   EXPECT_EQ(dialog.Text("Value"), "1in");
   EXPECT_FALSE(dialog.Menu("Value").Has("Add range..."));
+
+  YORIRymUnit_var shown;
+  EXPECT_EQ(frame->GetUserDefinedUnitToDisplay(shown), S_OK);
+  EXPECT_EQ(shown, inch);
+  EXPECT_EQ(frame->SetUserDefinedUnitToDisplay(nullptr), S_OK);
+  EXPECT_EQ(frame->GetUserDefinedUnitToDisplay(shown), S_FALSE);
+  EXPECT_EQ(dialog.Text("Value"), "25.4mm");
 }
 
 TEST_F(ValueControls, WhatTheCallerSetSurvivesRebuildsWhichLeaveNothingBehind) {
