@@ -142,8 +142,10 @@ void YORCreateDTDialog::SetDestination(const YORIParmPublisher_var& publisher) {
 
   if (const YORISpecObject_var picked = publisher) {
     const YORISpecObject_var present = destination_;
-    if (!present) return;
-    if (picked->GetRootFather() != present->GetRootFather()) {
+    const YORISpecObject_var pickedRoot = picked->GetRootFather();
+    const YORISpecObject_var presentRoot = present ? present->GetRootFather() : nullptr;
+    if (!pickedRoot || !presentRoot) return;
+    if (pickedRoot != presentRoot) {
       return YORShowWarning(kRelationEditorTexts("AggregationFailed"), kRelationEditorTexts("AggregationFailedHd"));
     }
   }

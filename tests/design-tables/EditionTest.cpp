@@ -1,5 +1,6 @@
 // The edition command, the table's properties and its sheet.
 #include "tests/design-tables/EditionTest.h"
+#include "standin/component/Ties.h"
 
 namespace {
 
@@ -111,6 +112,19 @@ TEST_F(Edition, SpreadsheetHoldsTheDialogOpenUntilItIsSaved) {
   EXPECT_THAT(TakeMessages(), SizeIs(1));
   dialog.Ok();
   ExpectEnded();
+}
+
+TEST_F(Edition, SpreadsheetIsWatchedOnceHoweverOftenTheTableIsShown) {
+  UseTable(AddWorkbook(folder / "t.xls", {kThreeRows}), {width, count});
+  Edit().Uncheck("ActivityCheck").Push("EditTableButton");
+  user.Do([&] { table.SaveInEditor("Count\n8\n"); });
+  dialog.Check("ActivityCheck");
+  EXPECT_THAT(TakeMessages(), ElementsAre(MessageFrom("T2", "Warning", "Width")));
+
+  const auto isModificationEvent = [](const auto& subscription) {
+    return subscription.second.event == YORIRymOleSheet::ModificationEvent();
+  };
+  EXPECT_EQ(std::ranges::count_if(table.Sheet()->GetTies().subscribers, isModificationEvent), 1);
 }
 
 TEST_F(Edition, ManagedSheetIsFetchedBeforeItIsOpened) {
