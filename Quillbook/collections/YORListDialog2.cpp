@@ -241,21 +241,27 @@ void YORListDialog2::Select() {
   SetHighlighted(paths);
 }
 
+// The last selected member is highlighted alone while the menu is open; its items act on what is highlighted.
 void YORListDialog2::BuildContextualMenu() {
   for (const YORCallback callback : std::exchange(menuCallbacks_, {})) RemoveAnalyseNotificationCB(callback);
   const std::vector<int> selected = rows_->GetSelectedLines();
-  if (selected.empty()) return;
-
-  YORPuxServices::HighlightElement(list_->GetMember(selected.back() + 1), /*emptyFirst=*/true);
+  if (list_ && !selected.empty()) {
+    YORPuxServices::HighlightElement(list_->GetMember(selected.back() + 1), /*emptyFirst=*/true);
+  }
   if (!menu_->IsShown()) return;
-  AddMenuItem("ReframeOnMenu", "Reframe", "ReframeOnHSO");
-  AddMenuItem("CenterGraphMenu", "CenterGraph", "CenterGraph");
+  AddMenuItem("ReframeOnMenu", "Reframe", &YORListDialog2::OnReframeOn);
+  AddMenuItem("CenterGraphMenu", "CenterGraph", &YORListDialog2::OnCenterGraph);
 }
 
-void YORListDialog2::AddMenuItem(const YORString& name, std::string_view titleKey, const char* headerName) {
+void YORListDialog2::AddMenuItem(const YORString& name, std::string_view titleKey, void (YORListDialog2::*onPush)()) {
   auto* item = menu_->Add<YORDlgPushItem>(name);
   item->SetTitle(kEditorTexts(titleKey));
-  menuCallbacks_.push_back(On(item, [headerName] {
-    if (YORCommandHeader* header = YORCommandHeader::GetHeaderFromList(headerName)) header->StartCommand();
-  }));
+  menuCallbacks_.push_back(On(item, onPush));
+}
+
+void YORListDialog2::OnReframeOn() { StartHeader("ReframeOnHSO"); }
+void YORListDialog2::OnCenterGraph() { StartHeader("CenterGraph"); }
+
+void YORListDialog2::StartHeader(const char* name) {
+  if (YORCommandHeader* header = YORCommandHeader::GetHeaderFromList(name)) header->StartCommand();
 }

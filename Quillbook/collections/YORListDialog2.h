@@ -40,7 +40,10 @@ class YORListDialog2 : public YORVudRememberSizePositionDlg {
   void Select();
 
   void BuildContextualMenu();
-  void AddMenuItem(const YORString& name, std::string_view titleKey, const char* headerName);
+  void AddMenuItem(const YORString& name, std::string_view titleKey, void (YORListDialog2::*onPush)());
+  void OnReframeOn();
+  void OnCenterGraph();
+  static void StartHeader(const char* name);
 
   const Mode mode_;
   YORIList_var list_;

@@ -160,7 +160,8 @@ TEST_F(Lists, DrivenOrInternalListCannotBeChanged) {
 
 TEST_F(Lists, MenuOfTheRowsBringsTheLastSelectedIntoView) {
   auto panel = user.DoubleClick(AddList(part, "Sides", {l1, block}));
-  EXPECT_THAT(panel.Menu(kRows).Titles(), IsEmpty());
+  EXPECT_THAT(panel.Menu(kRows).Titles(), SizeIs(2));
+  EXPECT_THAT(user.Highlighted(), IsEmpty());
   panel.List(kRows).SelectLines({0, 1});
   answers.calls.clear();
   panel.Menu(kRows).Choose("ReframeOnMenu");
