@@ -112,7 +112,9 @@ TEST_F(EditorClosing, EveryRefusalLeavesTheFormerBodyAndAHarmlessBackgroundParse
   part.AddFormula(part.AddLength("Depth"), "Height * 2");
   auto dialog = EditRule("Height=5mm");
   const auto expectUntouched = [&] {
+    user.boxes.clear();
     user.Wait(1000);
+    EXPECT_THAT(user.boxes, SizeIs(1)) << "The editor goes on parsing in the background.";
     EXPECT_TRUE(dialog.IsShown());
     EXPECT_TRUE(YORVudServices::IsParseForced());
     EXPECT_EQ(rule->Body(), "Height=5mm");
