@@ -3,6 +3,8 @@
 
 #include "Quillbook/core/YORPuxHybridBodyServices.h"
 #include "Quillbook/core/YORPuxServices.h"
+#include "Quillbook/host/frame/DelayedMessages.h"
+#include "tests/support/DelayedMessages.h"
 #include "tests/support/UserTest.h"
 
 namespace {
@@ -56,6 +58,26 @@ void AddPublications(benchmark::State& state) {
   }
 }
 
+// Messages that arrive together are listed by one panel, which fills itself once.
+void DelayedMessageBurst(benchmark::State& state) {
+  Workplace place;
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    place.user.Do([count] {
+      for (int number = 1; number <= count; ++number) {
+        const YORUnicodeString from = "Formula." + std::to_string(number);
+        YORRymValueServices::AddDelayedMessage(nullptr, from, "Moved " + from.Utf8(), "Object moved", "I");
+      }
+    });
+    state.PauseTiming();
+    if (User::Dialog("YORVudDelayedInfosDlg").List("MessagesList")->GetLineCount() != count) {
+      state.SkipWithError("Some messages are not listed.");
+    }
+    TakeMessages();
+    state.ResumeTiming();
+  }
+}
+
 void AtTwoSizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 }
@@ -63,5 +85,6 @@ void AtTwoSizes(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(AutomaticMove)->Name("services/automatic_move")->Apply(AtTwoSizes);
 BENCHMARK(PasteRenaming)->Name("services/paste_renaming")->Apply(AtTwoSizes);
 BENCHMARK(AddPublications)->Name("services/add_publications")->Apply(AtTwoSizes);
+BENCHMARK(DelayedMessageBurst)->Name("services/delayed_message_burst")->Apply(AtTwoSizes);
 
 }  // namespace
