@@ -2,6 +2,8 @@
 #include "Quillbook/formula-dialog/YORParamInspectorFrame.h"
 
 #include <ranges>
+#include <unordered_set>
+#include <vector>
 
 #include "Quillbook/core/YOREditorContext.h"
 #include "Quillbook/core/YORPuxServices.h"
@@ -40,30 +42,38 @@ constexpr FixedLine kFixedLines[] = {
     {"YORParamInspectorFrame.LstFilter_.UserParam", IsUserParameter},
 };
 
-template <class Predicate>
-Objects ParametersWhere(const Objects& objects, Predicate keeps) {
+// The known parameters, each with the line of the type filter that names its type.
+struct TypedParameters {
+  explicit TypedParameters(const Objects& known) : parameters(YOROnly<YORIRymParm>(known)) {
+    types.reserve(parameters.size());
+    for (const YORIRymParm_var& parameter : parameters) types.push_back(YORPuxServices::FilterNameFor(parameter));
+  }
+
+  YORListVal<YORIRymParm_var> parameters;
+  std::vector<YORUnicodeString> types;
+};
+
+// Unlike the filter's own rule, a type's name keeps hidden parameters too, and "All" keeps none.
+Objects FirstShownOf(const TypedParameters& known, const YORUnicodeString& type) {
+  const FixedLine* fixed = nullptr;
+  for (const FixedLine& line : kFixedLines) {
+    if (type == YORParamInspectorFrame::kTexts(line.key)) fixed = &line;
+  }
   Objects kept;
-  for (const YORIRymParm_var parameter : objects) {
-    if (parameter && keeps(parameter)) kept.Append(parameter);
+  for (std::size_t index = 0; index < known.types.size(); ++index) {
+    const YORIRymParm_var& parameter = known.parameters[static_cast<int>(index) + 1];
+    if (fixed ? fixed->keeps(parameter) : known.types[index] == type) kept.Append(parameter);
   }
   return kept;
 }
 
-// Unlike the filter's own rule, a type's name keeps hidden parameters too, and "All" keeps none.
-Objects FirstShownOf(const Objects& known, const YORUnicodeString& type) {
-  for (const FixedLine& line : kFixedLines) {
-    if (type == YORParamInspectorFrame::kTexts(line.key)) return ParametersWhere(known, line.keeps);
-  }
-  return ParametersWhere(known, [&](const auto& each) { return YORPuxServices::FilterNameFor(each) == type; });
-}
-
-YORListValYORUnicodeString TypeLinesFor(const Objects& known) {
+YORListValYORUnicodeString TypeLinesFor(const TypedParameters& known) {
   YORListValYORUnicodeString lines{YORParamInspectorFrame::kTexts(kAllKey)};
   for (const FixedLine& line : kFixedLines) lines.Append(YORParamInspectorFrame::kTexts(line.key));
-  for (const YORIRymParm_var& parameter : YOROnly<YORIRymParm>(known)) {
-    lines.Append(YORPuxServices::FilterNameFor(parameter));
+  std::unordered_set<YORUnicodeString> listed(lines.begin(), lines.end());
+  for (const YORUnicodeString& type : known.types) {
+    if (listed.insert(type).second) lines.Append(type);
   }
-  lines.RemoveDuplicates();
   return lines;
 }
 
@@ -253,7 +263,8 @@ YORIRymParm_var YORParamInspectorFrame::KnownFormOf(const YORIRymParm_var& param
 
 // Answers the lines that the type filter now offers.
 YORListValYORUnicodeString YORParamInspectorFrame::FillTypeListAndUpdateDialog() {
-  shown_ = FirstShownOf(known_, typeFilter_);
+  const TypedParameters typed(known_);
+  shown_ = FirstShownOf(typed, typeFilter_);
   if (shown_.IsEmpty()) {
     shown_ = known_;
     SetTypeFilter(kTexts(kAllKey));
@@ -261,7 +272,7 @@ YORListValYORUnicodeString YORParamInspectorFrame::FillTypeListAndUpdateDialog()
   list_->ClearSelect();
   list_->ChangeParms(shown_);
 
-  const YORListValYORUnicodeString types = TypeLinesFor(known_);
+  const YORListValYORUnicodeString types = TypeLinesFor(typed);
   filterFrame_->SetTypeList(types);
   filterFrame_->SetFeatureFilter(shownPublisher_);
   filterFrame_->SetFilterType(typeFilter_);
