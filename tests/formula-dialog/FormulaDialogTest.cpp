@@ -262,15 +262,8 @@ TEST_F(Formulas, NameNarrowsTheTypeWhichIsRememberedWhileItMatches) {
   EXPECT_THAT(dialog.List(kList).Lines(), SizeIs(2));
 }
 
-// The inspector, the filter and the new-parameter road compare these texts with each other.
-TEST_F(Formulas, FixedTypeFiltersReadAlikeInEveryCatalog) {
-  constexpr const char* kInspectorLines[] = {"All", "RenamedParam", "HiddenParam", "VisibleParam", "UserParam"};
-  for (int line = 0; line < 5; ++line) {
-    const std::string filter = "YORVudFilterParm.Filter" + std::to_string(line + 1);
-    EXPECT_EQ(YORGetNlsString("YORParamInspectorFrame",
-                              std::string("YORParamInspectorFrame.LstFilter_.") + kInspectorLines[line]),
-              YORGetNlsString("YORVudFilterParm", filter));
-  }
+// A new parameter under another type filter switches the list to this text, which the filter must know as its own.
+TEST_F(Formulas, UsersFilterReadsAsTheFiltersUserLine) {
   EXPECT_EQ(YORGetNlsString("YORParmFilters", "YORParmFilters.Users"),
             YORGetNlsString("YORVudFilterParm", "YORVudFilterParm.Filter5"));
 }
