@@ -133,13 +133,10 @@ YORUnicodeString SheetContent::CellToShow(int line, int column) const {
   return lacksUnit ? cell + ColumnUnit(column)->Symbol() : cell;
 }
 
-std::optional<YORRymValue> SheetContent::CellValue(int line, int column, const YORIRymType_var& type) const {
-  const YORUnicodeString& cell = Cell(line, column);
-  const YORIRymUnit_var& unit = ColumnUnit(column);
-  const YORIRymMagnitude_var magnitude = type;
-  if (unit && unit->Magnitude() != magnitude) return std::nullopt;
-  auto value = YORRymValue::Parse(cell, type, unit || !magnitude ? unit : magnitude->ReferenceUnit());
-  return !value && IsBlank(cell) ? YORRymValue() : value;
+const std::optional<YORRymValue>& SheetContent::CellValue(int line, int column, const YORIRymType_var& type) const {
+  static const std::optional<YORRymValue> none;
+  const Values& values = ValuesOf(column, type);
+  return line >= 1 && line <= std::ssize(values) ? values[line - 1] : none;
 }
 
 double SheetContent::RealValue(int line, int column) const {
@@ -148,19 +145,33 @@ double SheetContent::RealValue(int line, int column) const {
 }
 
 const std::vector<double>& SheetContent::RealsOf(int column) const {
-  if (column == lastRealColumn_) return *lastReals_;
   const auto [found, isNew] = realsByColumn_.try_emplace(column);
-  std::vector<double>& reals = found->second;
   const YORIRymType_var type = HasColumn(column) ? ColumnType(column) : nullptr;
   if (isNew && type) {
-    reals.reserve(lineCount_);
-    for (int line = 1; line <= lineCount_; ++line) {
-      reals.push_back(CellValue(line, column, type).value_or(YORRymValue()).AsReal());
+    for (const std::optional<YORRymValue>& value : ValuesOf(column, type)) {
+      found->second.push_back(value ? value->AsReal() : 0);
     }
   }
-  lastRealColumn_ = column;
-  lastReals_ = &reals;
-  return reals;
+  return found->second;
+}
+
+const SheetContent::Values& SheetContent::ValuesOf(int column, const YORIRymType_var& type) const {
+  const auto [found, isNew] = valuesByColumnAndType_.try_emplace({column, type.Object()}, TypedValues{type});
+  Values& values = found->second.values;
+  if (isNew) {
+    values.reserve(lineCount_);
+    for (int line = 1; line <= lineCount_; ++line) values.push_back(ReadValue(line, column, type));
+  }
+  return values;
+}
+
+std::optional<YORRymValue> SheetContent::ReadValue(int line, int column, const YORIRymType_var& type) const {
+  const YORUnicodeString& cell = Cell(line, column);
+  const YORIRymUnit_var unit = HasColumn(column) ? ColumnUnit(column) : nullptr;
+  const YORIRymMagnitude_var magnitude = type;
+  if (unit && unit->Magnitude() != magnitude) return std::nullopt;
+  auto value = YORRymValue::Parse(cell, type, unit || !magnitude ? unit : magnitude->ReferenceUnit());
+  return !value && IsBlank(cell) ? YORRymValue() : value;
 }
 
 int SheetContent::LineInFile(int line, int column) const {

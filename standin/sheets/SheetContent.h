@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <unordered_map>
 
@@ -48,11 +49,11 @@ class SheetContent {
   Cells Line(int line) const;
   YORUnicodeString CellToShow(int line, int column) const;
 
-  // Unset for a blank cell, unless a text is wanted; none when the cell is no value of the type.
-  std::optional<YORRymValue> CellValue(int line, int column, const YORIRymType_var& type) const;
+  // Unset for a blank cell, unless a text is wanted; none when the cell is no value of the type. The values of a
+  // column under a type are read once, when the first of them is asked for.
+  const std::optional<YORRymValue>& CellValue(int line, int column, const YORIRymType_var& type) const;
 
-  // The cell's value under its column's type, as a real in internal units; 0 for what is no such value. A column's
-  // values are read once, when the first of them is asked for.
+  // The cell's value under its column's type, as a real in internal units; 0 for what is no such value.
   double RealValue(int line, int column) const;
 
   // The line of the file in which a cell stands.
@@ -70,16 +71,22 @@ class SheetContent {
   bool IsVertical() const { return orientation_ == Orientation::Vertical; }
   int LastUsedColumn() const;
   Cells ValuesOf(int column) const;
+  using Values = std::vector<std::optional<YORRymValue>>;
+  const Values& ValuesOf(int column, const YORIRymType_var& type) const;
   const std::vector<double>& RealsOf(int column) const;
+  std::optional<YORRymValue> ReadValue(int line, int column, const YORIRymType_var& type) const;
 
   TextTable records_;
   Orientation orientation_;
   int lineCount_ = 0;
   std::vector<Column> columns_;
   std::unordered_map<YORUnicodeString, int> columnByName_;
-  mutable std::unordered_map<int, std::vector<double>> realsByColumn_;  // its nodes stay where they are
-  mutable int lastRealColumn_ = 0;
-  mutable const std::vector<double>* lastReals_ = nullptr;
+  struct TypedValues {
+    YORIRymType_var type;  // held, so that no other type takes its place in the key
+    Values values;
+  };
+  mutable std::map<std::pair<int, const YORBaseUnknown*>, TypedValues> valuesByColumnAndType_;
+  mutable std::unordered_map<int, std::vector<double>> realsByColumn_;
 };
 
 using SharedContent = std::shared_ptr<const SheetContent>;
