@@ -1,3 +1,5 @@
+#include "Quillbook/host/knowledge/ParameterEditor.h"
+#include "Quillbook/parameter-frames/YORRymParamFrame.h"
 #include "Quillbook/tools/YORPuxCommentURLDlg.h"
 #include "tests/support/FileChooser.h"
 #include "tests/support/UserTest.h"
@@ -93,6 +95,24 @@ TEST_F(Comments, ReadingFormShowsTheSummaryFirstUnlessTheSelectionHasSomething) 
   l1->SetComment("Three holes");
   user.Do([&] { frame.ModifyDlg(); });
   EXPECT_EQ(dialog.Text("EditorComment"), "Three holes");
+}
+
+TEST_F(Comments, ParameterFrameGivesItsParameterAComment) {
+  YORWeak<YORDialog> paramFrame;
+  const auto open = [&] {
+    user.Do([&] { paramFrame = YORIRymParamFrame_var(l3)->CreateParamFrame(part, &Owner(), YORRymLabel); });
+    DialogDriver(&Owner()).Menu("Value").Choose("Comment and URLs...");
+    return user.TopDialog();
+  };
+  open().Enter("EditorComment", "Cast iron").Ok();
+  EXPECT_EQ(l3->GetComment(), "Cast iron");
+  EXPECT_EQ(DialogDriver(&Owner()).Widget("Value").GetShortHelp(), "Cast iron");
+
+  user.Do([&] { YORDiscard(paramFrame); });
+  auto dialog = open();
+  user.Do([&] { YORDiscard(paramFrame); });
+  dialog.Ok();
+  EXPECT_FALSE(dialog.Exists());
 }
 
 TEST_F(Comments, EditsGoToTheObjectThatWasShown) {

@@ -143,6 +143,12 @@ TEST_F(Debugger, RemembersItsChoicesExceptForParameters) {
   EXPECT_THAT(dialog.List("MultiListRelations").Lines(), IsEmpty());
   EXPECT_THAT(answers.calls, Contains("CleanBehaviorVariables"));
   EXPECT_EQ(YORPuxServices::DialogPreferenceOr("ConfigBehaviors", 0), 1);
+
+  dialog.Check("RadioButtonSelectedRel").Check("RadioButtonMediumDetails").Close();
+  Open();
+  for (const char* chosen : {"RadioButtonSelectedRel", "RadioButtonMediumDetails", "CheckButtonErrorDetails"}) {
+    EXPECT_TRUE(dialog.IsChecked(chosen)) << chosen;
+  }
 }
 
 TEST_F(Debugger, DetailsChooseThePageAndEveryTextIsEscaped) {

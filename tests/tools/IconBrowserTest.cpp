@@ -116,6 +116,13 @@ TEST_F(IconBrowser, SizeCheckGoesByTheFirstFileOfAName) {
   EXPECT_THAT(YORVudIconScan("huge", true).IconNames(), IsEmpty());
 }
 
+TEST_F(IconBrowser, VariableTurnsTheSizeCheckOn) {
+  Put("a/icons/normal/I_Narrow.bmp", Bmp(20, 24));
+  Put("a/icons/normal/I_Fits.bmp", Bmp(24, 24));
+  const ScopedEnvironment checks("CHECK_ICON_SIZE");
+  EXPECT_THAT(NamesIn(Open()), ElementsAre("I_Fits"));
+}
+
 using InstalledIcons = UserTest;
 
 TEST_F(InstalledIcons, ToolbarBrowsesThem) {
