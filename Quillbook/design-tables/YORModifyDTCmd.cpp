@@ -1,5 +1,6 @@
 #include "Quillbook/design-tables/YORModifyDTCmd.h"
 
+#include "Quillbook/core/YOREditorContext.h"
 #include "Quillbook/core/YORPuxServices.h"
 #include "Quillbook/design-tables/YORModifyDTDialog.h"
 #include "Quillbook/host/frame/Boxes.h"
@@ -16,7 +17,9 @@ void SetCreationAvailable(bool available) {
 }  // namespace
 
 YORModifyDTCmd::YORModifyDTCmd(YORIDesignTable_var table, bool isCreation)
-    : YORRymSelectionCmd(nullptr, "YORModifyDTCmd"), table_(std::move(table)), isCreation_(isCreation) {}
+    : YORRymSelectionCmd(nullptr, "YORModifyDTCmd"), table_(std::move(table)), isCreation_(isCreation) {
+  YOREditorContext::current_.SetRoot(nullptr);
+}
 
 YORModifyDTCmd::~YORModifyDTCmd() { YORModifyDTDialog::UpdateTree(table_); }
 
