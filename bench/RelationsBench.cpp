@@ -70,7 +70,7 @@ void EquationsMove(benchmark::State& state) {
 }
 
 BENCHMARK(CreateFormula)->Name("relations/create_formula")->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(EquationsMove)->Name("relations/equations_move")->Arg(200)->Arg(2'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(EquationsMove)->Name("relations/equations_move")->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(QuickFormula)->Name("relations/quick_formula")->Arg(200)->Arg(2'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -56,6 +56,10 @@ YORVudFormulaEditorCmd::YORVudFormulaEditorCmd(void* argument)
   if (!TakeSelection(text ? *text : YORCommandHeader::GetCurrentArgument())) RequestDelayedDestruction();
 }
 
+YORVudFormulaEditorCmd::~YORVudFormulaEditorCmd() {
+  if (!updateList_) YOREditorContext::current_.UpdateLiterals(nullptr, /*add=*/true);
+}
+
 void YORVudFormulaEditorCmd::SetUpdateMode(bool updates) {
   updateMode_ = updates;
   if (YORVudEditorDlg* dialog = EditorDialog()) dialog->SetUpdateMode(updates);

@@ -17,6 +17,9 @@ class YORVudFormulaEditorCmd : public YORVudRelationEditorCmd {
   // taken. It may hold a position among the parameter's DeactivatedFormulasOf.
   explicit YORVudFormulaEditorCmd(void* argument);
 
+  // Without a list to update, the editor context lists its parameters afresh.
+  ~YORVudFormulaEditorCmd() override;
+
   // The user's other formulas beside the one that drives the parameter, in the order in which menus number them.
   static YORListVal<YORIRymRelationExp_var> DeactivatedFormulasOf(const YORIRymParm_var& parameter);
 

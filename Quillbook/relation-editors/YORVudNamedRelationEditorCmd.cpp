@@ -31,6 +31,10 @@ YORVudNamedRelationEditorCmd::YORVudNamedRelationEditorCmd(YORString commandName
   relationExists_ = true;
 }
 
+YORVudNamedRelationEditorCmd::~YORVudNamedRelationEditorCmd() {
+  YOREditorContext::current_.UpdateLiterals(nullptr, /*add=*/true);
+}
+
 bool YORVudNamedRelationEditorCmd::FindRelation() {
   if (editsSelection_) relation_ = SelectedRelation();
   return relation_ || !editsSelection_;

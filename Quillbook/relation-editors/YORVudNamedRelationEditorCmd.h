@@ -14,6 +14,9 @@ class YORVudNamedRelationEditorCmd : public YORVudRelationEditorCmd {
   // For the selected relation.
   explicit YORVudNamedRelationEditorCmd(YORString commandName);
 
+  // The parameters made meanwhile, such as a law's formals, are then listed afresh.
+  ~YORVudNamedRelationEditorCmd() override;
+
   // False when the relation was to come from the selection, and none is selected.
   bool FindRelation();
 

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "Quillbook/expression-editor/YORVudRuleCheckWizard.h"
+#include "Quillbook/host/commands/Application.h"
 #include "Quillbook/host/knowledge/Switches.h"
 
 namespace {
@@ -32,6 +33,7 @@ YORVudSetOfEquationsEditorDlgR9::YORVudSetOfEquationsEditorDlgR9(YORDialog* pare
       restoreOutputs_(outputs_) {}
 
 YORVudSetOfEquationsEditorDlgR9::~YORVudSetOfEquationsEditorDlgR9() {
+  YORApplication::MainApplication()->RemoveSubscribe(YORApplication::Subscription::Idle, this);
   if (owesActivity_ && activeAtOpening_) relation_->Activate();
 }
 

@@ -127,7 +127,8 @@ class YORVudSetOfEquationsEditorDlgR9 : public YORVudRuleCheckEditorDlg {
   bool CheckIfCanBeEvaluated();
   bool Commit();
   void SubscribeDelayedRun();
-  void SettleSynchronization();
+  bool SynchronizationFlag() const;
+  void SettleSynchronization(bool flag);
   void DelayedRun();
   void SolveHere();
   void WatchThread(const YORThreads_var& thread);

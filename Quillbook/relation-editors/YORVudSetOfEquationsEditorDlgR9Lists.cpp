@@ -1,4 +1,5 @@
 // The lists of the inputs and the outputs.
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -22,6 +23,17 @@ void SelectRowsNamed(YORDlgMultiList& list, const std::unordered_set<YORUnicodeS
 }
 
 bool HasSelection(const YORDlgMultiList& list) { return list.GetSelect() != YORNoLine; }
+
+// By the objects, which a set may name by the thousand, without holding them.
+using Identities = std::unordered_set<const YORBaseUnknown*>;
+
+template <class Handles>
+Identities IdentitiesOf(const Handles& handles) {
+  Identities identities;
+  identities.reserve(handles.Size());
+  for (const auto& handle : handles) identities.insert(handle.Object());
+  return identities;
+}
 
 YORUnicodeString WithUnit(const YORUnicodeString& text, const YORIRymParm_var& parameter) {
   if (!parameter->Type()->IsKindOf(YORRymContext::DimensionType())) return text;
@@ -98,26 +110,33 @@ void YORVudSetOfEquationsEditorDlgR9::UpdateInputsPanel(bool reparse) {
 // The inputs that the set still names stay inputs; all else that it names is an output.
 void YORVudSetOfEquationsEditorDlgR9::FollowParametersOfSet() {
   outputs_ = YOROnly<YORIRymParm>(relation_->Parameters());
-  const YORIdentitySet named(outputs_);
-  inputs_.RemoveIf([&](const YORIRymParm_var& input) { return !named.Contains(input); });
-  const YORIdentitySet known(inputs_);
-  outputs_.RemoveIf([&](const YORIRymParm_var& parameter) { return known.Contains(parameter); });
+  const Identities named = IdentitiesOf(outputs_);
+  inputs_.RemoveIf([&](const YORIRymParm_var& input) { return !named.contains(input.Object()); });
+  const Identities known = IdentitiesOf(inputs_);
+  outputs_.RemoveIf([&](const YORIRymParm_var& parameter) { return known.contains(parameter.Object()); });
 }
 
+// Sorted on the names, as the widget would sort them, before they reach it.
 void YORVudSetOfEquationsEditorDlgR9::Fill(YORDlgMultiList& list, const Parameters& parameters) const {
+  std::vector<YORDlgMultiList::Cells> rows;
+  rows.reserve(parameters.Size());
   for (const YORIRymParm_var& parameter : parameters) {
-    if (!IsFeatureBound(parameter)) list.AddLine({parameter->RelativeName(publisher_), parameter->Show()});
+    if (!IsFeatureBound(parameter)) rows.push_back({parameter->RelativeName(publisher_), parameter->Show()});
   }
-  list.SortLines(kNameColumn);
+  std::ranges::stable_sort(
+      rows, {}, [](const YORDlgMultiList::Cells& row) -> const YORUnicodeString& { return row[kNameColumn]; });
+  for (YORDlgMultiList::Cells& row : rows) list.AddLine(std::move(row));
 }
 
 // From the widgets to the lists
 
 // Parameters that share a name follow its rows together, and count once.
 void YORVudSetOfEquationsEditorDlgR9::UpdateInputs() {
+  const Parameters all = YOROnly<YORIRymParm>(relation_->Parameters());
   std::unordered_map<YORUnicodeString, Parameters> byName;
+  byName.reserve(all.Size());
   Parameters featureBound;
-  for (const YORIRymParm_var& parameter : YOROnly<YORIRymParm>(relation_->Parameters())) {
+  for (const YORIRymParm_var& parameter : all) {
     (IsFeatureBound(parameter) ? featureBound : byName[parameter->RelativeName(publisher_)]).Append(parameter);
   }
   const auto take = [&](const YORDlgMultiList& list) {

@@ -4,6 +4,7 @@
 #include "Quillbook/core/YOREditorContext.h"
 #include "Quillbook/host/commands/Application.h"
 #include "Quillbook/host/documents/DataManagement.h"
+#include "Quillbook/host/features/Attributes.h"
 #include "Quillbook/host/frame/ApplicationFrame.h"
 #include "Quillbook/host/knowledge/Switches.h"
 #include "Quillbook/registration/Traces.h"
@@ -22,6 +23,8 @@ constexpr YORMsgCatalog kPartialOutcomes("YORSagCntSatisfactionDlgR13");
 // A thread that ends within these milliseconds needs no stop dialog.
 constexpr int kFirstWait = 100;
 constexpr int kLongestWait = 1000;
+
+constexpr int kLowByte = 0xFF;
 
 void Warn(const char* explanationKey) {
   YORThrowError(Dlg::NLS_FILE("EvaluationWarning.Title") + Dlg::NLS_FILE(explanationKey), nullptr,
@@ -73,9 +76,15 @@ bool YORVudSetOfEquationsEditorDlgR9::CheckIfCanBeEvaluated() {
   return true;
 }
 
+// What the set itself says, before the editor's OK processing may have asked the user about it.
+bool YORVudSetOfEquationsEditorDlgR9::SynchronizationFlag() const {
+  const YORISpecAttrAccess_var attributes = relation_;
+  return !attributes || (attributes->GetInteger(YORRYM_SPECATTR_relsynchrone) & kLowByte) != 0;
+}
+
 // Before that level every set of equations follows its inputs at once.
-void YORVudSetOfEquationsEditorDlgR9::SettleSynchronization() {
-  if (!YORRymVersion12()) relation_->SetSynchronous(true);
+void YORVudSetOfEquationsEditorDlgR9::SettleSynchronization(bool flag) {
+  relation_->SetSynchronous(!YORRymVersion12() || flag);
 }
 
 // Solve and Apply
@@ -87,6 +96,7 @@ void YORVudSetOfEquationsEditorDlgR9::OnAPPLYNotification() {
   SetAllAttributes();
   YORApplicationFrame::SetBusyCursor();
   RemoveLastSemiColon();
+  const bool synchronizes = SynchronizationFlag();
   if (!CheckIfCanBeEvaluated()) return;
 
   set_->ClearEditFlag();
@@ -95,7 +105,7 @@ void YORVudSetOfEquationsEditorDlgR9::OnAPPLYNotification() {
   if (!OnOKNotificationWithReturnedInfos(GetDiaAPPLYNotification()).ok) return;
   SubscribeDelayedRun();
   set_->SetStopRequest(false);
-  SettleSynchronization();
+  SettleSynchronization(synchronizes);
 }
 
 void YORVudSetOfEquationsEditorDlgR9::OnAPPLYNotification2() {
@@ -125,6 +135,7 @@ bool YORVudSetOfEquationsEditorDlgR9::Commit() {
   const YORErrorScope errors;
   RemoveLastSemiColon();
   HandOverLists(inputs_, outputs_);
+  const bool synchronizes = SynchronizationFlag();
   if (!CheckIfCanBeEvaluated() || !StoreText(YORValidateReportingErrors)) return false;
 
   set_->ClearEditFlag();
@@ -132,7 +143,7 @@ bool YORVudSetOfEquationsEditorDlgR9::Commit() {
   SetAllAttributes();
   set_->SetStopRequest(false);
   if (activeAtOpening_) relation_->Activate();
-  SettleSynchronization();
+  SettleSynchronization(synchronizes);
   MarkAsUpdated();
   return true;
 }

@@ -44,7 +44,7 @@ void YORVudStopSolvingSetOfEquationsDlg::Build() {
 
   On(this, GetDiaOKNotification(), &Dlg::OnStopNotification);
   On(this, GetWindCloseNotification(), &Dlg::OnStopNotification);
-  AddCallback(this, set_.get(), YORIRymSetOfEquations::ProgressEvent(), &Dlg::OnUpdate);
+  if (set_) AddCallback(this, set_.get(), YORIRymSetOfEquations::ProgressEvent(), &Dlg::OnUpdate);
 
   if (thread_) EachSecond();
   UpdateElapsedTimeLabel(0);
@@ -76,6 +76,7 @@ void YORVudStopSolvingSetOfEquationsDlg::OnStopNotification() {
 }
 
 void YORVudStopSolvingSetOfEquationsDlg::OnUpdate() {
+  if (!set_) return UpdateElapsedTimeLabel(0);
   if (set_->StopRequest()) return Dismiss();
   const unsigned elapsed = set_->GetElapsedTime();
   UpdateSolutionsLabel(set_->GetSolutionCount());

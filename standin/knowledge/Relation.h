@@ -38,6 +38,7 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
   // Its lists of parameters can be read as attributes.
   bool HasAttribute(std::string_view name) const override;
   YORListValYORISpecObject_var GetSpecObjects(std::string_view name) const override;
+  int GetInteger(std::string_view name) const override;
 
   YORUnicodeString Name() const override { return DisplayName(); }
   bool Rename(const YORUnicodeString& name) override;

@@ -30,7 +30,12 @@ void Relation::Restore() {
 }
 
 bool Relation::HasAttribute(std::string_view name) const {
-  return name == YORRYM_SPECATTR_relparamin || name == YORRYM_SPECATTR_relparamout || Feature::HasAttribute(name);
+  return name == YORRYM_SPECATTR_relparamin || name == YORRYM_SPECATTR_relparamout ||
+         name == YORRYM_SPECATTR_relsynchrone || Feature::HasAttribute(name);
+}
+
+int Relation::GetInteger(std::string_view name) const {
+  return name == YORRYM_SPECATTR_relsynchrone ? static_cast<int>(synchronous_) : Feature::GetInteger(name);
 }
 
 YORListValYORISpecObject_var Relation::GetSpecObjects(std::string_view name) const {

@@ -177,6 +177,16 @@ TEST_F(EquationsEditor, SetOfAnotherDocumentCanOnlyBeRead) {
   editor.Cancel();
 }
 
+TEST_F(EquationsEditor, ParameterChosenInTheDictionaryGoesToTheCaret) {
+  auto editor = Create().Enter(kText, "== c").SelectText(kText, {0, 0});
+  editor.List("parameters_list").DoubleClick("b");
+  EXPECT_EQ(editor.Text(kText), "b == c");
+  editor.SelectText(kText, {0, 0});
+  user.Do([&] { editor.As<YORVudSetOfEquationsEditorDlgR9>().OnParameterSelectInWizard(); });
+  EXPECT_EQ(editor.Text(kText), "b b == c");
+  editor.Cancel(Answering(Discarding()));
+}
+
 // The lists
 
 TEST_F(EquationsEditor, ListsAreExchangedUnlessBothHaveASelection) {
@@ -249,10 +259,16 @@ TEST_F(EquationsEditor, RestoringCancelTakesBackListsAndOptions) {
 
 TEST_F(EquationsEditor, ApplySolvesOnlyWhereThereIsNoSolveButton) {
   answers.record.hasRecorder = false;
-  auto editor = user.DoubleClick(Existing());
+  const auto system = Existing();
+  system->SetSynchronous(false);
+  auto editor = user.DoubleClick(system);
   editor.Apply();
-  editor.Cancel();
   EXPECT_EQ(a.Text(), "0");
+  editor.Push("Solve");
+  EXPECT_EQ(a.Text(), "1");
+  EXPECT_EQ(YORISpecAttrAccess_var(system)->GetInteger(YORRYM_SPECATTR_relsynchrone), 0);
+  editor.Cancel();
+  a.Set(0.0);
 
   answers.switches.knowledgeLevel = 11;
   System()->SetSynchronous(false);

@@ -6,6 +6,9 @@
 
 #include "Quillbook/host/knowledge/Parameter.h"
 
+// The integer attribute of a relation's feature whose low byte tells whether it is synchronous.
+inline constexpr const char* YORRYM_SPECATTR_relsynchrone = "relsynchrone";
+
 YOR_HANDLE(YORIRymNaming);
 YOR_HANDLE(YORIVudActivable);
 YOR_HANDLE(YORIRymRelation);
