@@ -114,10 +114,12 @@ class YORVudSetOfEquationsEditorDlgR9 : public YORVudRuleCheckEditorDlg {
   static bool IsFeatureBound(const YORIRymParm_var& parameter);
   void BuildInputFrame();
   YORDlgMultiList* AddList(int column, const YORString& side);
+  Parameters ParametersOfSet() const;
   void UpdateInputsPanel(bool reparse = false);
-  void FollowParametersOfSet();
+  void RefillLists(const Parameters& all);
+  void FollowParametersOfSet(const Parameters& all);
   void Fill(YORDlgMultiList& list, const Parameters& parameters) const;
-  void UpdateInputs();
+  void UpdateInputs(const Parameters& all);
   void Move(YORDlgMultiList& from, YORDlgMultiList& to);
   int FindParmInInputListByItsName(const YORUnicodeString& name) const;
   void GiveTypedValue(const YORIRymParm_var& input, int line);

@@ -87,18 +87,27 @@ YORDlgMultiList* YORVudSetOfEquationsEditorDlgR9::AddList(int column, const YORS
 
 // From the set to the widgets
 
+YORVudSetOfEquationsEditorDlgR9::Parameters YORVudSetOfEquationsEditorDlgR9::ParametersOfSet() const {
+  return YOROnly<YORIRymParm>(relation_->Parameters());
+}
+
 void YORVudSetOfEquationsEditorDlgR9::UpdateInputsPanel(bool reparse) {
+  if (reparse && !IsBodyEmpty()) {
+    const YORErrorScope errors;
+    relation_->ChangeBody({textArea_->GetText(), knownParameters_, publisher_});
+    SetBody(textArea_->GetText());
+  }
+  RefillLists(ParametersOfSet());
+}
+
+// `all` are the set's parameters, as the caller has just fetched them.
+void YORVudSetOfEquationsEditorDlgR9::RefillLists(const Parameters& all) {
   YORApplicationFrame::SetBusyCursor();
   inputsList_->ClearLines();
   outputsList_->ClearLines();
   if (IsBodyEmpty()) return;
 
-  if (reparse) {
-    const YORErrorScope errors;
-    relation_->ChangeBody({textArea_->GetText(), knownParameters_, publisher_});
-    SetBody(textArea_->GetText());
-  }
-  FollowParametersOfSet();
+  FollowParametersOfSet(all);
   Fill(*inputsList_, inputs_);
   Fill(*outputsList_, outputs_);
 
@@ -108,11 +117,11 @@ void YORVudSetOfEquationsEditorDlgR9::UpdateInputsPanel(bool reparse) {
 }
 
 // The inputs that the set still names stay inputs; all else that it names is an output.
-void YORVudSetOfEquationsEditorDlgR9::FollowParametersOfSet() {
-  outputs_ = YOROnly<YORIRymParm>(relation_->Parameters());
-  const Identities named = IdentitiesOf(outputs_);
+void YORVudSetOfEquationsEditorDlgR9::FollowParametersOfSet(const Parameters& all) {
+  const Identities named = IdentitiesOf(all);
   inputs_.RemoveIf([&](const YORIRymParm_var& input) { return !named.contains(input.Object()); });
   const Identities known = IdentitiesOf(inputs_);
+  outputs_ = all;
   outputs_.RemoveIf([&](const YORIRymParm_var& parameter) { return known.contains(parameter.Object()); });
 }
 
@@ -131,8 +140,7 @@ void YORVudSetOfEquationsEditorDlgR9::Fill(YORDlgMultiList& list, const Paramete
 // From the widgets to the lists
 
 // Parameters that share a name follow its rows together, and count once.
-void YORVudSetOfEquationsEditorDlgR9::UpdateInputs() {
-  const Parameters all = YOROnly<YORIRymParm>(relation_->Parameters());
+void YORVudSetOfEquationsEditorDlgR9::UpdateInputs(const Parameters& all) {
   std::unordered_map<YORUnicodeString, Parameters> byName;
   byName.reserve(all.Size());
   Parameters featureBound;
@@ -160,8 +168,9 @@ void YORVudSetOfEquationsEditorDlgR9::Move(YORDlgMultiList& from, YORDlgMultiLis
     names.insert(from.GetCell(line, kNameColumn));
   }
   from.RemoveLines(lines);
-  UpdateInputs();
-  UpdateInputsPanel();
+  const Parameters all = ParametersOfSet();
+  UpdateInputs(all);
+  RefillLists(all);
   SelectRowsNamed(to, names);
 }
 
@@ -176,12 +185,13 @@ void YORVudSetOfEquationsEditorDlgR9::OnMoveToInputsNotification() {
 }
 
 void YORVudSetOfEquationsEditorDlgR9::OnSwitchIO() {
+  const Parameters all = ParametersOfSet();
   if (HasSelection(*inputsList_) && HasSelection(*outputsList_)) {
-    UpdateInputs();
+    UpdateInputs(all);
   } else {
     std::swap(inputs_, outputs_);
   }
-  UpdateInputsPanel();
+  RefillLists(all);
 }
 
 void YORVudSetOfEquationsEditorDlgR9::OnLiteralSelection(const YORIRymParm_var& picked) {
