@@ -114,6 +114,16 @@ TEST_F(Commands, OneThatDiesBeforeItsStartIsNeverBuiltButReactivatesItsCreator) 
     stillborn->RequestDelayedDestruction();
   });
   EXPECT_THAT(TakeLog(), ElementsAre("a:suspend", "b:cancel", "b:gone", "a:activate"));
+
+  // As a panel does that finds nothing to show.
+  struct Unwanted : ProbeCmd {
+    Unwanted() : ProbeCmd("c", YORCommandMode::Shared) { RequestDelayedDestruction(); }
+  };
+  user.Do([] {
+    const YORWeak<ProbeCmd> unwanted = new Unwanted;
+    EXPECT_TRUE(unwanted);
+  });
+  EXPECT_THAT(TakeLog(), ElementsAre("a:suspend", "c:cancel", "c:gone", "a:activate"));
 }
 
 TEST_F(Commands, NothingIsDestroyedInsideAModalBox) {
