@@ -162,6 +162,9 @@ TEST_F(Comments, ObjectWithUrlsAloneShowsNoComment) {
   EXPECT_FALSE(dialog.Has("EditorComment"));
   EXPECT_THAT(dialog.List("SelectorListURL").Lines(), ElementsAre("A", "B"));
   EXPECT_EQ(dialog.Text("EditorURL"), "http://h/a");
+
+  user.Do([&] { dialog.Widget<YORPuxURL>("YORPuxURL").ChangeSelectedfeature(l1); });
+  EXPECT_THAT(dialog.List("SelectorListURL").Lines(), ElementsAre("One", "Two"));
 }
 
 TEST_F(Comments, ReadOnlyObjectIsShownWithItsIndicator) {
