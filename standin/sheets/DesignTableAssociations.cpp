@@ -21,7 +21,7 @@ class RowFilter {
   // False also for a row on which it cannot be evaluated.
   bool Holds(int row) {
     for (const auto& [slot, column] : bindings_) {
-      const std::optional<YORRymValue> value = content_.CellValue(row + 1, column, program_.Slots()[slot].type);
+      const std::optional<YORRymValue>& value = content_.ScannedValue(row + 1, column, program_.Slots()[slot].type);
       if (!value) return false;
       values_[slot] = value->IsSet() ? *value : present_[slot];
     }

@@ -133,7 +133,7 @@ YORUnicodeString SheetContent::CellToShow(int line, int column) const {
   return lacksUnit ? cell + ColumnUnit(column)->Symbol() : cell;
 }
 
-const std::optional<YORRymValue>& SheetContent::CellValue(int line, int column, const YORIRymType_var& type) const {
+const std::optional<YORRymValue>& SheetContent::ScannedValue(int line, int column, const YORIRymType_var& type) const {
   static const std::optional<YORRymValue> none;
   const Values& values = ValuesOf(column, type);
   return line >= 1 && line <= std::ssize(values) ? values[line - 1] : none;
@@ -160,12 +160,12 @@ const SheetContent::Values& SheetContent::ValuesOf(int column, const YORIRymType
   Values& values = found->second.values;
   if (isNew) {
     values.reserve(lineCount_);
-    for (int line = 1; line <= lineCount_; ++line) values.push_back(ReadValue(line, column, type));
+    for (int line = 1; line <= lineCount_; ++line) values.push_back(CellValue(line, column, type));
   }
   return values;
 }
 
-std::optional<YORRymValue> SheetContent::ReadValue(int line, int column, const YORIRymType_var& type) const {
+std::optional<YORRymValue> SheetContent::CellValue(int line, int column, const YORIRymType_var& type) const {
   const YORUnicodeString& cell = Cell(line, column);
   const YORIRymUnit_var unit = HasColumn(column) ? ColumnUnit(column) : nullptr;
   const YORIRymMagnitude_var magnitude = type;

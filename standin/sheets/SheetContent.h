@@ -49,9 +49,12 @@ class SheetContent {
   Cells Line(int line) const;
   YORUnicodeString CellToShow(int line, int column) const;
 
-  // Unset for a blank cell, unless a text is wanted; none when the cell is no value of the type. The values of a
-  // column under a type are read once, when the first of them is asked for.
-  const std::optional<YORRymValue>& CellValue(int line, int column, const YORIRymType_var& type) const;
+  // Unset for a blank cell, unless a text is wanted; none when the cell is no value of the type.
+  std::optional<YORRymValue> CellValue(int line, int column, const YORIRymType_var& type) const;
+
+  // The same, for what goes through every line: the values of a column under a type are read once, when the first of
+  // them is asked for.
+  const std::optional<YORRymValue>& ScannedValue(int line, int column, const YORIRymType_var& type) const;
 
   // The cell's value under its column's type, as a real in internal units; 0 for what is no such value.
   double RealValue(int line, int column) const;
@@ -74,7 +77,6 @@ class SheetContent {
   using Values = std::vector<std::optional<YORRymValue>>;
   const Values& ValuesOf(int column, const YORIRymType_var& type) const;
   const std::vector<double>& RealsOf(int column) const;
-  std::optional<YORRymValue> ReadValue(int line, int column, const YORIRymType_var& type) const;
 
   TextTable records_;
   Orientation orientation_;
