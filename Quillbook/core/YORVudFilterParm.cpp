@@ -1,4 +1,5 @@
 #include <optional>
+#include <unordered_set>
 
 #include "Quillbook/core/YOREditorContext.h"
 #include "Quillbook/core/YORVudFilter.h"
@@ -48,11 +49,14 @@ void YORVudFilterParm::InitFilter(const YORIParmPublisher_var& publisher, Object
   if (!publisher) return;
   if (!useGiven || objects.IsEmpty()) objects = YORParmDictionary::VisibleParms(publisher, /*recursively=*/true);
 
+  // Thousands of parameters fall under a few types.
   YORListValYORUnicodeString types;
-  for (const Line line : {Line::All, Line::Renamed, Line::Hidden, Line::Visible, Line::User})
-    types.Append(TextOf(line));
-  for (const YORBaseUnknown_var& object : objects) types.Append(TypeNameFor(object));
-  types.RemoveDuplicates();
+  std::unordered_set<YORUnicodeString> listed;
+  const auto offer = [&](const YORUnicodeString& type) {
+    if (listed.insert(type).second) types.Append(type);
+  };
+  for (const Line line : {Line::All, Line::Renamed, Line::Hidden, Line::Visible, Line::User}) offer(TextOf(line));
+  for (const YORBaseUnknown_var& object : objects) offer(TypeNameFor(object));
   OfferTypes(types, publisher);
 }
 
