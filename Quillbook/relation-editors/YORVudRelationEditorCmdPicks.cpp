@@ -69,7 +69,8 @@ bool YORVudRelationEditorCmd::OnPublisherSelection() { return HandlePick(selecti
 bool YORVudRelationEditorCmd::OnFeatureSelection() { return HandlePick(selectionAgent_, &Cmd::InsertFeature); }
 
 bool YORVudRelationEditorCmd::OnLiteralSelectionMultiDoc() {
-  if (ownEditor_) YORFrmLayout::GetCurrentLayout()->SetCurrentEditor(ownEditor_);
+  YORFrmLayout* layout = YORFrmLayout::GetCurrentLayout();
+  if (layout && ownEditor_) layout->SetCurrentEditor(ownEditor_);
   return HandlePick(otherDocumentAgent_, &Cmd::InsertFromOtherDocument);
 }
 

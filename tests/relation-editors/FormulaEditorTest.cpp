@@ -28,7 +28,7 @@ TEST_F(FormulaEditor, FormulaIsWrittenWithPicksAndDeletedByEmptyingIt) {
   EXPECT_EQ(editor.Title(), "Formula Editor: Height");
   EXPECT_THAT(user.StatusText(), HasSubstr("formula"));
   EXPECT_EQ(answers.switches.namingMode, 1);
-  user.DoubleClick(width);
+  user.Pick(width);
   EXPECT_EQ(editor.Text(kText), "Width ");
   editor.Type("* 2").Ok();
   EXPECT_THAT(relations.ChildNames(), ElementsAre("Formula.1"));
