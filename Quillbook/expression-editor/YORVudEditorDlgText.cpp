@@ -44,8 +44,10 @@ void YORVudEditorDlg::ChangeText(const YORUnicodeString& text) {
   ParseAfterChange(formerLength);
 }
 
+// A subclass may have written the text area silently, so the body is read back from it first.
 void YORVudEditorDlg::AddToBody(YORUnicodeString snippet) {
   if (!IsEditable()) return;
+  body_ = textArea_->GetText();
   const int firstVisibleLine = textArea_->GetFirstVisibleLine();
   TextWithCaret edited = WithSnippet(body_, textArea_->GetSelection(), std::move(snippet));
   if (autoformatActive_) edited = YORVudBodyText::Autoformat(edited);
@@ -57,6 +59,7 @@ void YORVudEditorDlg::AddToBody(YORUnicodeString snippet) {
 
 void YORVudEditorDlg::AutoformatText(bool keepCaret) {
   if (!IsEditable() || !autoformatActive_) return;
+  body_ = textArea_->GetText();
   const int firstVisibleLine = textArea_->GetFirstVisibleLine();
   const TextWithCaret formatted = YORVudBodyText::Autoformat({body_, std::min(textArea_->GetCaret(), body_.Length())});
   ShowText(formatted.text);

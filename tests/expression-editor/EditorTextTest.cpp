@@ -66,6 +66,11 @@ TEST_F(EditorText, SnippetsLandAtTheCaret) {
   user.Pick(width);
   EXPECT_EQ(Text(), "max(Width ,Width ) ");
   EXPECT_EQ(Area().GetCaret(), 18);
+
+  Area().SetText("// note\n");  // as a subclass shows its initial text
+  Area().SetCaret(8);
+  user.Pick(width);
+  EXPECT_EQ(Text(), "// note\nWidth ");
 }
 
 TEST_F(EditorText, GoToLineAndTheLineOfTheCaretAgree) {
