@@ -276,7 +276,7 @@ TEST_F(LawEditor, FormalsChangeAtOnce) {
   EXPECT_THAT(list.Selected(), ElementsAre("FormalLength.1"));
 
   list.DoubleClick("x");
-  EXPECT_EQ(editor.Text(kText), "x");
+  EXPECT_THAT(editor.Text(kText), testing::AllOf(testing::StartsWith("/*Law created by"), testing::EndsWith("*/x")));
 
   editor.Push("Remove");
   EXPECT_THAT(FormalsOf(law), ElementsAre("FormalLength.1"));
