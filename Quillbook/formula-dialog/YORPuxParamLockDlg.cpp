@@ -1,5 +1,7 @@
 #include "Quillbook/formula-dialog/YORPuxParamLockDlg.h"
 
+#include <unordered_set>
+
 #include "Quillbook/core/YOREditorContext.h"
 #include "Quillbook/formula-dialog/YORCurrentSelection.h"
 #include "Quillbook/host/text/Catalog.h"
@@ -54,11 +56,16 @@ void YORPuxParamLockDlg::OnPublisherSelection(const YORIParmPublisher_var& publi
   Toggle(publisherParameters_);
 }
 
+// Publishers hold thousands of parameters: they are told apart by identity alone, and only those that join the list
+// are asked for their parameter interface.
 void YORPuxParamLockDlg::Toggle(const YORListValYORBaseUnknown_var& picked) {
-  YORIdentitySet joining(picked);
-  parameters_.RemoveIf([&](const YORIRymParm_var& listed) { return joining.Erase(listed); });
-  for (const YORIRymParm_var& parameter : YOROnly<YORIRymParm>(picked)) {
-    if (joining.Erase(parameter)) parameters_.Append(parameter);
+  std::unordered_set<const YORBaseUnknown*> joining;
+  joining.reserve(picked.size());
+  for (const YORBaseUnknown_var& object : picked) joining.insert(object.Object());
+  parameters_.RemoveIf([&](const YORIRymParm_var& listed) { return joining.erase(listed.Object()) > 0; });
+  for (const YORBaseUnknown_var& object : picked) {
+    if (!joining.erase(object.Object())) continue;
+    if (const YORIRymParm_var parameter = object) parameters_.Append(parameter);
   }
   UpdateList();
   ValidateIfInvisible();
