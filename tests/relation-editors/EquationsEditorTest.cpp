@@ -207,6 +207,20 @@ TEST_F(EquationsEditor, ListsAreExchangedUnlessBothHaveASelection) {
   editor.Cancel(Answering(Discarding()));
 }
 
+TEST_F(EquationsEditor, ListsShowAsManyLinesAsThereAreOutputsUpToFive) {
+  for (const char* name : {"d", "e", "f", "g"}) part.AddReal(name);
+  auto editor = Create();
+  const auto heights = [&] {
+    return std::pair{editor.List(kInputs)->GetVisibleTextHeight(), editor.List(kOutputs)->GetVisibleTextHeight()};
+  };
+  EXPECT_EQ(heights(), std::pair(5, 5));
+  editor.Enter(kText, "a + b == c").Push(kParse);
+  EXPECT_EQ(heights(), std::pair(3, 3));
+  editor.Enter(kText, "a + b + c + d == e + f + g").Push(kParse);
+  EXPECT_EQ(heights(), std::pair(5, 5));
+  editor.Cancel(Answering(Discarding()));
+}
+
 TEST_F(EquationsEditor, TypedInputGetsItsUnit) {
   auto editor = Parsed("Height == 2 * Width");
   MoveToInputs(editor, {"Width"});
