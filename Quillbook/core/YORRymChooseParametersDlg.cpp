@@ -57,6 +57,31 @@ class CandidateIndex {
   std::unordered_map<YORUnicodeString, YORBaseUnknown_var> byTechnicalPath_;
 };
 
+// What is inserted already, also through a proxy or through another technological parameter of the same source.
+class AlreadyChosen {
+ public:
+  AlreadyChosen(const YORListValYORBaseUnknown_var& inserted, YORIParmPublisher_var publisher)
+      : publisher_(std::move(publisher)) {
+    for (const YORBaseUnknown_var& parameter : inserted) {
+      parameters_.Insert(parameter);
+      if (YORVudServices::IsaProxy(parameter)) parameters_.Insert(Resolved(parameter));
+      if (const auto infos = GetInfosFromParmTechno(parameter, publisher_)) sources_.Insert(infos->source);
+    }
+  }
+
+  bool Holds(const YORBaseUnknown_var& parameter) const {
+    if (parameters_.IsEmpty()) return false;
+    if (parameters_.Contains(parameter)) return true;
+    const auto infos = sources_.IsEmpty() ? std::nullopt : GetInfosFromParmTechno(parameter, publisher_);
+    return infos && sources_.Contains(infos->source);
+  }
+
+ private:
+  YORIParmPublisher_var publisher_;
+  YORIdentitySet parameters_;
+  YORIdentitySet sources_;
+};
+
 YORUnicodeString KindWord(const YORIRymType_var& type) {
   if (type == YORParmDictionary::LengthType()) return "Length";
   return type == YORParmDictionary::AngleType() ? "Angle" : type->UserName();
@@ -206,13 +231,16 @@ void YORRymChooseParametersDlg::Propose(YORListValYORBaseUnknown_var candidates)
   FillProposedList();
 }
 
+// One pass over the candidates, since there may be thousands.
 void YORRymChooseParametersDlg::FillProposedList() {
-  proposed_.parameters = candidates_;
-  proposed_.parameters.RemoveIf([this](const YORBaseUnknown_var& object) {
-    return !object.Answers<YORIRymParm>() || unwanted_.Contains(object);
-  });
+  const AlreadyChosen chosen(GetInserted(), publisher_);
+  proposed_.parameters.RemoveAll();
+  for (const YORBaseUnknown_var& candidate : candidates_) {
+    if (candidate.Answers<YORIRymParm>() && !unwanted_.Contains(candidate) && !chosen.Holds(candidate)) {
+      proposed_.parameters.Append(candidate);
+    }
+  }
   ApplySpecialFilter();
-  DropAlreadyChosen();
   proposed_.ShowNames(publisher_);
 }
 
@@ -233,22 +261,6 @@ void YORRymChooseParametersDlg::ApplySpecialFilter() {
     if (!specialFilter_.Keeps(parameter, publicationOrigin_)) return true;
     return (filterStyle_ & kFitForEquivalentDimensions) &&
            !YORVudServices::ParameterWithGoodTypeAndNotValuated(parameter, dimensionType, relation_);
-  });
-}
-
-// Also those that are chosen through a proxy, or through another technological parameter of the same source.
-void YORRymChooseParametersDlg::DropAlreadyChosen() {
-  if (GetInserted().IsEmpty()) return;
-  YORIdentitySet chosen(GetInserted());
-  YORIdentitySet chosenSources;
-  for (const YORBaseUnknown_var& parameter : GetInserted()) {
-    if (YORVudServices::IsaProxy(parameter)) chosen.Insert(Resolved(parameter));
-    if (const auto infos = GetInfosFromParmTechno(parameter, publisher_)) chosenSources.Insert(infos->source);
-  }
-
-  proposed_.parameters.RemoveIf([&](const YORBaseUnknown_var& parameter) {
-    const auto infos = GetInfosFromParmTechno(parameter, publisher_);
-    return chosen.Contains(parameter) || (infos && chosenSources.Contains(infos->source));
   });
 }
 

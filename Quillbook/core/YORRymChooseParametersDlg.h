@@ -76,7 +76,6 @@ class YORRymChooseParametersDlg : public YORRymSelectionDlg {
   void Propose(YORListValYORBaseUnknown_var candidates);
   void FillProposedList();
   void FillInsertedList();
-  void DropAlreadyChosen();
 
   void AddSelection();
   void RemoveSelection();
