@@ -1,6 +1,7 @@
 #include "Quillbook/tools/YORPuxAllURL.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "Quillbook/core/YOREditorContext.h"
 #include "Quillbook/core/YORPuxServices.h"
@@ -76,9 +77,11 @@ void YORPuxAllURL::Fill() {
   YOREditorContext::current_.ResetRoot();
   const YORIParmPublisher_var root = YOREditorContext::current_.GetRoot();
   if (!root) return;
-  YORIdentitySet met;  // an object may be reached by more than one way
-  for (const YORIAllowUserInfo_var object : root->GetAllChildren(YORIAllowUserInfo::Id())) {
-    if (!met.Insert(object)) continue;
+  const YORListValYORBaseUnknown_var found = root->GetAllChildren(YORIAllowUserInfo::Id());
+  std::unordered_set<const YORBaseUnknown*> met;  // an object may be reached by more than one way
+  met.reserve(found.Size());
+  for (const YORIAllowUserInfo_var object : found) {
+    if (!met.insert(object.Object()).second) continue;
     const YORUnicodeString summary = SummaryOf(object);
     if (summary.IsEmpty()) continue;
     objects_.Append(object);
