@@ -51,6 +51,22 @@ void PushInList(benchmark::State& state, const char* button) {
   }
 }
 
+// Selecting a list preselects its members, which stay below the limit at both sizes.
+void PreselectMembers(benchmark::State& state) {
+  CollectionPlace place(state);
+  place.FillList();
+  YORPSO& preselected = *YORFrmEditor::GetCurrentEditor()->GetPSO();
+  for (auto _ : state) {
+    state.PauseTiming();
+    place.user.Select({});
+    preselected.Empty();
+    state.ResumeTiming();
+
+    place.user.Select({place.list});
+  }
+  if (preselected.GetSize() != state.range(0)) state.SkipWithError("the members were not preselected");
+}
+
 void ApplyDimensions(benchmark::State& state) {
   CollectionPlace place(state);
   const auto relation = YORRymRelationFactory::CreateEquivalentDimensions(place.part->GetFeatContainer());
@@ -80,6 +96,7 @@ BENCHMARK(OpenList)->Name("collections/list_open")->Apply(AtTwoSizes);
 BENCHMARK_CAPTURE(PushInList, Add, "AddButton")->Name("collections/list_add")->Apply(AtTwoSizes);
 BENCHMARK_CAPTURE(PushInList, Remove, "RemoveButton")->Name("collections/list_remove")->Apply(AtTwoSizes);
 BENCHMARK_CAPTURE(PushInList, MoveUp, "MoveUpButton")->Name("collections/list_move")->Apply(AtTwoSizes);
+BENCHMARK(PreselectMembers)->Name("collections/list_preselect")->Arg(499)->Arg(4'999)->Unit(benchmark::kMillisecond);
 BENCHMARK(ApplyDimensions)->Name("collections/dimensions_apply")->Apply(AtTwoSizes);
 BENCHMARK(LightDimensions)->Name("collections/dimensions_two_picks")->Apply(AtTwoSizes);
 

@@ -183,19 +183,21 @@ bool YOREquivalentDimensionsCmd::PlaceInShapeBody(const YORISpecObject_var& inWo
 bool YOREquivalentDimensionsCmd::InitDialogForPreSelectionItems() {
   if (!panel_ || !dimensions_) return true;
   const Preselection preselection(preselectionAgent_->GetListOfValues(), relation_);
-  preselectionAgent_->InitializeAcquisition();
-
   if (preselection.type) dimensions_->SetDimensionType(preselection.type);
   panel_->SetListOfParmSelected(preselection.accepted);
   panel_->SetMultiListForDisplay();
+  if (preselection.hasRejected) WarnOfRejected(preselection.type);
+
   panel_->BuildReferenceParameter();
   const YORIRymParm_var reference = panel_->GetReferenceParameter();
   panel_->ChangeReferenceParameterOnPanel(reference);
   if (reference && !preselection.accepted.IsEmpty()) {
+    panel_->Show();
     reference->Valuate(YORIRymParm_var(preselection.accepted.First())->Value());
+    panel_->SetReferenceParameter(reference);
   }
 
-  if (preselection.hasRejected) WarnOfRejected(preselection.type);
+  preselectionAgent_->InitializeAcquisition();
   panel_->UpdateView();
   return true;
 }

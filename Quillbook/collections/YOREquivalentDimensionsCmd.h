@@ -3,6 +3,7 @@
 #include "Quillbook/host/commands/StateCommand.h"
 #include "Quillbook/host/knowledge/EquivalentDimensions.h"
 
+class YORDialog;
 class YOREquivalentDimensionsDialog;
 
 YOR_NOTIFICATION(YORCloseEquivalentDimensionsNotification);
@@ -27,6 +28,10 @@ class YOREquivalentDimensionsCmd : public YORStateCommand {
   bool InitDialogForPreSelectionItems();
   bool Ok();
   bool Close();
+
+  // For callers elsewhere. No transition waits for Add, and the panel hides and shows itself.
+  bool Add() { return true; }
+  void SetDialogToHideShow(YORDialog*) {}
 
  private:
   void EndForLackOfRoot();

@@ -101,6 +101,7 @@ void YOREquivalentDimensionsDialog::BuildTypeFrame() {
   typeFrame_->Add<YORDlgLabel>({0, 0}, "Label")->SetTitle(NLS_FILE("ComboTypeUsed"));
   typeCombo_ = typeFrame_->Add<YORDlgCombo>({0, 1}, "ComboType", YORDlgCmbDropDown);
   for (const Kind& kind : kKinds) typeCombo_->AddLine(kind.word);
+  typeCombo_->SetSelect(0);  // until the relation's type is known
   typeFrame_->SetGridColumnResizable(1);
   On(typeCombo_, &YOREquivalentDimensionsDialog::OnComboSelectionChanged);
 }
