@@ -40,6 +40,7 @@ void YORListCmd::BuildGraph() {
   state->AddDialogAgent(picks);
   YORDialogAgent* ok = AddNotificationAgent(state, "OkAgent", panel_, panel_->GetDiaOKNotification());
   YORDialogAgent* cancel = AddNotificationAgent(state, "CancelAgent", panel_, panel_->GetDiaCANCELNotification());
+  // The read-only panel's Close button closes its window, so that this agent hears both.
   YORDialogAgent* close = AddNotificationAgent(state, "CloseAgent", panel_, panel_->GetWindCloseNotification());
   AddTransition(state, kEnd, IsOutputSetCondition(ok), Action(&YORListCmd::Ok));
   AddTransition(state, GetCancelState(), IsOutputSetCondition(cancel), Action(&YORListCmd::Close));

@@ -64,6 +64,7 @@ class ListRoot {
 
   bool Holds(const YORPathElement& picked) const {
     if (YORRymParmServices::GetDocument(picked.Find<YORISpecObject>()) == document_) return true;
+    // The service tells whether the pick is under the root product only when it can; otherwise the path decides.
     if (document_->IsA() == YORProductDocumentType &&
         YORPuxServices::IsElementUnderTheRootProduct(picked, listPath_) == YORPuxServices::UnderRootProduct::Yes) {
       return true;

@@ -119,6 +119,7 @@ TEST_F(Lists, RowsAndMembersAgreeWhateverFails) {
   const TestParameter list = AddList(part, "Sides", {});
   list.Set(YORRymValue(YORRymValue::List{3, YORRymValue(YORBaseUnknown_var(l1))}));
   auto panel = user.DoubleClick(list);
+  YORFrmEditor::GetCurrentEditor()->GetHSO()->AddElement(YORPathElement(YORParmDictionary::LengthType()));
   Add(panel, {list, l2, block},
       Answering(Told("Lists", "HoldsItself"), Told("YORListDialog2Errors", "UnableToAddElem")));
   ListDriver rows = panel.List(kRows);
