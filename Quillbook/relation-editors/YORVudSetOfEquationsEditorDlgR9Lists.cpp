@@ -35,6 +35,44 @@ Identities IdentitiesOf(const Handles& handles) {
   return identities;
 }
 
+// The parameters of a set by their row names, for sets of thousands. Those that share a name are chained in the set's
+// order, and each name is handed out once. An empty name stands for a parameter that no row shows.
+class RowNameIndex {
+ public:
+  explicit RowNameIndex(std::vector<YORUnicodeString> names)
+      : names_(std::move(names)), next_(names_.size(), kNoIndex) {
+    chains_.reserve(names_.size());
+    for (int index = 0; index < std::ssize(names_); ++index) {
+      if (names_[index].IsEmpty()) continue;
+      const auto [found, isNew] = chains_.try_emplace(names_[index].Characters(), Chain{index, index});
+      if (!isNew) found->second.last = next_[found->second.last] = index;
+    }
+  }
+  RowNameIndex(const RowNameIndex&) = delete;
+  RowNameIndex& operator=(const RowNameIndex&) = delete;
+
+  // Calls `each` with the index, from 0, of every parameter of that name.
+  template <class Each>
+  void Take(const YORUnicodeString& name, const Each& each) {
+    const auto found = chains_.find(name.Characters());
+    if (found == chains_.end()) return;
+    for (int index = found->second.first; index != kNoIndex; index = next_[index]) each(index);
+    chains_.erase(found);
+  }
+
+ private:
+  static constexpr int kNoIndex = -1;
+
+  struct Chain {
+    int first;
+    int last;
+  };
+
+  const std::vector<YORUnicodeString> names_;  // the keys of chains_ view them
+  std::vector<int> next_;
+  std::unordered_map<std::u32string_view, Chain> chains_;
+};
+
 YORUnicodeString WithUnit(const YORUnicodeString& text, const YORIRymParm_var& parameter) {
   if (!parameter->Type()->IsKindOf(YORRymContext::DimensionType())) return text;
   const YORUnicodeString symbol = YORRymValueServices::GetUnitSymbolOfParm(parameter);
@@ -141,16 +179,21 @@ void YORVudSetOfEquationsEditorDlgR9::Fill(YORDlgMultiList& list, const Paramete
 
 // Parameters that share a name follow its rows together, and count once.
 void YORVudSetOfEquationsEditorDlgR9::UpdateInputs(const Parameters& all) {
-  std::unordered_map<YORUnicodeString, Parameters> byName;
-  byName.reserve(all.Size());
+  std::vector<YORUnicodeString> names(all.Size());
   Parameters featureBound;
-  for (const YORIRymParm_var& parameter : all) {
-    (IsFeatureBound(parameter) ? featureBound : byName[parameter->RelativeName(publisher_)]).Append(parameter);
+  for (int position = 1; position <= all.Size(); ++position) {
+    const YORIRymParm_var& parameter = all[position];
+    if (IsFeatureBound(parameter)) {
+      featureBound.Append(parameter);
+    } else {
+      names[position - 1] = parameter->RelativeName(publisher_);
+    }
   }
+  RowNameIndex byName(std::move(names));
   const auto take = [&](const YORDlgMultiList& list) {
     Parameters listed;
     for (int line = 0; line < list.GetLineCount(); ++line) {
-      if (const auto named = byName.extract(list.GetLine(line))) listed.AppendAll(named.mapped());
+      byName.Take(list.GetLine(line), [&](int index) { listed.Append(all[index + 1]); });
     }
     return listed;
   };
