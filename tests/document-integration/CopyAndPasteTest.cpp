@@ -233,6 +233,7 @@ TEST_F(CopyAndPaste, RelationThatCannotStandIsDroppedWithoutHarmToItsOriginal) {
   edit.Drag({naming}, cover.AddBody("Body"));
   EXPECT_EQ(DriverOf(label), naming);
   EXPECT_TRUE(naming->IsActive());
+  EXPECT_THAT(NamesOf(YORParmDictionary::VisibleParms(cover, true)), Not(Contains("Suffix")));
   EXPECT_THAT(YORParmDictionary::VisibleRelations(cover, true), IsEmpty());
 
   EXPECT_THAT(PasteInStages({formula}, YORFormat::kPart, YORFormat::kProduct), IsEmpty());
