@@ -122,6 +122,11 @@ struct Answers : HostState {
     std::set<std::string> temporarilyBroken;  // by name
   } relations;
 
+  // With the module that solves optimizations, the tree shows what that module shows of each.
+  struct Optimizations {
+    bool solverLoaded = false;
+  } optimizations;
+
   // Durations are milliseconds on the loop's clock.
   struct Solver {
     bool setsAreComplete = true;

@@ -89,6 +89,23 @@ YOR_REGISTER_CLASS(Reaction, CodeExtension, YORBaseUnknown, "vudReaction");
 YOR_REGISTER_TIE(Reaction, YORIVudReaction);
 YOR_REGISTER_TIE(Reaction, YORIVudActivable);
 
+// As the module that solves it shows it: with what it reads and aims at.
+class OptimizationLook : public YORIOptimizationVisualization {
+ public:
+  YORString GetOptimizationIcon() const override { return "I_OptimizeInGraph"; }
+  YORListValYORBaseUnknown_var GetShownChildren() const override {
+    YORListValYORBaseUnknown_var shown;
+    for (Feature* child : FeatureOf(this).Children()) shown.Append(child);
+    return shown;
+  }
+};
+
+int IsSolverLoaded(YORBaseUnknown*, const IID&) { return TheAnswers().optimizations.solverLoaded; }
+
+YOR_REGISTER_CLASS(OptimizationLook, CodeExtension, YORBaseUnknown, "OptOptimization");
+YOR_REGISTER_TIE(OptimizationLook, YORIOptimizationVisualization);
+YOR_REGISTER_CONDITION("OptOptimization", YORIOptimizationVisualization, IsSolverLoaded);
+
 // For an interface without operations, which only says what kind of object a feature is.
 #define MARK_AS(Interface, lateType)                                            \
   class Interface##Mark : public Interface {};                                  \

@@ -301,6 +301,10 @@ TEST_F(TreeNodes, MacrosAndOptimizationsListTheirOwnKinds) {
   EXPECT_THAT(NodeOf(optimizations).ChildLabels(), ElementsAre("Lighten", "Fit"));
   EXPECT_EQ(NodeOf(optimization).Pixmap(), "I_OptimizeInGraph");
   EXPECT_THAT(NodeOf(optimization).ChildLabels(), IsEmpty());
+
+  answers.optimizations.solverLoaded = true;
+  standin::Tree::RedrawAll();
+  EXPECT_THAT(NodeOf(optimization).ChildLabels(), ElementsAre("Goal"));
 }
 
 TEST_F(TreeNodes, PatternShowsItsPriorityAndEachOfItsObjectsOnce) {
