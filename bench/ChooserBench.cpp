@@ -21,7 +21,7 @@ class ChooserPlace : public Workplace {
 
   DialogDriver Open() {
     return user.Do([this] {
-      YORFrmEditor::GetCurrentEditor()->GetHSO()->Empty();  // as the command that runs a chooser does
+      YORFrmEditor::GetCurrentEditor()->GetHSO()->Empty();  // a user opens a chooser on a few highlights, not on 10,000
       auto* chooser = new YORRymChooseParametersDlg(YORMainWindow(), YORMainWindow(), "ChooseParmDlg");
       chooser->SetInsertedParameters(chosen_);
       chooser->SetSpecialFilterStyle(YORRymChooseParametersDlg::kLocalToReference, nullptr, part);
