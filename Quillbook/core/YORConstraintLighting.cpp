@@ -1,6 +1,7 @@
 #include "Quillbook/core/YORConstraintLighting.h"
 
 #include <ranges>
+#include <unordered_map>
 
 #include "Quillbook/core/YOREditorContext.h"
 #include "Quillbook/core/YORPuxServices.h"
@@ -38,11 +39,10 @@ void Hide(const Constraints& constraints) {
   for (const YORISpecObject_var& constraint : constraints) Dispatch(constraint, YORDelete{});
 }
 
-// The instances of the constraint's part, or else its root, or else the active object. A part without instances shows
-// its constraints only in its own editor.
-YORListValYORBaseUnknown_var FathersFor(const YORISpecObject_var& constraint, bool perInstance, bool inPartDocument,
-                                        const YORIUIActivate_var& uiActive) {
-  const YORBaseUnknown_var root = YORVudServices::GetLocalLiteralsRoot(constraint);
+// The instances of the root's part, or else the root, or else the active object. A part without instances shows its
+// constraints only in its own editor.
+YORListValYORBaseUnknown_var FathersUnder(const YORBaseUnknown_var& root, bool perInstance, bool inPartDocument,
+                                          const YORIUIActivate_var& uiActive) {
   YORListValYORBaseUnknown_var fathers;
   if (const YORIPrtPart_var part = root; part && perInstance) {
     const YORListValYORISpecObject_var productAndInstances = YORSpecListAllInstances(part->GetProduct());
@@ -77,10 +77,17 @@ void YORConstraintLighting::LightOn(const YORIUIActivate_var& uiActive, bool inc
 
   const bool inPartDocument = editor->GetDocument()->IsA() == YORPartDocumentType;
   const bool perInstance = inPartDocument == (perInstance_ == PerInstance::InPartDocuments);
+  // The constraints of one part have the same fathers, which are looked for once. The roots are held meanwhile.
+  struct Known {
+    YORBaseUnknown_var root;
+    YORListValYORBaseUnknown_var fathers;
+  };
+  std::unordered_map<const YORBaseUnknown*, Known> fathersByRoot;
   for (const YORISpecObject_var& constraint : Switchable(current, previous)) {
-    for (const YORBaseUnknown_var& father : FathersFor(constraint, perInstance, inPartDocument, uiActive)) {
-      Dispatch(constraint, YORCreate{father});
-    }
+    const YORBaseUnknown_var root = YORVudServices::GetLocalLiteralsRoot(constraint);
+    auto [known, isNew] = fathersByRoot.try_emplace(root.Object());
+    if (isNew) known->second = {root, FathersUnder(root, perInstance, inPartDocument, uiActive)};
+    for (const YORBaseUnknown_var& father : known->second.fathers) Dispatch(constraint, YORCreate{father});
   }
   Hide(Switchable(previous, current));
 }
