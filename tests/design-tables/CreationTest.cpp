@@ -62,6 +62,21 @@ TEST_F(TableCreation, FromAFileGoesOnToTheEditionWhichADoubleClickReopens) {
   EXPECT_EQ(width.Text(), "4mm");
 }
 
+// A column may be named in back quotes and a cell may carry its own unit; the file of another table may be shared.
+TEST_F(TableCreation, FromAFileMatchesQuotedNamesAndMayUseTheFileOfAnotherTable) {
+  const auto file = folder.Write("q.txt", "`Width`\tCount\n30mm\t2\n1in\t5\n");
+  auto edition = FromFile(Open(), file, Answering(AssociateByName(Yes)));
+  EXPECT_THAT(Table().Associations(), ElementsAre("Width=`Width`", "Count=Count"));
+  EXPECT_THAT(edition.SelectPage("AssociationsPage").List("AssociationsMultilist").Row(0),
+              ElementsAre("Width", "`Width`"));
+  edition.SelectPage("ConfigurationsPage").List("ConfigurationsMultilist").SelectRow("2");
+  edition.Ok();
+  EXPECT_EQ(width.Text(), "25.4mm");
+
+  FromFile(Open("T2"), file).Ok();
+  EXPECT_EQ(Table("T2").Sheet()->GetFilePath(), Table().Sheet()->GetFilePath());
+}
+
 TEST_F(TableCreation, FromAFileGivesANamedTableAndAJournalLine) {
   answers.journal.isActive = answers.designTables.copyModeSetting = true;
   auto dialog = user.Start("DesignTable");

@@ -1,4 +1,5 @@
 // The synchronization panel, the commands on a selected table, its link and its nodes.
+#include "Quillbook/design-tables/YORDTConfigurations.h"
 #include "Quillbook/host/frame/Header.h"
 #include "Quillbook/host/knowledge/OptimizationLog.h"
 #include "standin/commands/CommandStack.h"
@@ -168,6 +169,18 @@ TEST_F(TableFiles, RowIsAddedToTheFirstSelectedTable) {
   RunOnTable("YORDTAddRowCmd", Answering(Told("YORRymDesignTable", "AddRowFailed")));
   EXPECT_THAT(TakeMessages(), ElementsAre(MessageFrom("T1", "Error", "read-only")));
   EXPECT_TRUE(AllCommandsHaveEnded());
+}
+
+TEST_F(TableFiles, RowAddedToACommaSeparatedFileKeepsItsBytesAndLineEnds) {
+  const std::string text = "\xEF\xBB\xBFWidth (mm),Label\r\n30,\"x,\"\"y\"\"\"\r\n10,a";
+  table->Remove();
+  table = TestTable(part, "T2", folder.Write("q.csv", text), {width});
+  EXPECT_THAT(table->ColumnNames(), ElementsAre("Width", "Label"));
+  EXPECT_EQ(table->GetCellText(2, 2), "x,\"y\"");
+
+  RunOnTable("YORDTAddRowCmd");
+  EXPECT_EQ(folder.Read("q.csv"), text + "\r\n30,\r\n");
+  EXPECT_EQ(YORDTConfigurations::Count(table), 3);
 }
 
 TEST_F(TableFiles, ExportMayReplaceTheFileAndTellsOfEachFailure) {
