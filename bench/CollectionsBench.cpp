@@ -37,17 +37,22 @@ void OpenList(benchmark::State& state) {
   for (auto _ : state) place.user.DoubleClick(place.list).Cancel();
 }
 
-// With half of the rows selected, and so highlighted.
+// With half of the rows selected, and so highlighted. The panel is opened anew each time, for the host keeps what each
+// change takes back for as long as a command runs.
 void PushInList(benchmark::State& state, const char* button) {
   CollectionPlace place(state);
-  DialogDriver panel = place.user.DoubleClick(place.list);
   for (auto _ : state) {
     state.PauseTiming();
     place.FillList();
+    DialogDriver panel = place.user.DoubleClick(place.list);
     panel.List("ListElements").SelectLines(place.EveryOtherLine());
     state.ResumeTiming();
 
     panel.Push(button);
+
+    state.PauseTiming();
+    panel.Cancel();
+    state.ResumeTiming();
   }
 }
 
