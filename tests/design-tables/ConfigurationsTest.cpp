@@ -138,6 +138,21 @@ TEST_F(Configurations, FilterIsWrittenChangedAndRemovedInTheExpressionEditor) {
   EXPECT_THAT(Rows().Lines(), SizeIs(3));
 }
 
+// Neither the box without a filter nor an edit of a filter that is off changes which rows are shown.
+TEST_F(Configurations, FilterThatIsOffLeavesTheSortAlone) {
+  Edit();
+  EXPECT_THAT(Rows().ClickTitle(1).Lines(), ElementsAre("2", "3", "<1>"));
+  dialog.Uncheck("FilterCheckButton").Check("FilterCheckButton");
+  EXPECT_THAT(Rows().Lines(), ElementsAre("2", "3", "<1>"));
+
+  dialog.Enter("FilterEditor", "Count > 1").Uncheck("FilterCheckButton");
+  Rows().ClickTitle(1);
+  EditFilter().Enter("text_editor", "Count > 2").Ok();
+  EXPECT_THAT(Rows().Lines(), ElementsAre("2", "3", "<1>"));
+  EXPECT_FALSE(table->GetFilter()->IsActive());
+  EXPECT_EQ(dialog.Text("FilterEditor"), "Count > 2");
+}
+
 TEST_F(Configurations, AbandonedFilterLeavesNothingAndTheDialogReturns) {
   const std::function<void(DialogDriver)> waysOut[] = {
       [](DialogDriver editor) { editor.Ok(); },
