@@ -47,6 +47,13 @@ TEST_F(CreateButton, OpensOnTheLastChoiceWhenThatIsOffered) {
   EXPECT_EQ(button->Button()->GetShortHelp(), "New Mass parameter");
 }
 
+TEST_F(CreateButton, LongTypeNamesGetANarrowerDropDown) {
+  standin::DeclareType(YORUnicodeString(std::string(30, 'T')), YORParmDictionary::RealType());
+  const auto& combo = Open().Widget<YORDlgCombo>("combo");
+  EXPECT_EQ(combo.GetDropDownTextWidth(), 18);
+  EXPECT_EQ(combo.GetVisibleTextWidth(), 11);
+}
+
 class AddParameters : public UserTest {
  protected:
   DialogDriver OpenOn(const Target& destination) {

@@ -321,6 +321,25 @@ TEST_F(ValueControls, UserDefinedUnitNeedsItsStyleAndMustSuit) {
   EXPECT_EQ(dialog.Text("Value"), "25.4mm");
 }
 
+TEST_F(ValueControls, HelpsTellTheValueAndTheType) {
+  const auto ratio = part.AddReal("Ratio", 0.5);
+  const auto note = part.AddString("Note", "Deburr");
+  const std::tuple<TestParameter, YORRymStyle, std::string, std::string> cases[] = {
+      {ratio, YORRymLabel, "0.5", "Enter a value of type Real, or right-click for its formula and other options."},
+      {ratio, YORRymNoCxtMenu, "0.5", "Enter a value of type Real."},
+      {width, YORRymLabel, "10mm", "Enter a value of type Length, or right-click for its formula and other options."},
+      {note, YORRymLabel, "Deburr", "Enter a value of type String, or right-click for its formula and other options."},
+  };
+  for (const auto& [parameter, style, shortHelp, longHelp] : cases) {
+    Open(parameter, style);
+    EXPECT_EQ(frame->GetControl()->GetShortHelp(), shortHelp) << parameter.Name();
+    EXPECT_EQ(frame->GetControl()->GetHelp(), "Enter a value of type " + parameter->Type()->UserName().Utf8() + ".");
+    EXPECT_EQ(frame->GetControl()->GetLongHelp(), longHelp) << parameter.Name();
+  }
+  user.Do([&] { note->Unset(); });
+  EXPECT_EQ(frame->GetControl()->GetShortHelp(), "") << "no value, nothing to tell";
+}
+
 TEST_F(ValueControls, WhatTheCallerSetSurvivesRebuildsWhichLeaveNothingBehind) {
   const auto height = part.AddLength("Height", "5mm");
   height->SetComment("From the floor");
