@@ -15,13 +15,18 @@ constexpr int kUrlPage = 0;
 
 enum Column { kNameColumn, kSummaryColumn, kFoundColumn, kColumnCount };
 
+// The words of a summary, looked up once for a whole list.
+struct SummaryWords {
+  YORUnicodeString urls = " " + kTexts("URL");
+  YORUnicodeString comment = "1 " + kTexts("Comment");
+};
+
 // Empty for an object with neither URL nor comment.
-YORUnicodeString SummaryOf(const YORIAllowUserInfo_var& object) {
-  YORListValYORUnicodeString pieces;
-  if (const int count = object->GetURLs().Size())
-    pieces.Append(YORUnicodeString::FromNumber(count) + " " + kTexts("URL"));
-  if (!object->GetComment().IsEmpty()) pieces.Append("1 " + kTexts("Comment"));
-  return YORUnicodeString::Join(pieces, " + ");
+YORUnicodeString SummaryOf(const YORIAllowUserInfo_var& object, const SummaryWords& words = {}) {
+  YORUnicodeString summary;
+  if (const int count = object->GetURLs().Size()) summary = YORUnicodeString::FromNumber(count) + words.urls;
+  if (!object->GetComment().IsEmpty()) summary += (summary.IsEmpty() ? YORUnicodeString() : " + ") + words.comment;
+  return summary;
 }
 
 YORDlgMultiList::Cells LineOf(const YORIAllowUserInfo_var& object, const YORUnicodeString& summary) {
@@ -80,9 +85,10 @@ void YORPuxAllURL::Fill() {
   const YORListValYORBaseUnknown_var found = root->GetAllChildren(YORIAllowUserInfo::Id());
   std::unordered_set<const YORBaseUnknown*> met;  // an object may be reached by more than one way
   met.reserve(found.Size());
+  const SummaryWords words;
   for (const YORIAllowUserInfo_var object : found) {
     if (!met.insert(object.Object()).second) continue;
-    const YORUnicodeString summary = SummaryOf(object);
+    const YORUnicodeString summary = SummaryOf(object, words);
     if (summary.IsEmpty()) continue;
     objects_.Append(object);
     list_->AddLine(LineOf(object, summary));
@@ -116,10 +122,11 @@ void YORPuxAllURL::OnLineActivated() {
 
 void YORPuxAllURL::OnSearch() {
   const YORUnicodeString key = searchField_->GetText().ToLower();
+  const YORUnicodeString yes = kTexts("YesFound");
   int firstFound = YORNoLine;
   for (int line = 0; line < objects_.Size(); ++line) {
     const bool found = Mentions(objects_[line + 1], key);
-    list_->SetColumnItem(kFoundColumn, line, found ? kTexts("YesFound") : YORUnicodeString());
+    list_->SetColumnItem(kFoundColumn, line, found ? yes : YORUnicodeString());
     if (found && firstFound == YORNoLine) firstFound = line;
   }
   if (firstFound != YORNoLine) list_->SetSelectedLines({firstFound}, YORNotify::Yes);

@@ -129,8 +129,13 @@ SheetContent::Cells SheetContent::Line(int line) const {
 
 YORUnicodeString SheetContent::CellToShow(int line, int column) const {
   const YORUnicodeString& cell = Cell(line, column);
-  const bool lacksUnit = HasColumn(column) && ColumnUnit(column) && IsBareNumber(cell);
-  return lacksUnit ? cell + ColumnUnit(column)->Symbol() : cell;
+  if (!HasColumn(column) || !ColumnUnit(column) || !IsBareNumber(cell)) return cell;
+  // Sized once, since a long sheet shows thousands of such cells.
+  const YORUnicodeString& symbol = ColumnUnit(column)->Symbol();
+  std::u32string shown;
+  shown.reserve(cell.Characters().size() + symbol.Characters().size());
+  shown.append(cell.Characters()).append(symbol.Characters());
+  return YORUnicodeString(std::move(shown));
 }
 
 const std::optional<YORRymValue>& SheetContent::ScannedValue(int line, int column, const YORIRymType_var& type) const {

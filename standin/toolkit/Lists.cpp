@@ -58,7 +58,8 @@ void YORDlgListControl::Insert(int position, Cells cells) {
     for (const int line : selected_) shifted.insert(line < position ? line : line + 1);
     selected_ = std::move(shifted);
   }
-  lines_.insert(HasLine(position) ? lines_.begin() + position : lines_.end(), {std::move(cells)});
+  // The cells move in: a braced list of lines would copy them.
+  lines_.insert(HasLine(position) ? lines_.begin() + position : lines_.end(), Line{.cells = std::move(cells)});
   LinesChanged();
 }
 
