@@ -9,6 +9,85 @@ namespace standin {
 using language::Grammar;
 using language::Program;
 
+// What compiling a positional body depends on: the text, the grammar, and of each parameter its type, whether it may
+// be assigned, and the first position that holds it too (-1 for none that can be named).
+struct RelationExp::CompilingMany::Memo {
+  struct Position {
+    const YORIRymType* type = nullptr;
+    bool isAssignable = false;
+    int first = -1;
+    bool operator==(const Position&) const = default;
+  };
+
+  struct Compiled {
+    Grammar grammar;
+    std::vector<Position> positions;
+    SharedProgram program;
+    std::vector<std::size_t> positionOfSlot;
+  };
+
+  static std::vector<Position> PositionsOf(const ParameterList& parameters) {
+    std::vector<Position> positions;
+    std::unordered_map<const Parameter*, int> firsts;
+    for (const Parameter_var& parameter : parameters) {
+      if (!parameter || parameter->IsRemoved()) {
+        positions.emplace_back();
+        continue;
+      }
+      const int first = firsts.try_emplace(parameter.get(), static_cast<int>(positions.size())).first->second;
+      positions.push_back({parameter->Type().get(), ParameterScope::IsAssignable(*parameter), first});
+    }
+    return positions;
+  }
+
+  static bool IsSame(const Grammar& one, const Grammar& other) {
+    return one.form == other.form && one.result == other.result && one.usage == other.usage &&
+           one.arguments.IsEmpty() && other.arguments.IsEmpty();
+  }
+
+  SharedProgram Find(const YORUnicodeString& text, const Grammar& grammar, const ParameterList& parameters) const {
+    const auto found = byText.find(text);
+    if (found == byText.end()) return nullptr;
+    const std::vector<Position> positions = PositionsOf(parameters);
+    for (const Compiled& compiled : found->second) {
+      if (!IsSame(compiled.grammar, grammar) || compiled.positions != positions) continue;
+      std::vector<YORBaseUnknown_var> objects;
+      for (const std::size_t position : compiled.positionOfSlot) objects.emplace_back(parameters[position]);
+      return std::make_shared<const Program>(compiled.program->WithSlotObjects(std::move(objects)));
+    }
+    return nullptr;
+  }
+
+  void Keep(const YORUnicodeString& text, const Grammar& grammar, const ParameterList& parameters,
+            const SharedProgram& program) {
+    if (!grammar.arguments.IsEmpty()) return;
+    Compiled compiled{grammar, PositionsOf(parameters), program, {}};
+    for (const Program::Slot& slot : program->Slots()) {
+      const auto held = std::ranges::find_if(
+          parameters, [&](const Parameter_var& each) { return each.Object() == slot.object.Object(); });
+      if (held == parameters.end()) return;
+      compiled.positionOfSlot.push_back(static_cast<std::size_t>(held - parameters.begin()));
+    }
+    byText[text].push_back(std::move(compiled));
+  }
+
+  std::unordered_map<YORUnicodeString, std::vector<Compiled>> byText;
+};
+
+namespace {
+RelationExp::CompilingMany::Memo* activeMemo = nullptr;
+}  // namespace
+
+RelationExp::CompilingMany::CompilingMany() {
+  if (activeMemo) return;
+  memo_ = std::make_unique<Memo>();
+  activeMemo = memo_.get();
+}
+
+RelationExp::CompilingMany::~CompilingMany() {
+  if (memo_) activeMemo = nullptr;
+}
+
 Grammar RelationExp::GetGrammar() const { return {.form = Grammar::Form::Statements, .usage = YORRymUsage::kRule}; }
 
 Program RelationExp::Compile(const YORRymBody& body, const Grammar& grammar,
@@ -55,13 +134,20 @@ YORUnicodeString RelationExp::PositionalBody() const {
 // Null when it does not compile.
 RelationExp::SharedProgram RelationExp::CompilePositional(const YORUnicodeString& text,
                                                           const ParameterList& parameters) const {
+  const Grammar grammar = GetGrammar();
+  if (activeMemo) {
+    if (SharedProgram known = activeMemo->Find(text, grammar, parameters)) return known;
+  }
   YORRymBody body{.text = text, .isPositional = true};
   body.parameters.AppendAll(parameters);
+  SharedProgram program;
   try {
-    return std::make_shared<const Program>(Compile(body, GetGrammar()));
+    program = std::make_shared<const Program>(Compile(body, grammar));
   } catch (const language::Error&) {
     return nullptr;
   }
+  if (activeMemo) activeMemo->Keep(text, grammar, parameters, program);
+  return program;
 }
 
 bool RelationExp::HasSyntaxError() const { return !program_ && !language::IsBlank(invalidText_); }
@@ -145,9 +231,28 @@ bool RelationExp::Names(const Feature& feature) const {
   return std::ranges::any_of(SlotParameters(), [&](const Parameter_var& each) { return each.get() == &feature; });
 }
 
+// The present program with these parameters in its slots, where compiling its body for them would give just that;
+// null otherwise. Compiling depends on nothing else of a parameter than its type, whether it may be assigned and
+// whether it shares a slot with another.
+RelationExp::SharedProgram RelationExp::Rebound(const ParameterList& parameters) const {
+  const std::vector<Program::Slot>& slots = program_->Slots();
+  YORIdentitySet distinct;
+  std::vector<YORBaseUnknown_var> objects;
+  for (std::size_t index = 0; index < slots.size(); ++index) {
+    const Parameter_var& parameter = parameters[index];
+    if (!parameter || parameter->IsRemoved() || parameter->Type() != slots[index].type) return nullptr;
+    if (slots[index].isAssigned && !ParameterScope::IsAssignable(*parameter)) return nullptr;
+    if (!distinct.Insert(parameter)) return nullptr;
+    objects.emplace_back(parameter);
+  }
+  return std::make_shared<const Program>(program_->WithSlotObjects(std::move(objects)));
+}
+
 void RelationExp::Replace(const Replacements& replacements) {
   if (program_) {
-    const SharedProgram rebound = CompilePositional(PositionalBody(), Replaced(SlotParameters(), replacements));
+    const ParameterList parameters = Replaced(SlotParameters(), replacements);
+    SharedProgram rebound = Rebound(parameters);
+    if (!rebound) rebound = CompilePositional(PositionalBody(), parameters);
     if (rebound) {
       program_ = rebound;
     } else {

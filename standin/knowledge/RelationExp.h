@@ -16,6 +16,21 @@ class RelationExp : public Relation, public YORIRymRelationExp {
 
   using Relation::Relation;
 
+  // While one lives, a valid positional body that is compiled again for the same grammar and parameters of the same
+  // kinds takes the first compilation's program: for loading many copies at once, while no function can change.
+  class CompilingMany {
+   public:
+    CompilingMany();
+    ~CompilingMany();
+    CompilingMany(const CompilingMany&) = delete;
+    CompilingMany& operator=(const CompilingMany&) = delete;
+
+    struct Memo;
+
+   private:
+    std::unique_ptr<Memo> memo_;  // null within another
+  };
+
   virtual language::Grammar GetGrammar() const;
 
   // Names may be relative to a second publisher too. Throws language::Error, and changes nothing.
@@ -75,6 +90,7 @@ class RelationExp : public Relation, public YORIRymRelationExp {
 
   void SetBody(SharedProgram program, YORUnicodeString invalidText, bool unresolved = false);
   SharedProgram CompilePositional(const YORUnicodeString& text, const ParameterList& parameters) const;
+  SharedProgram Rebound(const ParameterList& parameters) const;
   bool Names(const Feature& feature) const;
 
   SharedProgram program_;

@@ -20,10 +20,13 @@ ParameterScope::ParameterScope(const YORRymBody& body) {
 
 void ParameterScope::Add(const YORUnicodeString& path, const Parameter_var& parameter, bool isAssignable) {
   if (parameter->IsRemoved()) return;
-  const bool isGivenFromElsewhere =
-      parameter->OwningObject() || parameter->GetUserAccessMode() == YORIRymParm::UserAccessMode::ReadOnly;
   symbols_.try_emplace(YORRymValueServices::SuppressBackQuote(path),
-                       Symbol{parameter, parameter->Type(), isAssignable && !isGivenFromElsewhere});
+                       Symbol{parameter, parameter->Type(), isAssignable && IsAssignable(*parameter)});
+}
+
+// Not one that is given from elsewhere.
+bool ParameterScope::IsAssignable(const Parameter& parameter) {
+  return !parameter.OwningObject() && parameter.GetUserAccessMode() != YORIRymParm::UserAccessMode::ReadOnly;
 }
 
 std::optional<language::Scope::Symbol> ParameterScope::Find(const YORUnicodeString& path) const {

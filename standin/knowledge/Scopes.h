@@ -19,6 +19,9 @@ class ParameterScope : public language::Scope {
 
   std::optional<Symbol> Find(const YORUnicodeString& path) const override;
 
+  // Whether a body may assign it when the scope lets it.
+  static bool IsAssignable(const Parameter& parameter);
+
   // "a1" for the index 0.
   static YORUnicodeString PositionalName(std::size_t index);
 

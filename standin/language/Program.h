@@ -59,6 +59,10 @@ class Program {
   static Program Compile(const YORUnicodeString& text, const Grammar& grammar, const Scope& scope);
 
   const std::vector<Slot>& Slots() const { return slots_; }
+
+  // The same program with other objects in its slots, one for each slot in order. It is what compiling would give
+  // only when they are distinct and each is of its slot's type and as assignable as the slot needs.
+  Program WithSlotObjects(std::vector<YORBaseUnknown_var> objects) const;
   const YORIRymType_var& ResultType() const { return resultType_; }
 
   // The text with its layout and comments, and each name replaced by the path of its slot.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Quillbook/host/knowledge/Parameter.h"
+#include "standin/knowledge/RelationExp.h"
 
 namespace standin {
 namespace {
@@ -41,6 +42,7 @@ void Copier::LoadStates(const std::function<void(Properties&)>& adjust) {
   }
   if (adjust) adjust(entries_.front().state);
   for (const Entry& entry : entries_) entry.copy->LoadState(entry.state);
+  const RelationExp::CompilingMany alike;
   for (Entry& entry : entries_) {
     entry.copy->FinishLoading(std::exchange(entry.state, {}));
     if (!entry.original->UserName().IsEmpty()) entry.copy->SetAlias(entry.original->UserName());

@@ -71,6 +71,25 @@ TEST_F(CopyAndPaste, ParameterBringsItsFormulaAndALocalCopyOfItsInput) {
   EXPECT_EQ(reopened.Parameter("Width").Text(), "2mm");
 }
 
+// Formulas of one shape, pasted together, each read their own copies and keep their own types.
+TEST_F(CopyAndPaste, FormulasOfOneShapeKeepTheirOwnInputsAndTypes) {
+  const TestParameter span = part.AddLength("Span");
+  part.AddFormula(span, "Height * 2");
+  const TestParameter tilt = part.AddAngle("Tilt", "10deg");
+  const TestParameter turn = part.AddAngle("Turn");
+  part.AddFormula(turn, "Tilt * 2");
+  edit.Copy({width, span, turn});
+  edit.Paste(cover.ParameterSet());
+
+  cover.Parameter("Height").Set("15mm");
+  cover.Parameter("Tilt").Set("20deg");
+  EXPECT_EQ(cover.Parameter("Width").Text(), "30mm");
+  EXPECT_EQ(cover.Parameter("Span").Text(), "30mm");
+  EXPECT_EQ(cover.Parameter("Turn").Text(), "40deg");
+  EXPECT_EQ(width.Text(), "20mm");
+  EXPECT_EQ(turn.Text(), "20deg");
+}
+
 TEST_F(CopyAndPaste, RelationsAndRepeatedPastesShareOneLocalCopyWhileItIsThere) {
   const TestRelation check = part.AddCheck("Tall", "Height > 1mm");
   edit.Copy({width, check});

@@ -310,6 +310,30 @@ TEST_F(Relations, ACopyIsInactiveAndCanBePointedAtOtherParameters) {
   EXPECT_EQ(YORIRymCheck_var(check)->ResultParameter()->Show(), "true");
 }
 
+TEST_F(Relations, ACopyPointedAtOneParameterTwiceOrAtOneThatCannotBeAssignedMeansWhatItsBodyWouldSay) {
+  const auto check = part.AddCheck("Small", "Width + Height < 20mm");
+  const auto rule = part.AddRule("Double", "Height = Width * 2");
+  const TestPart other("Other");
+  const TestRelation checkCopy(YORIRymRelationFactory_var(other->GetFeatContainer())->CopyRelation(check));
+  const TestRelation ruleCopy(YORIRymRelationFactory_var(other->GetFeatContainer())->CopyRelation(rule));
+
+  const auto span = other.AddLength("Span", "8mm");
+  EXPECT_TRUE(checkCopy->ReplaceParameter(width, span));
+  EXPECT_TRUE(checkCopy->ReplaceParameter(height, span));
+  checkCopy->Activate();
+  EXPECT_EQ(checkCopy.Body(), "Span + Span < 20mm");
+  EXPECT_THAT(checkCopy->Inputs(), ElementsAre(span));
+  EXPECT_EQ(YORIRymCheck_var(checkCopy)->ResultParameter()->Show(), "true");
+  span.Set("12mm");
+  EXPECT_EQ(YORIRymCheck_var(checkCopy)->ResultParameter()->Show(), "false");
+
+  const auto fixed = other.AddLength("Fixed", "1mm");
+  fixed->SetUserAccessMode(YORIRymParm::UserAccessMode::ReadOnly);
+  EXPECT_TRUE(ruleCopy->ReplaceParameter(height, fixed));
+  EXPECT_TRUE(YORIRymRelationExp_var(ruleCopy)->IsUnresolved());
+  EXPECT_EQ(ruleCopy.Body(), "Bracket\\Height = Bracket\\Width * 2");
+}
+
 TEST_F(Relations, ALoopReadsTheParametersOfAList) {
   const YORRymValue::List items{YORRymValue(YORBaseUnknown_var(width)), YORRymValue(YORBaseUnknown_var(height))};
   part.AddParameter(YORParmDictionary::ListType(), "Sides", YORRymValue(items));
