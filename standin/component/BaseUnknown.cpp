@@ -15,8 +15,15 @@ namespace {
 // Given to an object under destruction, so that a handle made on it meanwhile cannot destroy it again.
 constexpr int kImmortal = std::numeric_limits<int>::max() / 2;
 
-// Where one interface lies within the objects of each layout met so far; none where they lack it.
-using Offsets = std::unordered_map<const void*, std::optional<std::ptrdiff_t>>;
+using Offset = std::optional<std::ptrdiff_t>;
+
+// Where one interface lies within the objects of each layout met so far; none where they lack it. Lists hold
+// objects of one layout in a row, so the last layout asked about is kept at hand.
+struct Offsets {
+  std::unordered_map<const void*, Offset> byLayout;
+  const void* lastLayout = nullptr;
+  Offset lastOffset;
+};
 
 std::deque<Offsets>& OffsetsByInterface() { return standin::Forever<std::deque<Offsets>>(); }
 
@@ -36,11 +43,16 @@ IID::IID(const char* name, Cast cast) : name_(name), cast_(cast), index_(Offsets
 // A dynamic_cast across twenty virtual bases is too slow for lists of thousands, so its result is remembered.
 void* IID::FindIn(YORBaseUnknown* object) const {
   char* const start = reinterpret_cast<char*>(object);
-  const auto [entry, isNew] = OffsetsByInterface()[index_].try_emplace(LayoutOf(object));
-  if (isNew) {
-    if (void* found = cast_(object)) entry->second = static_cast<char*>(found) - start;
+  Offsets& offsets = OffsetsByInterface()[index_];
+  if (const void* layout = LayoutOf(object); layout != offsets.lastLayout) {
+    const auto [entry, isNew] = offsets.byLayout.try_emplace(layout);
+    if (isNew) {
+      if (void* found = cast_(object)) entry->second = static_cast<char*>(found) - start;
+    }
+    offsets.lastLayout = layout;
+    offsets.lastOffset = entry->second;
   }
-  return entry->second ? start + *entry->second : nullptr;
+  return offsets.lastOffset ? start + *offsets.lastOffset : nullptr;
 }
 
 YORBaseUnknown::YORBaseUnknown() = default;

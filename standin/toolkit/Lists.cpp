@@ -17,12 +17,17 @@ int YORDlgListControl::FindLine(const YORUnicodeString& text) const {
 }
 
 void YORDlgListControl::RemoveLines(const std::vector<int>& lines) {
-  const std::set<int> doomed(lines.begin(), lines.end());
+  std::vector<bool> doomed(lines_.size());
+  for (const int line : lines) {
+    if (HasLine(line)) doomed[line] = true;
+  }
   std::vector<Line> kept;
+  kept.reserve(lines_.size());
   std::set<int> selected;
   for (int line = 0; line < GetLineCount(); ++line) {
-    if (doomed.contains(line)) continue;
-    if (selected_.contains(line)) selected.insert(static_cast<int>(kept.size()));
+    if (doomed[line]) continue;
+    // The kept lines come in order, so each selected one goes at the end.
+    if (selected_.contains(line)) selected.insert(selected.end(), static_cast<int>(kept.size()));
     kept.push_back(std::move(lines_[line]));
   }
   lines_ = std::move(kept);
