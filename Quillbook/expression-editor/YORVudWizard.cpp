@@ -1,5 +1,7 @@
 #include "Quillbook/expression-editor/YORVudWizard.h"
 
+#include <unordered_set>
+
 #include "Quillbook/core/YOREditorContext.h"
 #include "Quillbook/core/YORPuxServices.h"
 #include "Quillbook/expression-editor/YORVudLongHelp.h"
@@ -189,13 +191,18 @@ void YORVudWizard::OnSelectCategoryNotification(YORCommand*, YORNotification*, v
 }
 
 void YORVudWizard::FillTypeListDependingOnPublisher(const YORListValYORBaseUnknown_var& objects) {
-  YORListVal<YORIRymParm_var> parameters = YOROnly<YORIRymParm>(objects);
-  parameters.RemoveDuplicates();
   knownParameters_.clear();
-  knownParameters_.reserve(parameters.Size());
-  nameByObject_.reserve(nameByObject_.size() + parameters.Size());
-  objectByName_.reserve(objectByName_.size() + parameters.Size());
-  for (const YORIRymParm_var& parameter : parameters) knownParameters_.push_back({parameter, &CachedNameOf(parameter)});
+  knownParameters_.reserve(objects.size());
+  nameByObject_.reserve(nameByObject_.size() + objects.size());
+  objectByName_.reserve(objectByName_.size() + objects.size());
+  std::unordered_set<const YORBaseUnknown*> met;  // each parameter once, where it comes first
+  met.reserve(objects.size());
+  for (const YORBaseUnknown_var& object : objects) {
+    YORIRymParm_var parameter = object;
+    if (!parameter || !met.insert(parameter.Object()).second) continue;
+    const YORUnicodeString& name = CachedNameOf(parameter);
+    knownParameters_.push_back({std::move(parameter), &name});
+  }
 
   categoryList_->SetSelect(0);
   OnSelectCategoryNotification(this, nullptr, nullptr);
@@ -221,9 +228,11 @@ YORIRymParm_var YORVudWizard::GetParameterFromName(const YORUnicodeString& name)
 
 void YORVudWizard::FillTypeList() {
   YORListValYORUnicodeString filters{kTexts(kAllFilter), RenamedFilter()};
+  std::unordered_set<YORUnicodeString> listed(filters.begin(), filters.end());
   for (const auto& [parameter, name] : knownParameters_) {
-    filters.Append(YORRym_IsTechno(parameter) ? kTexts(kPublicationsFilter)
-                                              : YORPuxServices::FilterNameFor(parameter, root_));
+    YORUnicodeString filter =
+        YORRym_IsTechno(parameter) ? kTexts(kPublicationsFilter) : YORPuxServices::FilterNameFor(parameter, root_);
+    if (listed.insert(filter).second) filters.Append(std::move(filter));
   }
   filters.RemoveDuplicates();
   filters.RemoveValue({});

@@ -13,6 +13,13 @@ namespace {
 using Relations = YORListVal<YORIRymRelationExp_var>;
 using FormulasByOutput = std::unordered_map<YORIRymParm_var, Relations>;
 
+// As YORListParamFormula::IsFormula, without asking the relation for an interface that its handle already has.
+bool IsFormulaExp(const YORIRymRelationExp_var& relation) {
+  if (!relation) return false;
+  const YORIRymType_var& type = relation->Type();
+  return type && type->IsKindOf(YORRymContext::RelationExpFctType());
+}
+
 Relations RelationsUnder(const YORIParmPublisher_var& publisher) {
   const auto atInit = YOREditorContext::current_.GetRelationsAtInit();
   return atInit ? YOROnly<YORIRymRelationExp>(*atInit) : publisher->AllChildren<YORIRymRelationExp>();
@@ -21,7 +28,7 @@ Relations RelationsUnder(const YORIParmPublisher_var& publisher) {
 FormulasByOutput FormulasAmong(const Relations& relations, const YORIdentitySet& unlisted) {
   FormulasByOutput formulas;
   for (const YORIRymRelationExp_var& relation : relations) {
-    if (!unlisted.Contains(relation) || !relation->IsShown() || !YORListParamFormula::IsFormula(relation)) continue;
+    if (!unlisted.Contains(relation) || !relation->IsShown() || !IsFormulaExp(relation)) continue;
     const YORIRymParm_var output = relation->FirstOutput();
     if (output && YORRym_GetFather(relation)) formulas[output].Append(relation);
   }
@@ -43,20 +50,30 @@ void YORListParamFormula::ChangeParms(const YORListValYORBaseUnknown_var& parame
   const Relations relations = RelationsUnder(publisher_);
   YORIdentitySet unlisted(relations);
   std::vector<Row> firstRows;
-  for (const YORIRymParm_var& parameter : YOROnly<YORIRymParm>(parameters)) {
-    firstRows.push_back({parameter, TakeDriverOf(parameter, unlisted)});
+  firstRows.reserve(parameters.Size());
+  for (const YORBaseUnknown_var& object : parameters) {
+    YORIRymParm_var parameter = object;
+    if (!parameter) continue;
+    YORBaseUnknown_var driver = TakeDriverOf(parameter, unlisted);
+    firstRows.push_back({std::move(parameter), std::move(driver)});
   }
 
   FormulasByOutput others = FormulasAmong(relations, unlisted);
   rows_.clear();
-  for (const Row& first : firstRows) {
-    rows_.push_back(first);
+  rows_.reserve(firstRows.size() + others.size());
+  for (Row& first : firstRows) {
     const auto found = others.extract(first.parameter);
-    if (!found) continue;
+    if (!found) {
+      rows_.push_back(std::move(first));
+      continue;
+    }
     const Relations& formulas = found.mapped();
-    if (!first.relation) rows_.back().relation = formulas.First();
-    for (int position = formulas.Size(); position > (first.relation ? 0 : 1); --position) {
-      rows_.push_back({first.parameter, formulas[position]});
+    const bool isDriven = static_cast<bool>(first.relation);
+    if (!isDriven) first.relation = formulas.First();
+    const YORIRymParm_var parameter = first.parameter;
+    rows_.push_back(std::move(first));
+    for (int position = formulas.Size(); position > (isDriven ? 0 : 1); --position) {
+      rows_.push_back({parameter, formulas[position]});
     }
   }
   Update();
@@ -69,7 +86,7 @@ YORBaseUnknown_var YORListParamFormula::TakeDriverOf(const YORIRymParm_var& para
   if (const YORIRymNaming_var naming = driver; naming && !naming->IsShown()) return nullptr;
 
   const YORIRymRelationExp_var formula = driver;
-  if (!IsFormula(formula)) return driver;
+  if (!IsFormulaExp(formula)) return driver;
   const bool comesThroughPublication = source == parameter && YORRym_IsTechno(formula->FirstOutput());
   return comesThroughPublication || unlisted.Erase(formula) ? driver : nullptr;
 }
@@ -84,7 +101,7 @@ void YORListParamFormula::AddNewParm(const YORIRymParm_var& parameter) {
 void YORListParamFormula::OnParameterChange() {
   const int line = LineOfCurrent();
   const YORIRymRelationExp_var driver = currentParameter_->DrivingRelation();
-  const bool isToBeListed = IsFormula(driver) && driver->IsShown() && driver->Publisher() == publisher_;
+  const bool isToBeListed = IsFormulaExp(driver) && driver->IsShown() && driver->Publisher() == publisher_;
   if (isToBeListed && line != YORNoLine && !rows_[line].relation) rows_[line].relation = driver;
   Update();
 }
@@ -127,7 +144,7 @@ void YORListParamFormula::WriteLines() {
 
 YORUnicodeString YORListParamFormula::Describe(const YORBaseUnknown_var& relation) const {
   if (!relation) return {};
-  if (const YORIRymRelationExp_var formula = relation; IsFormula(formula)) return "= " + formula->Body(publisher_);
+  if (const YORIRymRelationExp_var formula = relation; IsFormulaExp(formula)) return "= " + formula->Body(publisher_);
 
   const YORISpecObject_var owner = YORRymParmServices::GetLocalLiteralsRoot(relation);
   const YORUnicodeString name = YORPuxServices::DisplayNameOf(relation);

@@ -1,6 +1,7 @@
 #include "Quillbook/formula-dialog/YORPuxParamLockDlg.h"
 
 #include <unordered_set>
+#include <utility>
 
 #include "Quillbook/core/YOREditorContext.h"
 #include "Quillbook/formula-dialog/YORCurrentSelection.h"
@@ -74,9 +75,19 @@ void YORPuxParamLockDlg::Toggle(const YORListValYORBaseUnknown_var& picked) {
 void YORPuxParamLockDlg::UpdateList() {
   if (!editor_) return;
   const YORIParmPublisher_var root = YOREditorContext::current_.ResetRoot();
-  YORListValYORUnicodeString lines;
-  for (const YORIRymParm_var& parameter : parameters_) lines.Append(parameter->RelativeName(root));
-  editor_->SetText(YORUnicodeString::Join(lines, "\n"));
+  if (root != namesRoot_) {
+    names_.clear();
+    namesRoot_ = root;
+  }
+  YORUnicodeString lines;
+  bool isFirst = true;
+  for (const YORIRymParm_var& parameter : parameters_) {
+    auto [named, isNew] = names_.try_emplace(parameter.Object());
+    if (isNew) named->second = {parameter, parameter->RelativeName(root)};
+    if (!std::exchange(isFirst, false)) lines += U'\n';
+    lines += named->second.name;
+  }
+  editor_->SetText(lines);
 }
 
 void YORPuxParamLockDlg::ValidateIfInvisible() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "Quillbook/core/YORRymSelectionDlg.h"
 #include "Quillbook/host/toolkit/Fields.h"
 
@@ -26,6 +28,14 @@ class YORPuxParamLockDlg : public YORRymSelectionDlg {
   void OnOK();
 
   YORListVal<YORIRymParm_var> parameters_;  // each once
+  // The names of the parameters listed so far, as seen from `namesRoot_`, so that a pick names only those that join
+  // for the first time. Each keeps its parameter, so that no other can take its address.
+  struct Named {
+    YORBaseUnknown_var parameter;
+    YORUnicodeString name;
+  };
+  std::unordered_map<const YORBaseUnknown*, Named> names_;
+  YORIParmPublisher_var namesRoot_;
   bool lock_;
   bool visible_;
   YORDlgEditor* editor_ = nullptr;

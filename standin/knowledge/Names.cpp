@@ -65,7 +65,7 @@ YORUnicodeString standin::ExpressionPath(const Feature& feature, const Feature* 
   return PathBelow(start, feature, /*withOwnSets=*/false);
 }
 
-YORUnicodeString YORRymValueServices::ValidPathname(const YORUnicodeString& name) {
+YORUnicodeString YORRymValueServices::ValidPathname(YORUnicodeString name) {
   if (name.IsEmpty() || IsPlainPath(name.Characters())) return name;
   YORUnicodeString quoted;
   quoted += kBackQuote;

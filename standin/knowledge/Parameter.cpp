@@ -2,6 +2,7 @@
 #include "standin/knowledge/Parameter.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Quillbook/host/knowledge/Names.h"
 #include "Quillbook/host/text/Catalog.h"
@@ -64,7 +65,10 @@ bool Parameter::Declines(const IID& id) const {
 
 YORUnicodeString Parameter::FilterTypeName() const {
   constexpr YORMsgCatalog kFilters("YORParmFilters");
-  return kFilters.Find(Father() ? Father()->GetType() : type_->Name().Utf8()).value_or(type_->Name());
+  if (std::optional<YORUnicodeString> filter = kFilters.Find(Father() ? Father()->GetType() : type_->Name().Utf8())) {
+    return *std::move(filter);
+  }
+  return type_->Name();
 }
 
 YORUnicodeString Parameter::Name() const { return IsRenamed() ? UserName() : LocalName(); }

@@ -81,6 +81,7 @@ void YORDlgSelectorList::SetLine(int line, const YORUnicodeString& text) {
 
 void YORDlgSelectorList::SetLines(const YORListValYORUnicodeString& texts) {
   ClearLines();
+  lines_.reserve(texts.size());
   for (const YORUnicodeString& text : texts) AddLine(text);
 }
 

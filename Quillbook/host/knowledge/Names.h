@@ -9,7 +9,7 @@ YOR_HANDLE(YORIRymParm);
 namespace YORRymValueServices {
 
 // The name in back-quotes, if it needs them.
-YORUnicodeString ValidPathname(const YORUnicodeString& name);
+YORUnicodeString ValidPathname(YORUnicodeString name);
 
 // The name without any.
 YORUnicodeString SuppressBackQuote(const YORUnicodeString& name);
