@@ -73,7 +73,13 @@ class YORDlgSelectorList : public YORDlgListControl {
   using YORDlgListControl::YORDlgListControl;
 
   void AddLine(const YORUnicodeString& text) { InsertLine(YORNoLine, text); }
+  void AddLine(YORUnicodeString&& text) { InsertLine(YORNoLine, std::move(text)); }
   void InsertLine(int position, const YORUnicodeString& text) { Insert(position, {text}); }
+  void InsertLine(int position, YORUnicodeString&& text) {
+    Cells cells;  // a braced list would copy the text
+    cells.push_back(std::move(text));
+    Insert(position, std::move(cells));
+  }
   void SetLine(int line, const YORUnicodeString& text);
   void SetLines(const YORListValYORUnicodeString& texts);
   YORListValYORUnicodeString GetLines() const;
