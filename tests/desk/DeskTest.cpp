@@ -72,6 +72,24 @@ void DeskTest::Type(const QString& text) {
   LetQtCatchUp();
 }
 
+QModelIndex DeskTest::TreeRow(const QString& label, const QModelIndex& under) {
+  const QAbstractItemModel& rows = *Tree().model();
+  const QModelIndex start = under.isValid() ? rows.index(0, 0, under) : rows.index(0, 0);
+  return rows.match(start, Qt::DisplayRole, label, 1, Qt::MatchStartsWith | Qt::MatchRecursive).value(0);
+}
+
+QPoint DeskTest::LabelOf(const QModelIndex& row) { return Tree().visualRect(row).topLeft() + kRowToLabel; }
+
+QPushButton& DeskTest::ButtonOf(const QWidget& window, const QString& caption) {
+  QStringList captions;
+  for (QPushButton* button : window.findChildren<QPushButton*>()) {
+    if (button->isVisible() && button->text().remove('&') == caption) return *button;
+    captions << button->text();
+  }
+  throw std::logic_error("The window has no button " + caption.toStdString() + ", but " +
+                         captions.join(", ").toStdString());
+}
+
 void DeskTest::AnswerBox(const QString& textFragment, const QString& button) {
   WhenOpen([=] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

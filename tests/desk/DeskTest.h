@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 #include <deque>
 #include <functional>
 
@@ -32,11 +34,26 @@ class DeskTest : public HostTest {
   static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
   static void Type(const QString& text);
 
+  // The main window's specification tree, and the row whose label starts so at any depth below `under`, or in the
+  // whole tree when none is given.
+  QTreeView& Tree() { return *qobject_cast<QTreeView*>(desk.Window().centralWidget()); }
+  QModelIndex TreeRow(const QString& label, const QModelIndex& under = {});
+
+  // Where a person clicks on a row's label, and on the arrow that folds and unfolds it.
+  QPoint LabelOf(const QModelIndex& row);
+  QPoint ExpanderOf(const QModelIndex& row) { return LabelOf(row) - kExpanderToLabel; }
+
+  // One of the window's own shown buttons, by its caption.
+  static QPushButton& ButtonOf(const QWidget& window, const QString& caption);
+
   // Each acts on the next box or menu that opens; the test fails if none does.
   void AnswerBox(const QString& textFragment, const QString& button);
   void ChooseInMenu(const QString& item);
 
  private:
+  static constexpr QPoint kRowToLabel{30, 8};
+  static constexpr QPoint kExpanderToLabel{40, 0};
+
   struct OffscreenApplication : QApplication {
     OffscreenApplication();
   };

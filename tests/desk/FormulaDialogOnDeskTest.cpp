@@ -16,12 +16,7 @@ class FormulaDialogOnDesk : public DeskTest {
     Do([&] { width = part.AddLength("Width", "10mm"); });
   }
 
-  QPushButton& Button(const char* dialog, const QString& text) {
-    for (QPushButton* button : Find(dialog).findChildren<QPushButton*>()) {
-      if (button->text().remove('&') == text) return *button;
-    }
-    throw std::logic_error("The dialog has no button " + text.toStdString());
-  }
+  QPushButton& Button(const char* dialog, const QString& text) { return ButtonOf(Find(dialog), text); }
 
   std::vector<std::string> Row(int line) {
     const QAbstractItemModel& rows = *Find<QTreeView>("Selection").model();

@@ -2,8 +2,6 @@
 // design table, equivalent dimensions and a linked copy in a second part, all of which survive a save and a load.
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QPushButton>
-#include <QTreeView>
 
 #include "standin/documents/Session.h"
 #include "standin/toolkit/Display.h"
@@ -73,15 +71,7 @@ class Journey : public DeskTest {
   static void Push(const QString& button) { Click(At(button)); }
 
   // One of the dialog's own buttons, named by its caption.
-  static void PressButton(const QString& caption) {
-    for (QPushButton* button : Front()->findChildren<QPushButton*>()) {
-      if (button->isVisible() && button->text().remove('&') == caption) return Click(*button);
-    }
-    QStringList captions;
-    for (QPushButton* button : Front()->findChildren<QPushButton*>()) captions << button->text();
-    throw std::logic_error("The window in front has no button " + caption.toStdString() + ", but " +
-                           captions.join(", ").toStdString());
-  }
+  static void PressButton(const QString& caption) { Click(ButtonOf(*Front(), caption)); }
 
   static void ChooseLine(const QString& comboPath, const QString& line) {
     auto& combo = dynamic_cast<QComboBox&>(At(comboPath));
@@ -105,15 +95,10 @@ class Journey : public DeskTest {
 
   static void LetQtSettle() { QTest::qWait(1); }
 
-  // The row of the tree whose label starts so, below that row when one is given.
-  QModelIndex Node(const QString& label, const QModelIndex& under = {}) const {
-    const QAbstractItemModel& rows = *tree.model();
-    const QModelIndex start = under.isValid() ? rows.index(0, 0, under) : rows.index(0, 0);
-    return rows.match(start, Qt::DisplayRole, label, 1, Qt::MatchStartsWith | Qt::MatchRecursive).value(0);
-  }
-  QPoint On(const QModelIndex& node) const { return tree.visualRect(node).topLeft() + QPoint(30, 8); }
+  QModelIndex Node(const QString& label, const QModelIndex& under = {}) { return TreeRow(label, under); }
+  QPoint On(const QModelIndex& node) { return LabelOf(node); }
   void Unfold(const QModelIndex& node) {
-    if (!tree.isExpanded(node)) Click(nodes, On(node) - QPoint(40, 0));
+    if (!tree.isExpanded(node)) Click(nodes, ExpanderOf(node));
   }
   void ClickNode(const QModelIndex& node, Qt::KeyboardModifiers modifiers = {}) {
     ASSERT_TRUE(node.isValid());
@@ -129,7 +114,7 @@ class Journey : public DeskTest {
     LetQtSettle();
   }
 
-  QTreeView& tree = *desk.Window().findChild<QTreeView*>();
+  QTreeView& tree = Tree();
   QWidget& nodes = *tree.viewport();
 
   static std::string CellText(const QString& listPath, const QString& firstCell, int column) {

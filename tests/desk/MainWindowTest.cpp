@@ -42,20 +42,16 @@ class MainWindowOnDesk : public DeskTest {
     Do([&] { width = part.AddLength("Width", "10mm"); });
   }
 
-  // The row whose label starts so, among those that are listed.
-  QModelIndex Row(const QString& label) const {
-    const QAbstractItemModel& rows = *tree.model();
-    return rows.match(rows.index(0, 0), Qt::DisplayRole, label, 1, Qt::MatchStartsWith | Qt::MatchRecursive).value(0);
-  }
-  QPoint At(const QString& label) const { return tree.visualRect(Row(label)).topLeft() + QPoint(30, 8); }
-  void Unfold(const QString& label) { Click(nodes, At(label) - QPoint(40, 0)); }
+  QModelIndex Row(const QString& label) { return TreeRow(label); }
+  QPoint At(const QString& label) { return LabelOf(Row(label)); }
+  void Unfold(const QString& label) { Click(nodes, ExpanderOf(Row(label))); }
 
   void Shortcut(Qt::Key key) {
     Click(nodes);
     Press(key, Qt::ControlModifier);
   }
 
-  QTreeView& tree = *desk.Window().findChild<QTreeView*>();
+  QTreeView& tree = Tree();
   QWidget& nodes = *tree.viewport();
   TestParameter width;
 };
