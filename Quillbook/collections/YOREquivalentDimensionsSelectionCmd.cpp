@@ -1,6 +1,7 @@
 #include "Quillbook/collections/YOREquivalentDimensionsSelectionCmd.h"
 
 #include "Quillbook/core/YOREditorContext.h"
+#include "Quillbook/core/YORSelectedParameter.h"
 
 YOREquivalentDimensionsSelectionCmd::YOREquivalentDimensionsSelectionCmd(YORRymSelectionDlg* dialog, YORString name,
                                                                          YORIRymRelation_var relation,
@@ -60,8 +61,7 @@ bool YOREquivalentDimensionsSelectionCmd::OnSelection() {
 }
 
 bool YOREquivalentDimensionsSelectionCmd::OnLiteralSelection() {
-  const YORIParmSelector_var selector = selectionAgent_->GetValue().Find<YORIParmSelector>();
-  const YORIRymParm_var parameter = selector ? selector->GetSelectedParameter() : nullptr;
+  const YORIRymParm_var parameter = YORSelectedParameterOn(selectionAgent_->GetValue());
   if (parameter && dialog_) dialog_->OnLiteralSelection(parameter);
   return true;
 }

@@ -1,6 +1,7 @@
 #include "Quillbook/core/YORRymSelectionCmd.h"
 
 #include "Quillbook/core/YOREditorContext.h"
+#include "Quillbook/core/YORSelectedParameter.h"
 #include "Quillbook/host/visualization/Representation.h"
 
 YORRymSelectionCmd::YORRymSelectionCmd(YORRymSelectionDlg* dialog, YORString name, YORBehavior behavior,
@@ -78,8 +79,7 @@ bool YORRymSelectionCmd::OnSelection() {
 }
 
 bool YORRymSelectionCmd::OnLiteralSelection() {
-  const YORIParmSelector_var selector = selectionAgent_->GetValue().Find<YORIParmSelector>();
-  const YORIRymParm_var parameter = selector ? selector->GetSelectedParameter() : nullptr;
+  const YORIRymParm_var parameter = YORSelectedParameterOn(selectionAgent_->GetValue());
   if (parameter && dialog_) dialog_->OnLiteralSelection(parameter);
   return true;
 }

@@ -1,6 +1,7 @@
 #include "Quillbook/formula-dialog/YORRymRenameCmd.h"
 
 #include "Quillbook/core/YOREditorContext.h"
+#include "Quillbook/core/YORSelectedParameter.h"
 #include "Quillbook/formula-dialog/YORCurrentSelection.h"
 #include "Quillbook/host/text/Catalog.h"
 #include "Quillbook/parameter-frames/YORModifyParamFrame.h"
@@ -15,8 +16,7 @@ constexpr int kNameWidth = 15;
 
 YORIRymParm_var FirstSelectedParameter() {
   for (const YORPathElement& path : YORSelectedPaths()) {
-    const YORIParmSelector_var selector = path.Find<YORIParmSelector>();
-    if (YORIRymParm_var parameter = selector ? selector->GetSelectedParameter() : nullptr) return parameter;
+    if (YORIRymParm_var parameter = YORSelectedParameterOn(path)) return parameter;
   }
   return nullptr;
 }

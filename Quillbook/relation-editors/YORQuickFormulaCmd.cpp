@@ -1,6 +1,7 @@
 #include "Quillbook/relation-editors/YORQuickFormulaCmd.h"
 
 #include "Quillbook/core/YOREditorContext.h"
+#include "Quillbook/core/YORSelectedParameter.h"
 #include "Quillbook/expression-editor/YORRymParseErrorNotify.h"
 #include "Quillbook/expression-editor/YORVudEditorDlg.h"
 #include "Quillbook/expression-editor/YORVudExternalImport.h"
@@ -68,8 +69,7 @@ YORStatusChange YORQuickFormulaCmd::Cancel(YORCommand* from, YORNotification* no
 // The pick
 
 YORIRymParm_var YORQuickFormulaCmd::PickedParameter() const {
-  const YORIParmSelector_var selector = selectionAgent_->GetValue().Find<YORIParmSelector>();
-  return selector ? selector->GetSelectedParameter() : nullptr;
+  return YORSelectedParameterOn(selectionAgent_->GetValue());
 }
 
 bool YORQuickFormulaCmd::OnLiteralSelection() {

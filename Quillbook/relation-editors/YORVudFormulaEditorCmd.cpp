@@ -1,6 +1,7 @@
 #include "Quillbook/relation-editors/YORVudFormulaEditorCmd.h"
 
 #include "Quillbook/core/YOREditorContext.h"
+#include "Quillbook/core/YORSelectedParameter.h"
 #include "Quillbook/host/frame/DelayedMessages.h"
 #include "Quillbook/host/frame/Header.h"
 #include "Quillbook/relation-editors/YORVudFormulaEditorDlg.h"
@@ -93,8 +94,7 @@ bool YORVudFormulaEditorCmd::TakeSelection(const YORString& argument) {
   YORFrmEditor* editor = YORFrmEditor::GetCurrentEditor();
   if (!editor) return false;
   for (const YORPathElement& path : editor->GetCSO()->Elements()) {
-    const YORIParmSelector_var selector = path.Find<YORIParmSelector>();
-    parameter_ = selector ? selector->GetSelectedParameter() : nullptr;
+    parameter_ = YORSelectedParameterOn(path);
     if (parameter_) {
       ChooseFormula(argument);
       return true;

@@ -1,4 +1,5 @@
 // What the user picks, on its way to the dialog.
+#include "Quillbook/core/YORSelectedParameter.h"
 #include "Quillbook/expression-editor/YORVudEditorDlg.h"
 #include "Quillbook/host/documents/Import.h"
 #include "Quillbook/host/visualization/Representation.h"
@@ -12,11 +13,6 @@ constexpr YORBehavior kSinglePicks = YORDlgEngInContext | YORDlgEngRepeatedPicks
 constexpr YORBehavior kDoublePicks =
     YORDlgEngDoubleClick | YORDlgEngPrehighlight | YORDlgEngRepeat | YORDlgEngOnActivation;
 constexpr YORBehavior kOtherDocumentPicks = YORDlgEngInContext | YORDlgEngPrevaluation | YORDlgEngAcrossWindows;
-
-YORIRymParm_var ParameterOn(const YORPathElement& path) {
-  const YORIParmSelector_var selector = path.Find<YORIParmSelector>();
-  return selector ? selector->GetSelectedParameter() : nullptr;
-}
 
 YORIRymFeature_var FeatureOn(const YORPathElement& path) { return YORRepresentedOrSelf(path.Find<YORIRymFeature>()); }
 
@@ -90,7 +86,7 @@ bool YORVudRelationEditorCmd::HandlePick(const YORPathElementAgent* agent, void 
 
 void YORVudRelationEditorCmd::InsertParameter(Pick& pick) {
   YORVudEditorDlg& dialog = *EditorDialog();
-  const YORIRymParm_var parameter = ParameterOn(pick.path);
+  const YORIRymParm_var parameter = YORSelectedParameterOn(pick.path);
   if (const auto context = YORPuxServices::DesignInContext(pick.path, pick.uiActivePath)) {
     if (parameter) dialog.ExternalSelection(true, context.kind);
   } else {
@@ -125,7 +121,7 @@ void YORVudRelationEditorCmd::InsertFeature(Pick& pick) { InsertReferenceTo(Feat
 void YORVudRelationEditorCmd::InsertFromOtherDocument(Pick& pick) {
   YORVudEditorDlg& dialog = *EditorDialog();
   const YORIParmPublisher_var publisher = pick.path.Find<YORIParmPublisher>();
-  if (const YORIRymParm_var parameter = ParameterOn(pick.path)) {
+  if (const YORIRymParm_var parameter = YORSelectedParameterOn(pick.path)) {
     dialog.ExternalSelection(true, YORPuxServices::ContextKind::Ordinary);
     dialog.OnLiteralSelection(parameter);
   } else if (publisher && !pick.path.Find<YORIParmSelector>()) {
