@@ -79,18 +79,13 @@ bool YORRymSelectionCmd::OnSelection() {
 }
 
 bool YORRymSelectionCmd::OnLiteralSelection() {
-  const YORIRymParm_var parameter = YORSelectedParameterOn(selectionAgent_->GetValue());
-  if (parameter && dialog_) dialog_->OnLiteralSelection(parameter);
+  YORHandSelectedParameter(selectionAgent_->GetValue(), dialog_);
   return true;
 }
 
 bool YORRymSelectionCmd::OnPublisherSelection() {
   const YORPathElement path = selectionAgent_->GetValue();
-  if (const YORIRymParm_var parameter = path.Find<YORIRymParm>(); !parameter) {
-    Filter(path);
-  } else if (dialog_) {
-    dialog_->OnLiteralSelection(parameter);
-  }
+  if (!YORHandParameterOnPath(path, dialog_)) Filter(path);
   return true;
 }
 
