@@ -100,12 +100,6 @@ class SetFactory : public YORIRymSetFactory {
 
   YORIRymRelationSet_var CreateRelationSet(const YORUnicodeString& name) override { return Create(kRelationSet, name); }
 
-  YORIRymOptimizationSet_var CreateOptimizationSet(const YORUnicodeString& name) override {
-    return Create(kOptimizationSet, name);
-  }
-
-  YORIRymMacrosSet_var CreateMacrosSet(const YORUnicodeString& name) override { return Create(kMacrosSet, name); }
-
  private:
   Feature_var Create(const SetKind& kind, const YORUnicodeString& name) {
     return NewSet(*Container::Of(this), kind, name);

@@ -123,7 +123,6 @@ TextTable ParseTextTable(std::string_view bytes, TextForm form, const fs::path& 
   return Parser(bytes, form, file).Parse();
 }
 
-TextTable ReadTextTable(const fs::path& file) { return ParseTextTable(ReadFile(file), TextFormOf(file), file); }
 
 std::string FormatTextTable(std::span<const TextRecord> records, TextForm form, std::string_view lineEnd) {
   std::string text;

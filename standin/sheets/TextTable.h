@@ -28,9 +28,8 @@ using TextTable = std::vector<TextRecord>;
 // An error that names the file and the line.
 YORError ErrorInFile(const std::filesystem::path& file, int line, const YORUnicodeString& reason);
 
-// Empty lines give no record. Both throw such an error; the first needs `file` only to name it.
+// Empty lines give no record. It throws such an error, and needs `file` only to name it.
 TextTable ParseTextTable(std::string_view bytes, TextForm form, const std::filesystem::path& file);
-TextTable ReadTextTable(const std::filesystem::path& file);
 
 // Throws a YORError for a cell that the form cannot hold.
 std::string FormatTextTable(std::span<const TextRecord> records, TextForm form, std::string_view lineEnd = "\n");

@@ -86,10 +86,6 @@ void YORDialog::SetVerticalAttachment(int tab, YORAttachment kind, const std::ve
   Attach(layout_.verticalTabs[tab], children);
 }
 
-void YORDialog::InsertAlongHorizontalTab(int tab, YORDialog* child, YORDialog* after) {
-  Attach(layout_.horizontalTabs[tab], {child}, after);
-}
-
 void YORDialog::InsertAlongVerticalTab(int tab, YORDialog* child, YORDialog* after) {
   Attach(layout_.verticalTabs[tab], {child}, after);
 }

@@ -24,12 +24,6 @@ void YORObjectSet::AddElements(const YORListValYORPathElement& paths) {
   if (changed) DispatchCallbacks(ChangedEvent());
 }
 
-void YORObjectSet::RemoveElement(const YORPathElement& path, bool notify) {
-  if (!members_.erase(path)) return;
-  elements_.RemoveValue(path);
-  if (notify) DispatchCallbacks(ChangedEvent());
-}
-
 void YORObjectSet::Empty(bool notify) {
   if (elements_.IsEmpty()) return;
   elements_.RemoveAll();

@@ -84,7 +84,6 @@ class YORISynchronize : public virtual YORBaseUnknown {
 
   // When it last changed; none when it cannot tell.
   virtual std::optional<YORUpdateStamp> GetTimeStamp() const { return std::nullopt; }
-  virtual std::optional<YORUpdateStamp> GetSourceTimeStamp() const { return std::nullopt; }
 };
 
 // A deactivated link does not follow its source.

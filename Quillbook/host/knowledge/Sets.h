@@ -48,8 +48,6 @@ class YORIRymSetFactory : public virtual YORBaseUnknown {
   // The name YORRYM_SPEC_ExternalParameterSet gives that kind of set.
   virtual YORIRymParameterSet_var CreateParameterSet(const YORUnicodeString& name) = 0;
   virtual YORIRymRelationSet_var CreateRelationSet(const YORUnicodeString& name) = 0;
-  virtual YORIRymOptimizationSet_var CreateOptimizationSet(const YORUnicodeString& name) = 0;
-  virtual YORIRymMacrosSet_var CreateMacrosSet(const YORUnicodeString& name) = 0;
 };
 
 // A publisher's current set of a kind is the first among its children, the external and local ones aside.

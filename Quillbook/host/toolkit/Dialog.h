@@ -107,7 +107,6 @@ class YORDialog : public YORCommand {
   // Each adds children to a tabulation of this container.
   void SetHorizontalAttachment(int tab, YORAttachment kind, const std::vector<YORDialog*>& children);
   void SetVerticalAttachment(int tab, YORAttachment kind, const std::vector<YORDialog*>& children);
-  void InsertAlongHorizontalTab(int tab, YORDialog* child, YORDialog* after);
   void InsertAlongVerticalTab(int tab, YORDialog* child, YORDialog* after);
 
   // The child fills this container.

@@ -16,7 +16,6 @@ class YORObjectSet : public YORCallbackManager {
   // Each publishes ChangedEvent when it changes the set, unless told not to.
   void AddElement(const YORPathElement& path, bool notify = true);
   void AddElements(const YORListValYORPathElement& paths);
-  void RemoveElement(const YORPathElement& path, bool notify = true);
   void Empty(bool notify = true);
   void SetElements(const YORListValYORPathElement& paths);
 
