@@ -123,7 +123,6 @@ TextTable ParseTextTable(std::string_view bytes, TextForm form, const fs::path& 
   return Parser(bytes, form, file).Parse();
 }
 
-
 std::string FormatTextTable(std::span<const TextRecord> records, TextForm form, std::string_view lineEnd) {
   std::string text;
   for (const TextRecord& record : records) text.append(FormatRecord(record, form)).append(lineEnd);
