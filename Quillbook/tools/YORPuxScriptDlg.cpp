@@ -34,7 +34,10 @@ constexpr const char* kStoredTemplate =
 YORPuxScriptDlg::YORPuxScriptDlg()
     : YORVudRememberSizePositionDlg(YORMainWindow(), "YORPuxScriptDlg", YORDlgWndStandard) {}
 
-YORPuxScriptDlg::~YORPuxScriptDlg() { YORDiscard(inputsCommand_); }
+YORPuxScriptDlg::~YORPuxScriptDlg() {
+  CancelDelayedFocus();
+  YORDiscard(inputsCommand_);
+}
 
 void YORPuxScriptDlg::Build() {
   SetRectDimensions(kFirstPlace);

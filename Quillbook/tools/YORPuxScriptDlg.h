@@ -29,7 +29,8 @@ class YORPuxScriptDlg : public YORVudRememberSizePositionDlg {
   // In place of the body's selection.
   void InsertText(const YORUnicodeString& text);
 
-  // Keeps the lines that end with a line feed, are not empty, and occur nowhere in the body.
+  // Keeps the lines that end with a line feed and occur, line feed and all, nowhere in the body. Line feeds in a row
+  // make one.
   void RemoveDuplicates(YORUnicodeString& text) const;
 
   // Lines count from 1; one beyond the end stands for the last.

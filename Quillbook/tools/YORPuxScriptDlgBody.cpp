@@ -79,11 +79,20 @@ void YORPuxScriptDlg::OnBaseSelection(const YORBaseDispatch_var& object) {
   InsertText(*text);
 }
 
+// A line is looked for with its line feed, so that one that begins a longer line of the body is still new.
 void YORPuxScriptDlg::RemoveDuplicates(YORUnicodeString& text) const {
+  const YORUnicodeString& body = bodyEditor_->GetText();
   YORListValYORUnicodeString lines = std::exchange(text, {}).Split("\n");
   lines.RemovePosition(lines.Size());
   for (const YORUnicodeString& line : lines) {
-    if (!line.IsEmpty() && !bodyEditor_->GetText().Contains(line)) text += line + "\n";
+    const YORUnicodeString piece = line + "\n";
+    if (body.Contains(piece)) continue;
+    // Line feeds in a row make one.
+    if (!line.IsEmpty()) {
+      text += piece;
+    } else if (text.IsEmpty()) {
+      text = piece;
+    }
   }
 }
 

@@ -62,8 +62,9 @@ void YORPuxURL::BuildUrlPart(YORDlgFrame& frame) {
   urlList_->SetVisibleTextWidth(kListWidth);
 
   auto* buttons = frame.Add<YORDlgFrame>({.row = 2, .column = 2, .rowSpan = 2}, "Frame022", kFrameStyle);
-  auto* add = buttons->Add<YORDlgPushButton>({0, 0}, "PushButtonAdd");
-  auto* go = buttons->Add<YORDlgPushButton>({1, 0}, "PushButtonGO");
+  // For one who only reads, GO heads the column.
+  auto* add = buttons->Add<YORDlgPushButton>({edits ? 0 : 1, 0}, "PushButtonAdd");
+  auto* go = buttons->Add<YORDlgPushButton>({edits ? 1 : 0, 0}, "PushButtonGO");
   auto* remove = buttons->Add<YORDlgPushButton>({2, 0}, "PushButtonRemove");
   auto* modify = buttons->Add<YORDlgPushButton>({3, 0}, "PushButtonModify");
   urlButtons_ = {go, remove, modify};

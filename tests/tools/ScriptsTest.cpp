@@ -193,9 +193,10 @@ TEST_F(Scripts, PickInsertsTheMissingLinesOnlyWhenAskedFor) {
   EXPECT_EQ(script->GetBody(), resolved + "End Sub");
   EXPECT_EQ(BodyOf(editor).GetCaret(), resolved.Length() + 1);
 
-  YORUnicodeString text = "a1\n\n\nEnd\nb2\nunterminated";
+  // "Set Block_1" begins a line of the body, and "End" occurs in it but not as a line of its own.
+  YORUnicodeString text = "a1\n\n\nEnd\nSet Block_1\n" + root + "b2\nunterminated";
   editor.As<YORPuxScriptDlg>().RemoveDuplicates(text);
-  EXPECT_EQ(text, "a1\nb2\n");
+  EXPECT_EQ(text, "a1\nEnd\nSet Block_1\nb2\n");
 }
 
 TEST_F(Scripts, EditorComesBackHoweverItsInputsEnd) {
