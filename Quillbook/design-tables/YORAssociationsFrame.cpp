@@ -75,6 +75,7 @@ void YORAssociationsFrame::Build() {
   BuildButtons();
   SetGridRowResizable(kListsRow);
   SetGridColumnResizable(kParametersColumn);
+  SetGridColumnResizable(kColumnsColumn);
   SetGridColumnResizable(kAssociationsColumn);
 }
 
