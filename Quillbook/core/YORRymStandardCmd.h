@@ -5,6 +5,7 @@
 
 // Runs one dialog until OK, Cancel or Close.
 class YORRymStandardCmd : public YORStateCommand {
+  YOR_CLASS(YORRymStandardCmd, YORStateCommand)
   YOR_RESOURCES(YORRymStandardCmd, YORStateCommand)
   // Becomes the dialog's father, shows it, and resets the editor context's root.
   explicit YORRymStandardCmd(YORFrmDialog* dialog = nullptr, YORString name = {},

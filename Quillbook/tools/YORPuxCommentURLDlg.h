@@ -6,6 +6,7 @@
 // The dialog of comments and URLs. It builds, shows and destroys itself. Only one is open at a time: another one,
 // or one with nothing to show, has asked for its destruction when its constructor returns.
 class YORPuxCommentURLDlg : public YORFrmDialog {
+  YOR_CLASS(YORPuxCommentURLDlg, YORFrmDialog)
   YOR_RESOURCES(YORPuxCommentURLDlg, YORFrmDialog)
   static constexpr const char* kEditingMode = "Marl";
   static constexpr const char* kUserMode = "User";

@@ -5,6 +5,7 @@
 
 // Runs the selected script. Unless it has inputs to ask for, it is over as soon as it is constructed.
 class YORPuxRunVBScriptCmd : public YORPuxScriptSelectInputsCmd {
+  YOR_CLASS(YORPuxRunVBScriptCmd, YORPuxScriptSelectInputsCmd)
   YOR_RESOURCES(YORPuxRunVBScriptCmd, YORPuxScriptSelectInputsCmd)
   YORPuxRunVBScriptCmd();
 

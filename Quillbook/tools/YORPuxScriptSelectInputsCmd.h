@@ -4,6 +4,7 @@
 
 // Runs a YORPuxSelectScriptInputs, and hands it what the user picks.
 class YORPuxScriptSelectInputsCmd : public YORRymStandardCmd {
+  YOR_CLASS(YORPuxScriptSelectInputsCmd, YORRymStandardCmd)
   YOR_RESOURCES(YORPuxScriptSelectInputsCmd, YORRymStandardCmd)
   using YORRymStandardCmd::YORRymStandardCmd;
 

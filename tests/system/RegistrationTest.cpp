@@ -5,12 +5,15 @@
 #include <map>
 #include <set>
 
+#include "Quillbook/formula-dialog/YORParamHeader.h"
+#include "Quillbook/host/knowledge/EquivalentDimensions.h"
 #include "Quillbook/host/knowledge/Relation.h"
 #include "standin/commands/CommandStack.h"
 #include "standin/commands/Loop.h"
 #include "standin/component/Dictionary.h"
 #include "standin/documents/Session.h"
 #include "standin/frame/Gestures.h"
+#include "standin/knowledge/RelationKinds.h"
 #include "standin/toolkit/Display.h"
 #include "standin/toolkit/Input.h"
 #include "tests/support/Tables.h"
@@ -424,6 +427,165 @@ TEST_F(EveryCommand, StartsAndEndsCleanlyWithNothingWithoutSelectionAndOnWhatItS
   EXPECT_GE(running, static_cast<int>(std::size(kCommands)));
   EXPECT_THAT(presenter.failures, IsEmpty());
   EXPECT_THAT(standin::Display::Current().Dialogs(), IsEmpty());
+}
+
+TEST_F(EveryCommand, IsOfTheClassThatItIsEnteredUnder) {
+  const CarefulPresenter presenter;
+  for (const CommandRow& row : kCommands) {
+    if (IsStartedByAnAgent(row)) continue;
+    SCOPED_TRACE(row.name);
+    user.Select(Fitting(row.fitting));
+    const YORCommand* command = standin::CommandStack::Current().Launch(row.name, {}, nullptr);
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->IsA(), row.name);
+    EXPECT_TRUE(EndEverything());
+  }
+}
+
+// The headers that the menus of the module make, each with the command that it starts and what it hands that command.
+enum class Menu { Plain, Driven, Deactivated, Set, Rule, Relations, Table, Action, Script, Pattern, Dimensions, Loop };
+
+struct HeaderRow {
+  const char* name;
+  const char* commandClass;
+  Menu menu;  // that of an object on which the command can run
+  const char* library = YORParamHeader::kOwnLibrary;
+  const char* argument = "";
+};
+
+const HeaderRow kHeaders[] = {
+    {"EditFormulaBis", "YORVudFormulaEditorCmd", Menu::Plain},
+    {"HideParam", "YORHideShowParamCmd", Menu::Plain},
+    {"HiddenParams", "YORParameterSetCmd", Menu::Set},
+    {"ReorderParam", "YORPuxReorderCmd", Menu::Plain},
+    {"ReorderFeature", "YORReorderCom", Menu::Plain, "YORMmuCommands"},
+    {"EquDim", "YOREquivalentDimensionsCmd", Menu::Plain},
+    {"EditEquDim", "YOREquivalentDimensionsCmd", Menu::Dimensions},
+    {"LockParam", "YORPuxParamLockCmd", Menu::Plain, YORParamHeader::kOwnLibrary, "Lock"},
+    {"UnLockParam", "YORPuxParamLockCmd", Menu::Plain, YORParamHeader::kOwnLibrary, "UnLock"},
+    {"EditFormula", "YORVudFormulaEditorCmd", Menu::Driven},
+    {"DeactivateFormula", "YORVudDeactivateFormulaCmd", Menu::Driven},
+    {"DeleteFormula", "YORVudDeleteFormulaCmd", Menu::Driven},
+    {"EditFormula1", "YORVudFormulaEditorCmd", Menu::Deactivated, YORParamHeader::kOwnLibrary, "1"},
+    {"ActivateFormula1", "YORVudActivateFormulaCmd", Menu::Deactivated, YORParamHeader::kOwnLibrary, "1"},
+    {"DeleteFormula1", "YORVudDeleteFormulaCmd", Menu::Deactivated, YORParamHeader::kOwnLibrary, "1"},
+    {"RuleActivate", "YORMeskActivateCmd", Menu::Rule},
+    {"RuleInactivate", "YORMeskActivateCmd", Menu::Rule},
+    {"CheckHighlight", "YORCheckHighlightCmd", Menu::Rule, "YORKnowledgeEditors"},
+    {"HideRel", "YORHideShowRelCmd", Menu::Rule},
+    {"HiddenRels", "YORRelationSetCmd", Menu::Relations},
+    {"AddRow", "YORDTAddRowCmd", Menu::Table},
+    {"DTExportContent", "YORDTExportContentCmd", Menu::Table},
+    {"SynchroHalden", "YORDTSynchroHaldenCmd", Menu::Table},
+    {"MeasureUpd", "YORVudMeasureUpdateCmd", Menu::Relations},
+    {"ReorderRel", "YORPuxReorderCmd", Menu::Rule},
+    {"UpgradeRelation", "YORPuxRelationUpgradeCmd", Menu::Rule},
+    {"VudActionRun", "YORUdfFeatureInstanciateSelect", Menu::Action, "YORUdfCommands", "Actions"},
+    {"VudVBScriptRun", "YORPuxRunVBScriptCmd", Menu::Script},
+    {"VudPatternExecution", "YORVudPatternSubMenuCmd", Menu::Pattern, YORParamHeader::kOwnLibrary, "Execute"},
+    {"VudPatternExecutionUpgrade", "YORVudPatternSubMenuCmd", Menu::Pattern, YORParamHeader::kOwnLibrary,
+     "ExecuteWithUpgrade"},
+    {"VudPatternDebugUpdate", "YORVudPatternSubMenuCmd", Menu::Pattern, YORParamHeader::kOwnLibrary, "DebugUpdate"},
+    {"EquivalentDimensionsActivate", "YORMeskActivateCmd", Menu::Dimensions, "YORPuxEquivalentDimensions"},
+    {"EquivalentDimensionsInactivate", "YORMeskActivateCmd", Menu::Dimensions, "YORPuxEquivalentDimensions"},
+    {"HideEquivalentDimensions", "YORHideShowRelCmd", Menu::Dimensions, "YORPuxEquivalentDimensions"},
+    {"ReorderEquivalentDimensions", "YORPuxRelReorderCmd", Menu::Dimensions, "YORPuxEquivalentDimensions"},
+    {"LoopActivate", "YORMeskActivateCmd", Menu::Loop, "YORLoopUI"},
+    {"LoopInactivate", "YORMeskActivateCmd", Menu::Loop, "YORLoopUI"},
+    {"HideLoop", "YORHideShowRelCmd", Menu::Loop, "YORLoopUI"},
+    {"ReorderLoop", "YORPuxReorderCmd", Menu::Loop, "YORLoopUI"},
+};
+
+bool IsTheModulesCommand(const char* commandClass) {
+  return std::ranges::any_of(kCommands,
+                             [&](const CommandRow& row) { return row.name == std::string_view(commandClass); });
+}
+
+// A header's text argument, or else the text that its pointer argument points to.
+YORString ArgumentOf(const YORCommandHeader& header) {
+  return header.GetArgument().empty() ? YORParamHeader::TextAt(header.GetPtrArgument()) : header.GetArgument();
+}
+
+class EveryHeader : public EveryCommand {
+ protected:
+  EveryHeader() {
+    part.AddFormula(part.AddReal("Ratio"), "2")->Deactivate();
+
+    const auto dimensions = YORRymRelationFactory::CreateEquivalentDimensions(part->GetFeatContainer());
+    part.RelationSet()->Append(dimensions);
+    dimensions->SetOutputs({part.AddLength("Side"), part.AddLength("Edge")});
+    dimensions_ = TestFeature(dimensions);
+
+    const standin::Relation_var loop = standin::FeatureClass::New("Loop");
+    loop->Initialize(*part->GetContainer(), "Holes");
+    part.RelationSet()->Append(loop);
+    loop_ = TestFeature(loop);
+
+    action_ = AddProcedure("vudAction", "Action", "Width = 1mm");
+    pattern_ = AddProcedure("vudPattern", "Pattern", "");
+    script_ = part.RelationSet().AddFeature("Macros", "VudMacrosSet").AddFeature("Script", "vudVBScript");
+  }
+
+  TestRelation AddProcedure(const char* lateType, const YORUnicodeString& name, const YORUnicodeString& body) {
+    const TestRelation procedure(YORMake<standin::Action>(lateType));
+    procedure->Initialize(*part->GetContainer(), name);
+    procedure->Define({body, {part.Parameter("Width"), part.Parameter("Height")}});
+    part.RelationSet()->Append(procedure);
+    return procedure;
+  }
+
+  Target Of(Menu menu) const {
+    switch (menu) {
+      case Menu::Plain: return part.Parameter("Width");
+      case Menu::Driven: return part.Parameter("Height");
+      case Menu::Deactivated: return part.Parameter("Ratio");
+      case Menu::Set: return part.ParameterSet();
+      case Menu::Rule: return rule_;
+      case Menu::Relations: return part.RelationSet();
+      case Menu::Table: return table_;
+      case Menu::Action: return action_;
+      case Menu::Script: return script_;
+      case Menu::Pattern: return pattern_;
+      case Menu::Dimensions: return dimensions_;
+      case Menu::Loop: return loop_;
+    }
+    return part;
+  }
+
+  TestFeature dimensions_;
+  TestFeature loop_;
+  TestRelation action_;
+  TestRelation pattern_;
+  TestFeature script_;
+};
+
+TEST_F(EveryHeader, StartsTheCommandThatItNamesWithItsArgument) {
+  const ScopedEnvironment debugs("VudPatternDebug");
+  const CarefulPresenter presenter;
+  for (const HeaderRow& row : kHeaders) user.MenuOf(Of(row.menu)).Names();
+
+  for (const HeaderRow& row : kHeaders) {
+    SCOPED_TRACE(row.name);
+    YORCommandHeader* header = YORCommandHeader::GetHeaderFromList(row.name);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->GetCommandClass(), row.commandClass);
+    EXPECT_EQ(header->GetLibrary(), row.library);
+    EXPECT_EQ(ArgumentOf(*header), row.argument);
+
+    const YORCommandFactory factory = Dictionary::Instance().FindCommand(row.commandClass);
+    ASSERT_TRUE(factory);
+    EXPECT_EQ(IsTheModules(reinterpret_cast<void*>(factory)), IsTheModulesCommand(row.commandClass));
+
+    user.Select({Of(row.menu)});
+    header->BecomeAvailable();
+    const YORCommand* command = header->StartCommand();
+    ASSERT_TRUE(command);
+    if (IsTheModulesCommand(row.commandClass)) {
+      EXPECT_EQ(command->IsA(), row.commandClass);
+    }
+    EXPECT_TRUE(EndEverything());
+  }
+  EXPECT_THAT(presenter.failures, IsEmpty());
 }
 
 }  // namespace
