@@ -71,8 +71,8 @@ void YORVudEditorDlg::OnPublisherSelection(const YORIParmPublisher_var& publishe
   SetFocusOnTextArea();
 }
 
+// A publisher that is to be included waits for the first pick that changes the offer.
 void YORVudEditorDlg::OfferParametersOf(const YORIParmPublisher_var& publisher) {
-  const bool includesPublisher = !IsIncremental() && std::exchange(includesPublisher_, false);
   if (!IsIncremental() && publisher == publisher_) {
     publisherParameters_ = knownParameters_;
     return;
@@ -80,7 +80,7 @@ void YORVudEditorDlg::OfferParametersOf(const YORIParmPublisher_var& publisher) 
   if (publisher == selectedPublisher_) return;
 
   YORRymSelectionDlg::OnPublisherSelection(publisher);
-  if (includesPublisher) IncludeInOffer(publisher);
+  if (!IsIncremental() && std::exchange(includesPublisher_, false)) IncludeInOffer(publisher);
   if (visitedPublishers_.Insert(publisher)) AddParameter(publisherParameters_);
 }
 

@@ -27,6 +27,12 @@ TEST_F(EditorPicks, PickedPublisherNarrowsWhatIsOffered) {
   EXPECT_THAT(Offered(), SizeIs(4));
   user.Do([&] { Editor().OnPublisherSelectionForSonFilter(block); });
   EXPECT_THAT(Offered(), ElementsAre("Block\\Depth"));
+
+  // A pick that leaves the offer as it is does not use up the publisher's inclusion.
+  Editor().IncludePublisher(true);
+  user.Pick(part);
+  user.Pick(block);
+  EXPECT_THAT(Offered(), ElementsAre("Block\\Depth", "Block"));
 }
 
 TEST_F(EditorPicks, IncrementalModeKnowsOnlyWhatWasVisited) {
