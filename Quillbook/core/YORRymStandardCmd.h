@@ -3,9 +3,8 @@
 #include "Quillbook/host/commands/StateCommand.h"
 #include "Quillbook/host/frame/ApplicationFrame.h"
 
-// Runs one dialog until OK, Cancel or Close.
+// Runs one dialog until OK, Cancel or Close. Like the state commands of the host, it answers their class.
 class YORRymStandardCmd : public YORStateCommand {
-  YOR_CLASS(YORRymStandardCmd, YORStateCommand)
   YOR_RESOURCES(YORRymStandardCmd, YORStateCommand)
   // Becomes the dialog's father, shows it, and resets the editor context's root.
   explicit YORRymStandardCmd(YORFrmDialog* dialog = nullptr, YORString name = {},

@@ -345,6 +345,7 @@ TEST_F(StandardCommand, EndsWithItsDialogAndDestroysItOnRequest) {
         command->SetDialogDestructionMode(destroys);
       });
       ASSERT_TRUE(user.ActiveCommand());
+      EXPECT_EQ(user.ActiveCommand()->IsA(), YORStateCommand::ClassName());
       (dialog.*end)(Answering());
       EXPECT_FALSE(user.ActiveCommand());
       EXPECT_NE(dialog.Exists(), destroys);
