@@ -10,10 +10,9 @@ using Editor = YORVudRuleCheckEditorCmd;
 constexpr YORMsgCatalog kTexts("YORMeskEditorCmd");
 constexpr const char* kLawKind = "Law";
 
+// Whatever is neither a rule nor a law, an empty text included, is made a check.
 YORString KindFrom(const void* argument) {
-  if (argument) return *static_cast<const YORString*>(argument);
-  const YORString headerText = YORCommandHeader::GetCurrentArgument();
-  return headerText.empty() ? Editor::kRuleKind : headerText;
+  return argument ? *static_cast<const YORString*>(argument) : YORCommandHeader::GetCurrentArgument();
 }
 
 }  // namespace

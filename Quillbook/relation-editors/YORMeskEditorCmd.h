@@ -6,8 +6,7 @@
 class YORMeskEditorCmd : public YORVudCreationCmd {
   YOR_CLASS(YORMeskEditorCmd, YORStateCommand)
   YOR_RESOURCES(YORMeskEditorCmd, YORStateCommand)
-  // The argument points to the kind, a YORString. When it is null the header's text is taken, and without one the
-  // command creates a rule.
+  // The argument points to the kind, a YORString. When it is null the header's text is taken.
   explicit YORMeskEditorCmd(void* argument = nullptr);
 
  protected:

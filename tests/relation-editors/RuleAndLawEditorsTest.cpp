@@ -43,6 +43,16 @@ TEST_F(FirstPanel, ProposesANameACommentAndTheRelationSet) {
   EXPECT_THAT(empty.Find("Relations").ChildNames(), IsEmpty());
 }
 
+TEST_F(FirstPanel, KindThatIsNeitherARuleNorALawMakesACheck) {
+  const std::pair<const char*, const char*> kinds[] = {
+      {"Program", "Rule Editor"}, {"", "Check Editor"}, {"Other", "Check Editor"}};
+  for (const auto& [kind, made] : kinds) {
+    user.Start("YORMeskEditorCmd", kind).Ok();
+    EXPECT_THAT(user.TopDialog().Title(), HasSubstr(made)) << kind;
+    user.TopDialog().Cancel();
+  }
+}
+
 TEST_F(FirstPanel, DestinationFollowsOnlyThePicksThatItCanTake) {
   const auto block = part.AddFeature("Block");
   const auto rule = part.AddRule("Other", "");
