@@ -361,6 +361,19 @@ TEST_F(ValueControls, WhatTheCallerSetSurvivesRebuildsWhichLeaveNothingBehind) {
   EXPECT_THAT(WidgetsOf(Owner()), SizeIs(widgets));
 }
 
+// A valuation that changes nothing is still announced in this events mode; only a driven frame takes it as a refresh.
+TEST_F(ValueControls, UnchangedValueRefreshesOnlyAFrameWhoseParameterIsDriven) {
+  const auto height = part.AddLength("Height", "40mm");
+  part.AddFormula(height, "Width");
+  for (const auto& [parameter, refreshed] : {std::pair(width, false), {height, true}}) {
+    auto dialog = Open(parameter);
+    dialog.Widget<YORDlgEditor>("Value").SetText("typed");
+    YORIParmEvents_var(parameter)->SetEventsMode(YORIParmEvents::Mode::OnEveryValuation);
+    user.Do([&] { parameter->Valuate(YORRymValue(parameter->Value())); });
+    EXPECT_EQ(dialog.Text("Value"), refreshed ? "10mm" : "typed") << parameter.Name();
+  }
+}
+
 TEST_F(ValueControls, WhileRecordingTheWidgetsAreTheFramesOwn) {
   answers.record.capturing = true;
   auto dialog = Open(width).Enter("Value", "4mm");
