@@ -16,6 +16,7 @@
 #include "standin/knowledge/RelationKinds.h"
 #include "standin/toolkit/Display.h"
 #include "standin/toolkit/Input.h"
+#include "tests/support/DelayedMessages.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UserTest.h"
 
@@ -451,24 +452,25 @@ struct HeaderRow {
   Menu menu;  // that of an object on which the command can run
   const char* library = YORParamHeader::kOwnLibrary;
   const char* argument = "";
+  int availability = 0x1111;  // what the host is asked about; 0 for a header that asks nothing
 };
 
 const HeaderRow kHeaders[] = {
-    {"EditFormulaBis", "YORVudFormulaEditorCmd", Menu::Plain},
+    {"EditFormulaBis", "YORVudFormulaEditorCmd", Menu::Plain, YORParamHeader::kOwnLibrary, "", 0x111},
     {"HideParam", "YORHideShowParamCmd", Menu::Plain},
     {"HiddenParams", "YORParameterSetCmd", Menu::Set},
     {"ReorderParam", "YORPuxReorderCmd", Menu::Plain},
     {"ReorderFeature", "YORReorderCom", Menu::Plain, "YORMmuCommands"},
-    {"EquDim", "YOREquivalentDimensionsCmd", Menu::Plain},
-    {"EditEquDim", "YOREquivalentDimensionsCmd", Menu::Dimensions},
+    {"EquDim", "YOREquivalentDimensionsCmd", Menu::Plain, YORParamHeader::kOwnLibrary, "", 0x111},
+    {"EditEquDim", "YOREquivalentDimensionsCmd", Menu::Dimensions, YORParamHeader::kOwnLibrary, "", 0x111},
     {"LockParam", "YORPuxParamLockCmd", Menu::Plain, YORParamHeader::kOwnLibrary, "Lock"},
     {"UnLockParam", "YORPuxParamLockCmd", Menu::Plain, YORParamHeader::kOwnLibrary, "UnLock"},
-    {"EditFormula", "YORVudFormulaEditorCmd", Menu::Driven},
-    {"DeactivateFormula", "YORVudDeactivateFormulaCmd", Menu::Driven},
-    {"DeleteFormula", "YORVudDeleteFormulaCmd", Menu::Driven},
-    {"EditFormula1", "YORVudFormulaEditorCmd", Menu::Deactivated, YORParamHeader::kOwnLibrary, "1"},
-    {"ActivateFormula1", "YORVudActivateFormulaCmd", Menu::Deactivated, YORParamHeader::kOwnLibrary, "1"},
-    {"DeleteFormula1", "YORVudDeleteFormulaCmd", Menu::Deactivated, YORParamHeader::kOwnLibrary, "1"},
+    {"EditFormula", "YORVudFormulaEditorCmd", Menu::Driven, YORParamHeader::kOwnLibrary, "", 0x11},
+    {"DeactivateFormula", "YORVudDeactivateFormulaCmd", Menu::Driven, YORParamHeader::kOwnLibrary, "", 0x11},
+    {"DeleteFormula", "YORVudDeleteFormulaCmd", Menu::Driven, YORParamHeader::kOwnLibrary, "", 0x11},
+    {"EditFormula1", "YORVudFormulaEditorCmd", Menu::Deactivated, YORParamHeader::kOwnLibrary, "1", 0x11},
+    {"ActivateFormula1", "YORVudActivateFormulaCmd", Menu::Deactivated, YORParamHeader::kOwnLibrary, "1", 0x11},
+    {"DeleteFormula1", "YORVudDeleteFormulaCmd", Menu::Deactivated, YORParamHeader::kOwnLibrary, "1", 0x11},
     {"RuleActivate", "YORMeskActivateCmd", Menu::Rule},
     {"RuleInactivate", "YORMeskActivateCmd", Menu::Rule},
     {"CheckHighlight", "YORCheckHighlightCmd", Menu::Rule, "YORKnowledgeEditors"},
@@ -476,7 +478,7 @@ const HeaderRow kHeaders[] = {
     {"HiddenRels", "YORRelationSetCmd", Menu::Relations},
     {"AddRow", "YORDTAddRowCmd", Menu::Table},
     {"DTExportContent", "YORDTExportContentCmd", Menu::Table},
-    {"SynchroHalden", "YORDTSynchroHaldenCmd", Menu::Table},
+    {"SynchroHalden", "YORDTSynchroHaldenCmd", Menu::Table, YORParamHeader::kOwnLibrary, "", 0x100},
     {"MeasureUpd", "YORVudMeasureUpdateCmd", Menu::Relations},
     {"ReorderRel", "YORPuxReorderCmd", Menu::Rule},
     {"UpgradeRelation", "YORPuxRelationUpgradeCmd", Menu::Rule},
@@ -486,14 +488,14 @@ const HeaderRow kHeaders[] = {
     {"VudPatternExecutionUpgrade", "YORVudPatternSubMenuCmd", Menu::Pattern, YORParamHeader::kOwnLibrary,
      "ExecuteWithUpgrade"},
     {"VudPatternDebugUpdate", "YORVudPatternSubMenuCmd", Menu::Pattern, YORParamHeader::kOwnLibrary, "DebugUpdate"},
-    {"EquivalentDimensionsActivate", "YORMeskActivateCmd", Menu::Dimensions, "YORPuxEquivalentDimensions"},
-    {"EquivalentDimensionsInactivate", "YORMeskActivateCmd", Menu::Dimensions, "YORPuxEquivalentDimensions"},
-    {"HideEquivalentDimensions", "YORHideShowRelCmd", Menu::Dimensions, "YORPuxEquivalentDimensions"},
-    {"ReorderEquivalentDimensions", "YORPuxRelReorderCmd", Menu::Dimensions, "YORPuxEquivalentDimensions"},
-    {"LoopActivate", "YORMeskActivateCmd", Menu::Loop, "YORLoopUI"},
-    {"LoopInactivate", "YORMeskActivateCmd", Menu::Loop, "YORLoopUI"},
-    {"HideLoop", "YORHideShowRelCmd", Menu::Loop, "YORLoopUI"},
-    {"ReorderLoop", "YORPuxReorderCmd", Menu::Loop, "YORLoopUI"},
+    {"EquivalentDimensionsActivate", "YORMeskActivateCmd", Menu::Dimensions, "YORPuxEquivalentDimensions", "", 0},
+    {"EquivalentDimensionsInactivate", "YORMeskActivateCmd", Menu::Dimensions, "YORPuxEquivalentDimensions", "", 0},
+    {"HideEquivalentDimensions", "YORHideShowRelCmd", Menu::Dimensions, "YORPuxEquivalentDimensions", "", 0},
+    {"ReorderEquivalentDimensions", "YORPuxRelReorderCmd", Menu::Dimensions, "YORPuxEquivalentDimensions", "", 0},
+    {"LoopActivate", "YORMeskActivateCmd", Menu::Loop, "YORLoopUI", "", 0},
+    {"LoopInactivate", "YORMeskActivateCmd", Menu::Loop, "YORLoopUI", "", 0},
+    {"HideLoop", "YORHideShowRelCmd", Menu::Loop, "YORLoopUI", "", 0},
+    {"ReorderLoop", "YORPuxReorderCmd", Menu::Loop, "YORLoopUI", "", 0},
 };
 
 bool IsTheModulesCommand(const char* commandClass) {
@@ -552,6 +554,7 @@ class EveryHeader : public EveryCommand {
     return part;
   }
 
+  const ScopedEnvironment debugs_{"VudPatternDebug"};  // which the pattern's menu reads once
   TestFeature dimensions_;
   TestFeature loop_;
   TestRelation action_;
@@ -560,7 +563,6 @@ class EveryHeader : public EveryCommand {
 };
 
 TEST_F(EveryHeader, StartsTheCommandThatItNamesWithItsArgument) {
-  const ScopedEnvironment debugs("VudPatternDebug");
   const CarefulPresenter presenter;
   for (const HeaderRow& row : kHeaders) user.MenuOf(Of(row.menu)).Names();
 
@@ -586,6 +588,23 @@ TEST_F(EveryHeader, StartsTheCommandThatItNamesWithItsArgument) {
     EXPECT_TRUE(EndEverything());
   }
   EXPECT_THAT(presenter.failures, IsEmpty());
+}
+
+TEST_F(EveryHeader, IsWithdrawnWhenTheHostRefusesWhatItAsksAbout) {
+  for (const HeaderRow& row : kHeaders) user.MenuOf(Of(row.menu)).Names();
+  const Target actives[] = {part.ParameterSet(), part.RelationSet()};
+  int changes = 0;
+  for (const int refused : {0x11, 0x100, 0x111, 0x1111}) {
+    SCOPED_TRACE(refused);
+    for (const HeaderRow& row : kHeaders) YORCommandHeader::GetHeaderFromList(row.name)->BecomeAvailable();
+    answers.frame.unavailableHeaderIdentifiers = {refused};
+    user.Activate(actives[changes++ % 2]);
+    for (const HeaderRow& row : kHeaders) {
+      EXPECT_EQ(YORCommandHeader::GetHeaderFromList(row.name)->IsAvailable(), row.availability != refused) << row.name;
+    }
+  }
+  // Only the table of the fixture has spoken, which cannot drive what the rule drives.
+  EXPECT_THAT(TakeMessages(), ElementsAre(MessageFrom("T1", "Error")));
 }
 
 }  // namespace
