@@ -3,6 +3,7 @@
 
 #include "standin/knowledge/Types.h"
 #include "tests/parameter-frames/FrameTest.h"
+#include "tests/support/Tables.h"
 
 namespace {
 
@@ -361,16 +362,20 @@ TEST_F(ValueControls, WhatTheCallerSetSurvivesRebuildsWhichLeaveNothingBehind) {
   EXPECT_THAT(WidgetsOf(Owner()), SizeIs(widgets));
 }
 
-// A valuation that changes nothing is still announced in this events mode; only a driven frame takes it as a refresh.
-TEST_F(ValueControls, UnchangedValueRefreshesOnlyAFrameWhoseParameterIsDriven) {
+// A valuation that changes nothing is still announced in this events mode. The frame takes it as a refresh only when
+// its parameter is driven, and not by a design table.
+TEST_F(ValueControls, UnchangedValueRefreshesOnlyAFrameDrivenOtherwiseThanByATable) {
   const auto height = part.AddLength("Height", "40mm");
   part.AddFormula(height, "Width");
-  for (const auto& [parameter, refreshed] : {std::pair(width, false), {height, true}}) {
+  const auto depth = part.AddLength("Depth", "5mm");
+  const TestTable table(part, "Sizes", folder.Write("sizes.txt", "Depth (mm)\n30\n"), {depth});
+  const std::tuple<TestParameter, const char*> cases[] = {{width, "typed"}, {height, "10mm"}, {depth, "typed"}};
+  for (const auto& [parameter, shown] : cases) {
     auto dialog = Open(parameter);
     dialog.Widget<YORDlgEditor>("Value").SetText("typed");
     YORIParmEvents_var(parameter)->SetEventsMode(YORIParmEvents::Mode::OnEveryValuation);
     user.Do([&] { parameter->Valuate(YORRymValue(parameter->Value())); });
-    EXPECT_EQ(dialog.Text("Value"), refreshed ? "10mm" : "typed") << parameter.Name();
+    EXPECT_EQ(dialog.Text("Value"), shown) << parameter.Name();
   }
 }
 
