@@ -76,6 +76,19 @@ TEST_F(FrameMenu, OwnOrUnknownNameMakesNoFormula) {
   EXPECT_THAT(width->Relations(YORIRymParm::Role::Any), IsEmpty());
 }
 
+TEST_F(FrameMenu, EqualsSignAloneStartsTheQuickFormulaWhereFormulasAreAllowedOrForced) {
+  Open(width, YORRymNoFormula).Enter("Value", "=");
+  EXPECT_THAT(TakeMessages(), ElementsAre(MessageFrom("Width", "Error", "=")));
+  EXPECT_THAT(user.ShownDialogs(), ElementsAre("Owner"));
+
+  for (const YORRymStyle style : {YORRymLabel, YORRymNoFormula | YORRymForceQuickFormula}) {
+    Open(width, style).Enter("Value", "=");
+    EXPECT_EQ(user.TopDialog().Title(), "Quick Formula") << style;
+    user.TopDialog().Cancel();
+  }
+  EXPECT_EQ(width.Text(), "10mm");
+}
+
 TEST_F(FrameMenu, DeactivatedFormulasAreListedByName) {
   part.AddFormula(width, "1mm")->Deactivate();
   part.AddFormula(width, "2mm")->Deactivate();
