@@ -146,13 +146,16 @@ void YORVudEditorDlg::RemoveParameter(const YORIRymParm_var& parameter) {
   singlyAddedParameters_.RemoveIf(isIt);
 }
 
-void YORVudEditorDlg::FillTypeListOfWizardDependingOnPublisher(YORListValYORBaseUnknown_var parameters) {
+void YORVudEditorDlg::FillTypeListOfWizardDependingOnPublisher(const YORListValYORBaseUnknown_var& parameters) {
   if (!wizard_) return;
   using Placement = YORPuxHybridBodyServices;
   if (YORVudEnvVarServices::RYM_HYBRIDBODY_PHASE2() && Placement::FilterShouldBeApplied(relation_)) {
-    Placement::FilterListOfAuthorizedFeatures(relation_, parameters, Placement::UsableFeatures::UpToInWorkObject);
+    YORListValYORBaseUnknown_var usable = parameters;
+    Placement::FilterListOfAuthorizedFeatures(relation_, usable, Placement::UsableFeatures::UpToInWorkObject);
+    wizard_->FillTypeListDependingOnPublisher(usable);
+  } else {
+    wizard_->FillTypeListDependingOnPublisher(parameters);
   }
-  wizard_->FillTypeListDependingOnPublisher(parameters);
   SetFocusOnTextArea();
 }
 

@@ -90,7 +90,7 @@ class YORVudEditorDlg : public YORRymSelectionDlg {
   virtual void AddParameter(const YORListValYORBaseUnknown_var& parameters);
   virtual void AddParameter(const YORIRymParm_var& parameter);
   void RemoveParameter(const YORIRymParm_var& parameter);
-  void FillTypeListOfWizardDependingOnPublisher(YORListValYORBaseUnknown_var parameters);
+  void FillTypeListOfWizardDependingOnPublisher(const YORListValYORBaseUnknown_var& parameters);
 
   // Picks
 

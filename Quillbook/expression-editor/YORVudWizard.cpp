@@ -168,7 +168,7 @@ void YORVudWizard::FillFunctionsList(const YORUnicodeString& package) {
 
 void YORVudWizard::OnSelectCategoryNotification(YORCommand*, YORNotification*, void*) {
   memberList_->ClearLines();
-  shownParameters_.RemoveAll();
+  shownParameters_.clear();
   shownFunctions_.RemoveAll();
 
   const YORUnicodeString category = categoryList_->GetSelectedText();
@@ -191,48 +191,66 @@ void YORVudWizard::OnSelectCategoryNotification(YORCommand*, YORNotification*, v
 }
 
 void YORVudWizard::FillTypeListDependingOnPublisher(const YORListValYORBaseUnknown_var& objects) {
+  shownParameters_.clear();
   knownParameters_.clear();
   knownParameters_.reserve(objects.size());
-  nameByObject_.reserve(nameByObject_.size() + objects.size());
-  objectByName_.reserve(objectByName_.size() + objects.size());
-  std::unordered_set<const YORBaseUnknown*> met;  // each parameter once, where it comes first
-  met.reserve(objects.size());
+  filterNames_.clear();
+  filterByName_.clear();
+  YORVudAddressIndex met;  // each parameter once, where it comes first
+  met.Reserve(objects.size());
+  nameByObject_.Reserve(cachedNames_.size() + objects.size());
   for (const YORBaseUnknown_var& object : objects) {
     YORIRymParm_var parameter = object;
-    if (!parameter || !met.insert(parameter.Object()).second) continue;
-    const YORUnicodeString& name = CachedNameOf(parameter);
-    knownParameters_.push_back({std::move(parameter), &name});
+    if (!parameter || !met.TryAdd(parameter.Object(), 0).second) continue;
+    const CachedName& entry = CachedNameOf(parameter);
+    const int filter = FilterOf(parameter);
+    const bool isPublication = YORRym_IsTechno(parameter);
+    knownParameters_.push_back({std::move(parameter), &entry, filter, isPublication});
   }
 
   categoryList_->SetSelect(0);
   OnSelectCategoryNotification(this, nullptr, nullptr);
 }
 
-const YORUnicodeString& YORVudWizard::CachedNameOf(const YORIRymParm_var& parameter) {
+const YORVudWizard::CachedName& YORVudWizard::CachedNameOf(const YORIRymParm_var& parameter) {
   YORBaseUnknown_var object = parameter->OwningObject();
   if (!object) object = parameter;
-  const auto [entry, isNew] = nameByObject_.try_emplace(object);
-  if (isNew) {
-    entry->second = parameter->RelativeName(root_);
-    objectByName_.try_emplace(entry->second.Characters(), object);
-  }
+  const auto [number, isNew] = nameByObject_.TryAdd(object.Object(), static_cast<int>(cachedNames_.size()));
+  if (!isNew) return cachedNames_[number];
+  YORUnicodeString name = parameter->RelativeName(root_);
+  return cachedNames_.emplace_back(std::move(object), std::move(name));
+}
+
+int YORVudWizard::FilterOf(const YORIRymParm_var& parameter) {
+  YORUnicodeString name = YORPuxServices::FilterNameFor(parameter, root_);
+  const auto [entry, isNew] = filterByName_.try_emplace(name, static_cast<int>(filterNames_.size()));
+  if (isNew) filterNames_.push_back(std::move(name));
   return entry->second;
 }
 
 YORIRymParm_var YORVudWizard::GetParameterFromName(const YORUnicodeString& name) const {
+  for (; namesIndexed_ < cachedNames_.size(); ++namesIndexed_) {
+    const CachedName& entry = cachedNames_[namesIndexed_];
+    objectByName_.try_emplace(entry.name.Characters(), &entry);
+  }
   const auto found = objectByName_.find(name.Characters());
   if (found == objectByName_.end()) return nullptr;
-  const YORIRymParm_var parameter = found->second;
-  return parameter ? parameter : YORParmDictionary::GetVolatileFactory()->CreateObjectReference(found->second);
+  const YORBaseUnknown_var& object = found->second->object;
+  const YORIRymParm_var parameter = object;
+  return parameter ? parameter : YORParmDictionary::GetVolatileFactory()->CreateObjectReference(object);
 }
 
 void YORVudWizard::FillTypeList() {
   YORListValYORUnicodeString filters{kTexts(kAllFilter), RenamedFilter()};
   std::unordered_set<YORUnicodeString> listed(filters.begin(), filters.end());
-  for (const auto& [parameter, name] : knownParameters_) {
-    YORUnicodeString filter =
-        YORRym_IsTechno(parameter) ? kTexts(kPublicationsFilter) : YORPuxServices::FilterNameFor(parameter, root_);
-    if (listed.insert(filter).second) filters.Append(std::move(filter));
+  const int publications = static_cast<int>(filterNames_.size());
+  std::vector<bool> met(filterNames_.size() + 1);
+  for (const KnownParameter& known : knownParameters_) {
+    const int filter = known.isPublication ? publications : known.filter;
+    if (met[filter]) continue;
+    met[filter] = true;
+    YORUnicodeString text = known.isPublication ? kTexts(kPublicationsFilter) : filterNames_[filter];
+    if (listed.insert(text).second) filters.Append(std::move(text));
   }
   filters.RemoveDuplicates();
   filters.RemoveValue({});
@@ -244,12 +262,12 @@ void YORVudWizard::FillTypeList() {
 }
 
 YORVudWizard::ParameterTest YORVudWizard::TestOfFilter(const YORUnicodeString& filter) const {
-  if (filter == kTexts(kAllFilter)) return [](const YORIRymParm_var&) { return true; };
-  if (filter == RenamedFilter()) return [](const YORIRymParm_var& parameter) { return parameter->IsRenamed(); };
-  if (filter == kTexts(kPublicationsFilter)) return YORRym_IsTechno;
-  return [this, filter](const YORIRymParm_var& parameter) {
-    return parameter->GetUserAccessMode() != YORIRymParm::UserAccessMode::NotSeen &&
-           YORPuxServices::FilterNameFor(parameter, root_) == filter;
+  if (filter == kTexts(kAllFilter)) return [](const KnownParameter&) { return true; };
+  if (filter == RenamedFilter()) return [](const KnownParameter& known) { return known.parameter->IsRenamed(); };
+  if (filter == kTexts(kPublicationsFilter)) return [](const KnownParameter& known) { return known.isPublication; };
+  return [this, filter](const KnownParameter& known) {
+    return known.parameter->GetUserAccessMode() != YORIRymParm::UserAccessMode::NotSeen &&
+           filterNames_[known.filter] == filter;
   };
 }
 
@@ -259,18 +277,26 @@ void YORVudWizard::OnSelectTypeNotification() {
   const bool byOwnNames = filter == kTexts(kPublicationsFilter);
 
   YORListValYORUnicodeString lines;
-  shownParameters_.RemoveAll();
-  for (const auto& [parameter, name] : knownParameters_) {
-    if (!passes(parameter)) continue;
-    lines.Append(byOwnNames ? parameter->Name() : *name);
-    shownParameters_.Append(parameter);
+  shownParameters_.clear();
+  for (int known = 0; known < std::ssize(knownParameters_); ++known) {
+    const KnownParameter& candidate = knownParameters_[known];
+    if (!passes(candidate)) continue;
+    lines.Append(byOwnNames ? candidate.parameter->Name() : candidate.entry->name);
+    shownParameters_.push_back(known);
   }
-  memberList_->SetLines(lines);
+  memberList_->SetLines(std::move(lines));
   membersLabel_->SetTitle(kTexts(kMembersOf, filter));
 }
 
+YORIRymParm_var YORVudWizard::ShownParameterAt(int line) const {
+  const bool isShown = line >= 0 && line < std::ssize(shownParameters_);
+  return isShown ? knownParameters_[shownParameters_[line]].parameter : nullptr;
+}
+
 void YORVudWizard::HighlightParameter(const YORIRymParm_var& parameter) {
-  if (const int position = shownParameters_.Locate(parameter)) memberList_->SetSelect(position - 1, YORNotify::Yes);
+  const auto isIt = [&](int known) { return knownParameters_[known].parameter == parameter; };
+  const auto shown = std::ranges::find_if(shownParameters_, isIt);
+  if (shown != shownParameters_.end()) memberList_->SetSelect(shown - shownParameters_.begin(), YORNotify::Yes);
 }
 
 void YORVudWizard::ChangeParm(const YORIRymParm_var& parameter) {
@@ -283,7 +309,7 @@ void YORVudWizard::SetHelpText(const YORUnicodeString& text) {
 
 void YORVudWizard::OnFocusParameterNotification() {
   SetHelpText({});
-  if (const YORIRymParm_var parameter = EntryAt(shownParameters_, memberList_->GetSelect())) ShowParameter(parameter);
+  if (const YORIRymParm_var parameter = ShownParameterAt(memberList_->GetSelect())) ShowParameter(parameter);
   if (!typeFrame_->IsShown()) UpdateLongHelpId(LongHelpTopic());
 }
 

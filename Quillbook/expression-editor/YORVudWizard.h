@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <memory_resource>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "Quillbook/expression-editor/YORVudAddressIndex.h"
 #include "Quillbook/host/knowledge/Parameter.h"
 #include "Quillbook/host/knowledge/Signature.h"
 #include "Quillbook/host/toolkit.h"
@@ -65,19 +67,28 @@ class YORVudWizard : public YORDlgFrame {
   YORDlgSelectorList* memberList_ = nullptr;
 
  private:
-  using ParameterTest = std::function<bool(const YORIRymParm_var&)>;
+  // A parameter that stands for a feature is entered as that feature.
+  struct CachedName {
+    YORBaseUnknown_var object;
+    YORUnicodeString name;
+  };
 
   struct KnownParameter {
     YORIRymParm_var parameter;
-    const YORUnicodeString* name;  // in the cache
+    const CachedName* entry;
+    int filter;  // among filterNames_
+    bool isPublication;
   };
+  using ParameterTest = std::function<bool(const KnownParameter&)>;
 
   void Build();
   void BuildValueField();
   void FillCategoryList();
   void FillTypeList();
   void FillFunctionsList(const YORUnicodeString& package);
-  const YORUnicodeString& CachedNameOf(const YORIRymParm_var& parameter);
+  const CachedName& CachedNameOf(const YORIRymParm_var& parameter);
+  int FilterOf(const YORIRymParm_var& parameter);
+  YORIRymParm_var ShownParameterAt(int line) const;  // null where there is none
   ParameterTest TestOfFilter(const YORUnicodeString& filter) const;
   YORUnicodeString SelectedCategoryKey() const;
 
@@ -97,16 +108,19 @@ class YORVudWizard : public YORDlgFrame {
 
   YORListValYORUnicodeString categoryKeys_;  // parallel to the category lines
   std::vector<KnownParameter> knownParameters_;
+  std::vector<YORUnicodeString> filterNames_;  // of the known parameters, in the order met
+  std::unordered_map<YORUnicodeString, int> filterByName_;
 
   // One of these is parallel to the member lines, unless they are mere words.
-  YORListVal<YORIRymParm_var> shownParameters_;
+  std::vector<int> shownParameters_;  // among knownParameters_
   YORListVal<YORIRymSignature_var> shownFunctions_;
 
-  // A parameter that stands for a feature is entered as that feature. Entries are never changed or removed, so that
-  // their memory goes all at once with the wizard.
-  std::pmr::monotonic_buffer_resource cacheMemory_;
-  std::pmr::unordered_map<YORBaseUnknown_var, YORUnicodeString> nameByObject_{&cacheMemory_};
-  std::pmr::unordered_map<std::u32string_view, YORBaseUnknown_var> objectByName_{&cacheMemory_};  // views of the names
+  // The names are kept for the wizard's life, in the order met; entries are never changed or removed. The index by
+  // name is made up to date only when asked, as most editors never ask.
+  std::deque<CachedName> cachedNames_;
+  YORVudAddressIndex nameByObject_;                                                  // among cachedNames_
+  mutable std::unordered_map<std::u32string_view, const CachedName*> objectByName_;  // the first of each name
+  mutable std::size_t namesIndexed_ = 0;
 
   YORParameterSelectNotification selectNotification_;
   YORUnicodeString selectedText_;

@@ -85,6 +85,12 @@ void YORDlgSelectorList::SetLines(const YORListValYORUnicodeString& texts) {
   for (const YORUnicodeString& text : texts) AddLine(text);
 }
 
+void YORDlgSelectorList::SetLines(YORListValYORUnicodeString&& texts) {
+  ClearLines();
+  lines_.reserve(texts.size());
+  for (YORUnicodeString& text : texts) AddLine(std::move(text));
+}
+
 YORListValYORUnicodeString YORDlgSelectorList::GetLines() const {
   YORListValYORUnicodeString texts;
   for (int line = 0; line < GetLineCount(); ++line) texts.Append(GetLine(line));

@@ -61,6 +61,16 @@ TEST_F(DictionaryWizard, ListsEachParameterOnceUnderTheFilterOfItsType) {
   EXPECT_FALSE(wizard->GetParameterFromName("Bore"));
 }
 
+TEST_F(DictionaryWizard, FindsByNameWhatIsOfferedAfterTheFirstSearch) {
+  Open();
+  EXPECT_EQ(wizard->GetParameterFromName("Width"), width);
+  const TestParameter height = part.AddLength("Height", "2mm");
+  Offer({height, count});
+  EXPECT_EQ(wizard->GetParameterFromName("Height"), height);
+  EXPECT_EQ(wizard->GetParameterFromName("Width"), width);
+  EXPECT_FALSE(wizard->GetParameterFromName("Heigh"));
+}
+
 TEST_F(DictionaryWizard, ShowsTheValueOfTheFocusedParameterUnlessItIsAFeatureOrAPublication) {
   const YORIRymParmFactory_var factory = YORParmDictionary::GetVolatileFactory();
   const YORIRymParm_var published =

@@ -82,6 +82,7 @@ class YORDlgSelectorList : public YORDlgListControl {
   }
   void SetLine(int line, const YORUnicodeString& text);
   void SetLines(const YORListValYORUnicodeString& texts);
+  void SetLines(YORListValYORUnicodeString&& texts);  // the texts move in
   YORListValYORUnicodeString GetLines() const;
 };
 
