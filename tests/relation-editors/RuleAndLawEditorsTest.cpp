@@ -184,6 +184,9 @@ TEST_F(RuleEditor, StartedByNameItNeedsASelectedRelation) {
   for (const char* command : {"YORVudRuleCheckEditorCmd", "YORVudLawEditorCmd"}) {
     user.Select({width});
     EXPECT_FALSE(user.Start(command).Exists());
+    EXPECT_TRUE(IsAvailable("Program")) << command;
+    EXPECT_TRUE(IsAvailable("YORAfrLawHdr")) << command;
+    EXPECT_TRUE(IsAvailable("DesignTable")) << command;
   }
   user.Select({part.AddCheck("Fits", "Width > 0mm")});
   auto editor = user.Start("YORVudRuleCheckEditorCmd");
