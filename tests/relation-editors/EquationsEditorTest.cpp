@@ -294,6 +294,21 @@ TEST_F(EquationsEditor, ApplySolvesOnlyWhereThereIsNoSolveButton) {
   editor.Cancel();
 }
 
+TEST_F(EquationsEditor, SolveWhileAJournalIsRecordedOrReplayedTellsOnlyTheEditor) {
+  auto editor = user.DoubleClick(Existing());
+  const std::pair<bool*, const char*> journals[] = {{&answers.record.capturing, "10"},
+                                                    {&answers.record.replaying, "20"}};
+  for (const auto& [journal, c] : journals) {
+    *journal = true;
+    editor.List(kInputs).EditCell("c", 1, c);
+    editor.Push("Solve");
+    EXPECT_EQ(editor.Text("MsgText"), Outcome("SolvingSuccess"));
+    *journal = false;
+  }
+  EXPECT_EQ(a.Text(), "11");
+  editor.Cancel();
+}
+
 TEST_F(EquationsEditor, ReportMarksTheEquationsThatFail) {
   auto editor = Parsed("b * b == -1;\na == 1");
   editor.SelectPage("Options").Check("ErrorsValue").Push("Solve", Answering(Told("SetOfEquations", "NoSolution")));
