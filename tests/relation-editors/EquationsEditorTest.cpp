@@ -2,6 +2,7 @@
 #include "Quillbook/host/tree/Navigation.h"
 #include "Quillbook/parameter-frames/YORRymParamFrame.h"
 #include "Quillbook/relation-editors/YORVudSetOfEquationsEditorDlgR9.h"
+#include "Quillbook/relation-editors/YORVudStopSolvingSetOfEquationsDlg.h"
 #include "tests/relation-editors/RelationEditorTest.h"
 
 namespace {
@@ -354,6 +355,24 @@ TEST_F(EquationsEditor, LongSolveShowsAStopDialogThatInterruptsIt) {
   EXPECT_EQ(a.Text(), "1");
   EXPECT_FALSE(user.Dialog(kStopDialog).Exists());
   editor.Ok();
+}
+
+TEST_F(EquationsEditor, StopDialogCountsHoursAndPadsMinutesAndSeconds) {
+  YORVudStopSolvingSetOfEquationsDlg* stop = nullptr;
+  user.Do([&] {
+    stop = new YORVudStopSolvingSetOfEquationsDlg(nullptr);
+    stop->Build();
+  });
+  EXPECT_FALSE(user.Dialog(kStopDialog).IsShown());
+  const std::pair<unsigned, const char*> times[] = {{700, "0:00:00"}, {62'000, "0:01:02"}, {5'405'000, "1:30:05"}};
+  for (const auto& [milliseconds, shown] : times) {
+    user.Do([&] { stop->UpdateElapsedTimeLabel(milliseconds); });
+    EXPECT_EQ(TimeIn(user.Dialog(kStopDialog)), shown);
+    EXPECT_EQ(user.Dialog(kStopDialog).IsShown(), milliseconds > 700) << shown;
+  }
+  EXPECT_FALSE(user.Dialog(kStopDialog).Has("expHours"));
+  user.Dialog(kStopDialog).Ok();
+  EXPECT_FALSE(user.Dialog(kStopDialog).Exists());
 }
 
 TEST_F(EquationsEditor, ThreadIsAwaitedForASecondAndThenWatched) {
