@@ -13,6 +13,7 @@
 
 namespace {
 
+constexpr YORMsgCatalog kHaldenErrors("YORKnowledgeHaldenErrors");
 constexpr std::string_view kWorkshopsThatKeepTheirSets[] = {"KnowledgeBrim", "SagWorkshop", "YORMarlKnowWorkshop"};
 
 YORSettingRepository* Preferences() { return YORSysPreferenceRepository::GetPreferenceRepository("KnowledgeDialogs"); }
@@ -62,7 +63,7 @@ bool YORPuxServices::DataManagementAllowsChanges(const YORBaseUnknown_var& objec
 }
 
 void YORPuxServices::ShowMessageIfNotPDMSafeSavable(YORDialog* father, const YORUnicodeString& message) {
-  YORShowBox(father, "notify", YORDlgNfyPlain, message, YORGetNlsString("YORKnowledgeHaldenErrors", "PDMError"));
+  YORShowBox(father, "notify", YORDlgNfyPlain, message, kHaldenErrors("PDMError"));
 }
 
 bool YORPuxServices::hasQMBProxies(const YORBaseUnknown_var& object) {

@@ -15,6 +15,8 @@ using YORRymValueServices::SuppressBackQuote;
 
 namespace {
 
+constexpr YORMsgCatalog kFirstPanelTexts("YORQoFirstPanel");
+
 using NameCheck = YORPuxServices::NameCheck;
 using NameError = YORPuxServices::NameError;
 
@@ -193,7 +195,7 @@ YORPuxServices::CreationComment YORPuxServices::ComputeCreationComment(const YOR
                                                                        std::string_view kind) {
   const YORIRymType_var type = CreationTypeOf(relation, kind);
   if (!type) return {UserAndDate(), nullptr};
-  return {type->UserName() + YORGetNlsString("YORQoFirstPanel", "YORQoFirstPanel.Created") + UserAndDate(), type};
+  return {type->UserName() + kFirstPanelTexts("YORQoFirstPanel.Created") + UserAndDate(), type};
 }
 
 void YORPuxServices::CopyUserInfo(const YORIAllowUserInfo_var& source, const YORIAllowUserInfo_var& target) {

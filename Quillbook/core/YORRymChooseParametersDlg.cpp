@@ -131,17 +131,9 @@ void YORRymChooseParametersDlg::SetInsertedParameters(const YORListValYORBaseUnk
 
 void YORRymChooseParametersDlg::SetSpecialFilterStyle(FilterStyle style, const YORIRymParm_var& referenceParameter,
                                                       const YORISpecObject_var& referenceFeature) {
-  const auto has = [style](FilterStyle bit) { return (style & bit) != 0; };
   filterStyle_ = style;
   referenceParameter_ = referenceParameter;
-  specialFilter_ = YORSpecialFilter({.writable = has(kWritable),
-                                     .readOnly = has(kReadOnly),
-                                     .real = has(kReal),
-                                     .realButNoInteger = has(kRealButNoInteger),
-                                     .withoutAuthorizedValues = has(kWithoutAuthorizedValues),
-                                     .driven = has(kDriven),
-                                     .localToReference = has(kLocalToReference)},
-                                    referenceFeature);
+  specialFilter_ = YORSpecialFilter(YORSpecialFilter::TestsOf<YORRymChooseParametersDlg>(style), referenceFeature);
 }
 
 void YORRymChooseParametersDlg::Build() {

@@ -35,15 +35,7 @@ YORRymParameterSelectionDlg::YORRymParameterSelectionDlg(YORDialog* father, cons
 }
 
 void YORRymParameterSelectionDlg::SetSpecialFilterStyle(FilterStyle style, const YORISpecObject_var& referenceFeature) {
-  const auto has = [style](FilterStyle bit) { return (style & bit) != 0; };
-  specialFilter_ = YORSpecialFilter({.writable = has(kWritable),
-                                     .readOnly = has(kReadOnly),
-                                     .real = has(kReal),
-                                     .realButNoInteger = has(kRealButNoInteger),
-                                     .withoutAuthorizedValues = has(kWithoutAuthorizedValues),
-                                     .driven = has(kDriven),
-                                     .localToReference = has(kLocalToReference)},
-                                    referenceFeature);
+  specialFilter_ = YORSpecialFilter(YORSpecialFilter::TestsOf<YORRymParameterSelectionDlg>(style), referenceFeature);
 }
 
 void YORRymParameterSelectionDlg::SetPathOfSelectedFeature(const YORPathElement& path) {

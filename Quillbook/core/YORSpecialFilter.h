@@ -15,6 +15,19 @@ class YORSpecialFilter {
     bool localToReference = false;  // of the reference feature's document or publications, if there is that feature
   };
 
+  // The tests that a chooser's style asks for. Each chooser numbers the bits of its style its own way.
+  template <class Chooser>
+  static Tests TestsOf(typename Chooser::FilterStyle style) {
+    const auto has = [style](typename Chooser::FilterStyle bit) { return (style & bit) != 0; };
+    return {.writable = has(Chooser::kWritable),
+            .readOnly = has(Chooser::kReadOnly),
+            .real = has(Chooser::kReal),
+            .realButNoInteger = has(Chooser::kRealButNoInteger),
+            .withoutAuthorizedValues = has(Chooser::kWithoutAuthorizedValues),
+            .driven = has(Chooser::kDriven),
+            .localToReference = has(Chooser::kLocalToReference)};
+  }
+
   YORSpecialFilter() = default;
   YORSpecialFilter(const Tests& tests, YORISpecObject_var referenceFeature);
 

@@ -4,6 +4,12 @@
 #include "Quillbook/host/sheets/Sheet.h"
 #include "Quillbook/host/text/Catalog.h"
 
+namespace {
+
+constexpr YORMsgCatalog kLiteralTexts("LiteralsNLS");
+
+}  // namespace
+
 void YORSheetGraphModify::UpdateElem(YORNavigInstance* instance) {
   using Status = YORIRymSheet::Status;
   const YORIRymSheet_var sheet = BeginDecoration(instance, Underline::WithHybridBodies);
@@ -18,7 +24,7 @@ void YORSheetGraphModify::UpdateElem(YORNavigInstance* instance) {
 
 YORListValYORUnicodeString YORSheetGraphNavig::GetNodeLabels() {
   const YORIAlias_var alias = this;
-  const YORUnicodeString name = alias ? alias->GetAlias() : YORGetNlsString("LiteralsNLS", "DTSheet");
+  const YORUnicodeString name = alias ? alias->GetAlias() : kLiteralTexts("DTSheet");
   const YORIRymOleSheet_var spreadsheet = this;
   if (!spreadsheet || spreadsheet->GetSheetIndex() <= 1) return {name};
   return {name + " (" + YORUnicodeString::FromNumber(spreadsheet->GetSheetIndex()) + ")"};

@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr YORMsgCatalog kMethodNames("YORMethodName");
+
 YORUnicodeString NameWithOutput(const YORIRymRelation_var& formula) {
   const YORListVal<YORIRymParm_var> outputs = formula->Outputs();
   if (outputs.IsEmpty()) return "????";
@@ -25,4 +27,4 @@ bool YORRelExpGraphNavig::IsShownUnder(const YORINavigateObject_var&) {
   return relation && relation->GetState() == YORIRymNaming::State::User;
 }
 
-YORListValYORUnicodeString YORExpGraphNavig::GetNodeLabels() { return {YORGetNlsString("YORMethodName", "Relations")}; }
+YORListValYORUnicodeString YORExpGraphNavig::GetNodeLabels() { return {kMethodNames("Relations")}; }

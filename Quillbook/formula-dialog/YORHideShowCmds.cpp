@@ -6,8 +6,8 @@
 #include "Quillbook/host/text/Catalog.h"
 
 void YORHideShowParamCmd::BuildGraph() {
-  AwaitSelection<YORIRymParm>(YORGetNlsString(ClassName(), "YORHideShowParamCmd.LongHelp"),
-                              Action(&YORHideShowParamCmd::Hide));
+  constexpr YORMsgCatalog kTexts(ClassName());
+  AwaitSelection<YORIRymParm>(kTexts("YORHideShowParamCmd.LongHelp"), Action(&YORHideShowParamCmd::Hide));
 }
 
 bool YORHideShowParamCmd::Hide() {
@@ -19,7 +19,8 @@ bool YORHideShowParamCmd::Hide() {
 }
 
 void YORHideShowRelCmd::BuildGraph() {
-  AwaitSelection<YORIRymRelation, OrvelKnowledgeObject>(YORGetNlsString(ClassName(), "YORHideShowRelCmd.LongHelp"),
+  constexpr YORMsgCatalog kTexts(ClassName());
+  AwaitSelection<YORIRymRelation, OrvelKnowledgeObject>(kTexts("YORHideShowRelCmd.LongHelp"),
                                                         Action(&YORHideShowRelCmd::Hide));
 }
 

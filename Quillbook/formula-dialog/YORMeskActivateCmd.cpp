@@ -22,8 +22,8 @@ void Toggle(const YORIVudActivable_var& activable) {
 }  // namespace
 
 void YORMeskActivateCmd::BuildGraph() {
-  AwaitSelection<YORIVudActivable>(YORGetNlsString(ClassName(), "YORMeskActivateCmd.LongHelp"),
-                                   Action(&YORMeskActivateCmd::DoAction));
+  constexpr YORMsgCatalog kTexts(ClassName());
+  AwaitSelection<YORIVudActivable>(kTexts("YORMeskActivateCmd.LongHelp"), Action(&YORMeskActivateCmd::DoAction));
 }
 
 bool YORMeskActivateCmd::DoAction() {

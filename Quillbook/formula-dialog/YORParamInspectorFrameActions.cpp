@@ -15,9 +15,10 @@
 namespace {
 
 constexpr YORMsgCatalog kTexts = YORParamInspectorFrame::kTexts;
+constexpr YORMsgCatalog kFilterTexts("YORParmFilters");
 constexpr int kMultipleValuesLine = 1;
 
-YORUnicodeString UsersFilter() { return YORGetNlsString("YORParmFilters", "YORParmFilters.Users"); }
+YORUnicodeString UsersFilter() { return kFilterTexts("YORParmFilters.Users"); }
 
 void JournalValueOf(const YORIRymParm_var& parameter) {
   using namespace YORParmDictionary;

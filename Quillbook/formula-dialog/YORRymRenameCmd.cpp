@@ -9,6 +9,7 @@
 namespace {
 
 constexpr YORMsgCatalog kTexts("YORRymRenameCmd");
+constexpr YORMsgCatalog kParamFrameTexts("YORRymParamFrame");
 constexpr const char* kCommandName = "EquEditorCmd";
 constexpr YORDlgStyle kDialogStyle =
     YORDlgWndButtonsBelow | YORDlgWndPlainBorder | YORDlgWndCompact | YORDlgWndFitContents | YORDlgWndOKCancel;
@@ -55,7 +56,7 @@ void YORRymRenameCmd::BuildGraph() {
 void YORRymRenameCmd::BuildDialog() {
   dialog_ = new YORFrmDialog(YORMainWindow(), "RenameParam", kDialogStyle);
   dialog_->SetFather(this);
-  dialog_->SetTitle(YORGetNlsString("YORRymParamFrame", "YORRymParamFrame.RenameDlg_.Title"));
+  dialog_->SetTitle(kParamFrameTexts("YORRymParamFrame.RenameDlg_.Title"));
   dialog_->SetDefaultButton(YORDlgButton::OK);
 
   auto* frame = new YORModifyParamFrame(dialog_, parameter_, YOREditorContext::current_.GetRoot(),

@@ -5,7 +5,8 @@
 #include "Quillbook/host/text/Catalog.h"
 
 void YORSynchroExternalParamCmd::BuildGraph() {
-  AwaitSelection<YORIRymParm>(YORGetNlsString(ClassName(), "YORSynchroExternalParamCmd.LongHelp"),
+  constexpr YORMsgCatalog kTexts(ClassName());
+  AwaitSelection<YORIRymParm>(kTexts("YORSynchroExternalParamCmd.LongHelp"),
                               Action(&YORSynchroExternalParamCmd::Synchronize));
 }
 

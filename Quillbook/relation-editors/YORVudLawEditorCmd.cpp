@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr YORMsgCatalog kRuleCheckTexts("YORVudRuleCheckEditorCmd");
 constexpr YORDlgStyle kDialogStyle = YORDlgWndButtonsBelow | YORDlgWndPlainBorder | YORDlgWndHelp | YORDlgWndOKCancel;
 
 void SetHeadersAvailable(bool available) {
@@ -43,7 +44,7 @@ bool YORVudLawEditorCmd::CheckRoot() {
 void YORVudLawEditorCmd::BuildGraph() {
   if (!CheckRoot() || !FindRelation()) return RequestDelayedDestruction();
   SetHeadersAvailable(false);
-  SetInitialStateString(YORGetNlsString("YORVudRuleCheckEditorCmd", "YORVudRelationEditorCmd.Law.InitialStateMessage"));
+  SetInitialStateString(kRuleCheckTexts("YORVudRelationEditorCmd.Law.InitialStateMessage"));
   BuildGraphFor(kKind);
 }
 

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr YORMsgCatalog kScriptTexts("YORTibScriptCatalogExt");
+
 YORIVudVBScript_var SelectedScript() {
   YORFrmEditor* editor = YORFrmEditor::GetCurrentEditor();
   if (!editor || editor->GetCSO()->Elements().IsEmpty()) return nullptr;
@@ -29,7 +31,7 @@ YORPuxRunVBScriptCmd::YORPuxRunVBScriptCmd()
 void YORPuxRunVBScriptCmd::Launch(const YORIVudVBScript_var& script) {
   YORListValYORUnicodeString names;
   if (!ExtractArguments(script->GetArguments(), names)) {
-    return YORShowError(YORGetNlsString("YORTibScriptCatalogExt", "ErrorArgs"), {});
+    return YORShowError(kScriptTexts("ErrorArgs"), {});
   }
   names.IsEmpty() ? RunWithoutInputs(script) : AskForInputs(script, names);
 }
