@@ -13,6 +13,10 @@ constexpr int kColumnWidths[] = {10, 28, 8};
 constexpr int kEditorHeight = 5;
 constexpr int kEditorWidth = 40;
 
+constexpr int kListRow = 0;
+constexpr int kMessageLabelRow = 1;
+constexpr int kMessageRow = 2;
+
 // The texts are copies, since the lists may change while the box is open.
 void ShowPopup(const YORUnicodeString& type, YORUnicodeString text, YORUnicodeString summary) {
   if (type == kTypeTexts("E")) return YORShowError(text, summary);
@@ -48,15 +52,15 @@ YORVudDelayedInfosDlg::~YORVudDelayedInfosDlg() {
 }
 
 void YORVudDelayedInfosDlg::Build() {
-  list_ = Add<YORDlgMultiList>({0, 0}, "MessagesList");
+  list_ = Add<YORDlgMultiList>({kListRow, 0}, "MessagesList");
   list_->SetColumnTitles({kTexts("MessagesList.ColumnTitle1")});
   list_->SetVisibleColumnCount(1);
-  Add<YORDlgLabel>({1, 0}, "MessageLabel");
-  editor_ = Add<YORDlgEditor>({2, 0}, "MessageEditor", YORDlgEdtMultiline | YORDlgEdtReadOnly);
+  Add<YORDlgLabel>({kMessageLabelRow, 0}, "MessageLabel");
+  editor_ = Add<YORDlgEditor>({kMessageRow, 0}, "MessageEditor", YORDlgEdtMultiline | YORDlgEdtReadOnly);
   editor_->SetVisibleTextHeight(kEditorHeight);
   editor_->SetVisibleTextWidth(kEditorWidth);
-  SetGridRowResizable(0);
-  SetGridRowResizable(2);
+  SetGridRowResizable(kListRow);
+  SetGridRowResizable(kMessageRow);
   SetGridColumnResizable(0);
 
   On(this, GetDiaOKNotification(), &YORVudDelayedInfosDlg::OnClose);

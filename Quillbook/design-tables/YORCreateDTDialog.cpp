@@ -21,6 +21,26 @@ constexpr int kFieldWidth = 40;
 constexpr int kHelpLines = 9;
 constexpr int kDestinationLine = 0;
 
+enum GridRow {
+  kNameRow,
+  kCommentRow,
+  kFromFileRow,
+  kFromCurrentRow,
+  kSpacerRow,
+  kOrientationRow,
+  kSheetIndexRow,
+  kHelpRow,
+  kDestinationRow,
+};
+constexpr int kFieldColumn = 1;
+
+// The orientation frame: its label, then one radio button a column.
+constexpr int kVerticalColumn = 1;
+constexpr int kHorizontalColumn = 2;
+
+// The destination frame: its label above the list.
+constexpr int kDestinationListRow = 1;
+
 constexpr YORGridCell WideRow(int row) { return {.row = row, .columnSpan = 2}; }
 
 YORUnicodeString WithoutBlanks(const YORUnicodeString& text) { return text.ReplacedAll(" ", ""); }
@@ -56,39 +76,39 @@ void YORCreateDTDialog::Build() {
 }
 
 void YORCreateDTDialog::BuildFields() {
-  Add<YORDlgLabel>({0, 0}, "NameLabel");
-  NameEditor = Add<YORDlgEditor>({.row = 0, .column = 1, .columnSpan = 2}, "NameEditor");
+  Add<YORDlgLabel>({kNameRow, 0}, "NameLabel");
+  NameEditor = Add<YORDlgEditor>({.row = kNameRow, .column = kFieldColumn, .columnSpan = 2}, "NameEditor");
   NameEditor->SetVisibleTextWidth(kFieldWidth);
-  Add<YORDlgLabel>({1, 0}, "CommentLabel");
-  CommentEditor = Add<YORDlgEditor>({.row = 1, .column = 1, .columnSpan = 2}, "CommentEditor");
+  Add<YORDlgLabel>({kCommentRow, 0}, "CommentLabel");
+  CommentEditor = Add<YORDlgEditor>({.row = kCommentRow, .column = kFieldColumn, .columnSpan = 2}, "CommentEditor");
 
-  Add<YORDlgRadioButton>(WideRow(2), "FromFileRButton")->SetChecked(true);
-  FromCurrentRButton = Add<YORDlgRadioButton>(WideRow(3), "FromCurrentRButton");
-  Add<YORDlgLabel>({4, 0}, "Empty1")->SetTitle("  ");
+  Add<YORDlgRadioButton>(WideRow(kFromFileRow), "FromFileRButton")->SetChecked(true);
+  FromCurrentRButton = Add<YORDlgRadioButton>(WideRow(kFromCurrentRow), "FromCurrentRButton");
+  Add<YORDlgLabel>({kSpacerRow, 0}, "Empty1")->SetTitle("  ");
 }
 
 void YORCreateDTDialog::BuildSheetOptions() {
-  auto* orientation = Add<YORDlgFrame>(WideRow(5), "OrientationFrame", YORDlgFraBare | YORDlgGridLayout);
+  auto* orientation = Add<YORDlgFrame>(WideRow(kOrientationRow), "OrientationFrame", YORDlgFraBare | YORDlgGridLayout);
   orientation->Add<YORDlgLabel>({0, 0}, "OrientationLabel");
-  orientation->Add<YORDlgRadioButton>({0, 1}, "VerticalButton")->SetChecked(true);
-  HorizontalButton = orientation->Add<YORDlgRadioButton>({0, 2}, "HorizontalButton");
+  orientation->Add<YORDlgRadioButton>({0, kVerticalColumn}, "VerticalButton")->SetChecked(true);
+  HorizontalButton = orientation->Add<YORDlgRadioButton>({0, kHorizontalColumn}, "HorizontalButton");
 
-  auto* sheetIndex = Add<YORDlgFrame>(WideRow(6), "SheetIndexFrame", YORDlgFraBare | YORDlgGridLayout);
+  auto* sheetIndex = Add<YORDlgFrame>(WideRow(kSheetIndexRow), "SheetIndexFrame", YORDlgFraBare | YORDlgGridLayout);
   sheetIndex->Add<YORDlgLabel>({0, 0}, "SheetIndexLabel");
-  SheetIndexEditor = sheetIndex->Add<YORDlgEditor>({0, 1}, "SheetIndexEditor", YORDlgEdtInteger);
+  SheetIndexEditor = sheetIndex->Add<YORDlgEditor>({0, kFieldColumn}, "SheetIndexEditor", YORDlgEdtInteger);
   SheetIndexEditor->SetIntegerValue(1);
-  sheetIndex->SetGridColumnResizable(1);
+  sheetIndex->SetGridColumnResizable(kFieldColumn);
 
-  auto* help = Add<YORDlgEditor>(WideRow(7), "HelpEditor", YORDlgEdtReadOnly | YORDlgEdtMultiline);
+  auto* help = Add<YORDlgEditor>(WideRow(kHelpRow), "HelpEditor", YORDlgEdtReadOnly | YORDlgEdtMultiline);
   help->SetVisibleTextHeight(kHelpLines);
   help->SetSensitive(false);
   help->SetText(kTexts("HelpEditor.Title"));
 }
 
 void YORCreateDTDialog::BuildDestination() {
-  auto* frame = Add<YORDlgFrame>(WideRow(8), "destinationFrame", YORDlgFraBare | YORDlgGridLayout);
+  auto* frame = Add<YORDlgFrame>(WideRow(kDestinationRow), "destinationFrame", YORDlgFraBare | YORDlgGridLayout);
   frame->Add<YORDlgLabel>({0, 0}, "destinationLabel")->SetTitle(kFirstPanelTexts("YORQoFirstPanel.Destination"));
-  destinationEditor = frame->Add<YORDlgSelectorList>(WideRow(1), "destinationEditor");
+  destinationEditor = frame->Add<YORDlgSelectorList>(WideRow(kDestinationListRow), "destinationEditor");
   destinationEditor->SetVisibleTextHeight(1);
   destinationEditor->SetVisibleTextWidth(kFieldWidth);
 

@@ -16,6 +16,11 @@ constexpr YORGridAttachment kAtRight = YORGridRight | YORGridTop | YORGridBottom
 
 enum GridRow { kPropertiesRow, kPagesRow, kSheetRow };
 constexpr int kGridColumns = 3;
+constexpr int kRightColumn = kGridColumns - 1;
+
+// The properties frame: a label, then a field that the comment's field runs across to the right column.
+enum PropertiesRow { kNameRow, kCommentRow };
+constexpr int kFieldColumn = 1;
 
 void WarnOfMissingConfiguration() {
   YORShowWarning(YORModifyDTDialog::kTexts("NoConfigurationMessage"),
@@ -38,7 +43,8 @@ void YORModifyDTDialog::Build() {
   BuildProperties();
   BuildPages();
   editTableButton_ = Add<YORDlgPushButton>({.row = kSheetRow, .attachment = kAtLeft}, "EditTableButton");
-  copyModeCheck_ = Add<YORDlgCheckButton>({.row = kSheetRow, .column = 2, .attachment = kAtRight}, "CopyModeCheck");
+  copyModeCheck_ =
+      Add<YORDlgCheckButton>({.row = kSheetRow, .column = kRightColumn, .attachment = kAtRight}, "CopyModeCheck");
   SetGridRowResizable(kPagesRow);
   for (int column = 0; column < kGridColumns; ++column) SetGridColumnResizable(column);
 
@@ -54,13 +60,15 @@ void YORModifyDTDialog::Build() {
 void YORModifyDTDialog::BuildProperties() {
   auto* frame =
       Add<YORDlgFrame>({.row = kPropertiesRow, .columnSpan = kGridColumns}, "PropertiesFrame", YORDlgGridLayout);
-  frame->Add<YORDlgLabel>({0, 0}, "NameLabel");
-  nameEditor_ = frame->Add<YORDlgEditor>({0, 1}, "NameEditor");
-  activityCheck_ = frame->Add<YORDlgCheckButton>({.column = 2, .attachment = kAtRight}, "ActivityCheck");
-  frame->Add<YORDlgLabel>({1, 0}, "CommentLabel");
-  commentEditor_ = frame->Add<YORDlgEditor>({.row = 1, .column = 1, .columnSpan = 2}, "CommentEditor");
-  frame->SetGridColumnResizable(1);
-  frame->SetGridColumnResizable(2);
+  frame->Add<YORDlgLabel>({kNameRow, 0}, "NameLabel");
+  nameEditor_ = frame->Add<YORDlgEditor>({kNameRow, kFieldColumn}, "NameEditor");
+  activityCheck_ =
+      frame->Add<YORDlgCheckButton>({.row = kNameRow, .column = kRightColumn, .attachment = kAtRight}, "ActivityCheck");
+  frame->Add<YORDlgLabel>({kCommentRow, 0}, "CommentLabel");
+  commentEditor_ =
+      frame->Add<YORDlgEditor>({.row = kCommentRow, .column = kFieldColumn, .columnSpan = 2}, "CommentEditor");
+  frame->SetGridColumnResizable(kFieldColumn);
+  frame->SetGridColumnResizable(kRightColumn);
 
   On(nameEditor_, &YORModifyDTDialog::OnNameModification);
   On(commentEditor_, &YORModifyDTDialog::OnCommentModification);

@@ -21,6 +21,16 @@ constexpr int kAttributesWidth = 11;
 constexpr int kFunctionsHeight = 20;
 constexpr int kMethodsWidth = 14;
 
+// The type column: the object and its type, then two labelled lists.
+constexpr int kSubjectRow = 0;
+constexpr int kSupportedTypesLabelRow = 1;
+constexpr int kSupportedTypesRow = 2;
+constexpr int kAttributesLabelRow = 3;
+constexpr int kAttributesRow = 4;
+constexpr int kObjectRow = 0;
+constexpr int kObjectTypeRow = 1;
+constexpr int kSubjectFieldColumn = 1;
+
 YORUnicodeString HeaderOf(const YORIRymType_var& type) { return "-------- " + type->Name() + " --------"; }
 
 YORUnicodeString AliasOf(const YORIAlias_var& object) { return object ? object->GetAlias() : YORUnicodeString(); }
@@ -89,25 +99,25 @@ void YORVudTypeWizard::Build() {
 
 void YORVudTypeWizard::BuildTypeColumn() {
   auto* column = Add<YORDlgFrame>({0, 0}, "TypeFrame", kPlainFrame);
-  auto* subject = column->Add<YORDlgFrame>({0, 0}, "SubTypeFrame", YORDlgFraNoTitle | YORDlgGridLayout);
-  subject->Add<YORDlgLabel>({0, 0}, "ObjecgtLabel");
-  objectEditor_ = subject->Add<YORDlgEditor>({0, 1}, "ObjectEditor", YORDlgEdtReadOnly);
+  auto* subject = column->Add<YORDlgFrame>({kSubjectRow, 0}, "SubTypeFrame", YORDlgFraNoTitle | YORDlgGridLayout);
+  subject->Add<YORDlgLabel>({kObjectRow, 0}, "ObjecgtLabel");
+  objectEditor_ = subject->Add<YORDlgEditor>({kObjectRow, kSubjectFieldColumn}, "ObjectEditor", YORDlgEdtReadOnly);
   objectEditor_->SetVisibleTextWidth(kObjectWidth);
-  subject->Add<YORDlgLabel>({1, 0}, "ObjectTypeLabel");
+  subject->Add<YORDlgLabel>({kObjectTypeRow, 0}, "ObjectTypeLabel");
   objectTypeEditor_ = new YORVudTypeChooserEditor(subject, catalog_.TypeNames());
   objectTypeEditor_->Build();
-  objectTypeEditor_->SetGridConstraints({1, 1});
-  subject->SetGridColumnResizable(1);
+  objectTypeEditor_->SetGridConstraints({kObjectTypeRow, kSubjectFieldColumn});
+  subject->SetGridColumnResizable(kSubjectFieldColumn);
 
-  column->Add<YORDlgLabel>({1, 0}, "SupportedTypesLabel");
-  supportedTypeList_ = column->Add<YORDlgSelectorList>({2, 0}, "SupportedTypeList");
+  column->Add<YORDlgLabel>({kSupportedTypesLabelRow, 0}, "SupportedTypesLabel");
+  supportedTypeList_ = column->Add<YORDlgSelectorList>({kSupportedTypesRow, 0}, "SupportedTypeList");
   supportedTypeList_->SetVisibleTextWidth(kTypesWidth);
   supportedTypeList_->SetVisibleTextHeight(kTypesHeight);
 
-  column->Add<YORDlgLabel>({3, 0}, "AttributesLabel");
-  attributes_.widget = column->Add<YORDlgSelectorList>({4, 0}, "AttributesList");
+  column->Add<YORDlgLabel>({kAttributesLabelRow, 0}, "AttributesLabel");
+  attributes_.widget = column->Add<YORDlgSelectorList>({kAttributesRow, 0}, "AttributesList");
   attributes_.widget->SetVisibleTextWidth(kAttributesWidth);
-  column->SetGridRowResizable(4);
+  column->SetGridRowResizable(kAttributesRow);
   AddBrowseMenu(attributes_.widget, "Contextual1");
 }
 

@@ -12,6 +12,12 @@ namespace {
 constexpr YORRymStyle kValueStyle = YORRymRightAttachment | YORRymNoLabel | YORRymNoRename | YORRymNoFormula;
 constexpr YORDlgStyle kBareGrid = YORDlgFraBare | YORDlgGridLayout;
 
+constexpr int kLabelRow = 0;
+constexpr int kNewValueRow = 1;
+constexpr int kListRow = 2;
+constexpr int kOrderColumn = 1;
+constexpr int kRemoveButtonsRow = 1;  // below the list, in its frame
+
 bool AreSame(const YORRymValue& a, const YORRymValue& b) {
   return a.IsNumber() ? YORAreSameNumber(a.AsReal(), b.AsReal()) : a == b;
 }
@@ -32,10 +38,10 @@ YORMultipleValuesFrame::YORMultipleValuesFrame(YORDialog* father, YORIRymParm_va
     RequestDelayedDestruction();
     return;
   }
-  Add<YORDlgLabel>({.row = 0, .columnSpan = 2}, "Label_");
+  Add<YORDlgLabel>({.row = kLabelRow, .columnSpan = 2}, "Label_");
   BuildValueField();
   BuildList();
-  SetGridRowResizable(2);
+  SetGridRowResizable(kListRow);
   SetGridColumnResizable(0);
   RefreshDialogWithParmMultipleValues();
 }
@@ -46,21 +52,22 @@ void YORMultipleValuesFrame::BuildValueField() {
   YORIParmEvents_var(newValue_)->SetEventsMode(YORIParmEvents::Mode::OnEveryValuation);
 
   valueFrame_ = YORIRymParamFrame_var(newValue_)->CreateParamFrame(publisher_, this, kValueStyle);
-  valueFrame_->SetGridConstraints({1, 0});
+  valueFrame_->SetGridConstraints({kNewValueRow, 0});
   valueFrame_->ClearValue();
   valueFrame_->SetFocusOnNT();
   AddCallback(this, newValue_.get(), YORIParmEvents::ValueChangeEvent(), &YORMultipleValuesFrame::AddValue);
 }
 
 void YORMultipleValuesFrame::BuildList() {
-  auto* removeFrame = Add<YORDlgFrame>({2, 0}, "RemoveFrame_", kBareGrid);
+  auto* removeFrame = Add<YORDlgFrame>({kListRow, 0}, "RemoveFrame_", kBareGrid);
   list_ = removeFrame->Add<YORDlgSelectorList>({.row = 0, .columnSpan = 2}, "List_");
-  On(removeFrame->Add<YORDlgPushButton>({1, 0}, "RemovePBt_"), &YORMultipleValuesFrame::OnRemove);
-  On(removeFrame->Add<YORDlgPushButton>({1, 1}, "RemoveAllPBt_"), &YORMultipleValuesFrame::OnRemoveAll);
+  On(removeFrame->Add<YORDlgPushButton>({kRemoveButtonsRow, 0}, "RemovePBt_"), &YORMultipleValuesFrame::OnRemove);
+  On(removeFrame->Add<YORDlgPushButton>({kRemoveButtonsRow, 1}, "RemoveAllPBt_"), &YORMultipleValuesFrame::OnRemoveAll);
   removeFrame->SetGridRowResizable(0);
   removeFrame->SetGridColumnResizable(0);
 
-  auto* orderFrame = Add<YORDlgFrame>({.row = 2, .column = 1, .attachment = YORGridFillWidth}, "ListFrame_", kBareGrid);
+  auto* orderFrame = Add<YORDlgFrame>({.row = kListRow, .column = kOrderColumn, .attachment = YORGridFillWidth},
+                                      "ListFrame_", kBareGrid);
   On(orderFrame->Add<YORDlgPushButton>({0, 0}, "Up_"), &YORMultipleValuesFrame::OnUp);
   On(orderFrame->Add<YORDlgPushButton>({1, 0}, "Down_"), &YORMultipleValuesFrame::OnDown);
 }

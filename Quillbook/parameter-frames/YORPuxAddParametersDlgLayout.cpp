@@ -13,6 +13,38 @@ constexpr int kColumnWidths[] = {7, 6, 7, 10};
 constexpr int kListHeight = 6;
 constexpr int kCommentHeight = 3;
 
+// The dialog's rows.
+constexpr int kDestinationRow = 0;
+constexpr int kParametersRow = 1;
+constexpr int kUpperSpacerRow = 2;
+constexpr int kLowerSpacerRow = 3;
+constexpr int kCurrentParameterRow = 4;
+
+// The parameters frame: the list, then the add and remove rows.
+constexpr int kListRow = 0;
+constexpr int kAddRow = 1;
+constexpr int kRemoveRow = 2;
+constexpr int kWithLabelColumn = 1;
+constexpr int kValueCountColumn = 2;
+constexpr int kAddSpacerColumn = 3;
+
+// The current parameter's frame: its value, then its properties and its range between spacers.
+constexpr int kAbovePropertiesRow = 1;
+constexpr int kPropertiesRow = 2;
+constexpr int kBelowPropertiesRow = 3;
+constexpr int kRangeRow = 4;
+constexpr int kValueColumn = 1;
+
+// The properties frame: a label, then its field in the last column.
+constexpr int kLocalNameRow = 0;
+constexpr int kCompleteNameRow = 1;
+constexpr int kPropertiesSpacerRow = 2;
+constexpr int kCommentRow = 3;
+constexpr int kFlagsRow = 4;
+constexpr int kCompleteNameColumn = 1;
+constexpr int kPropertyFieldColumn = 2;
+constexpr int kPropertyColumns = 3;
+
 // The grid keeps a few empty labels as spacers, named as the resource file knows them.
 void AddSpacer(YORDialog& container, const YORGridCell& cell, const YORString& name) {
   container.Add<YORDlgLabel>(cell, name)->SetTitle({});
@@ -26,10 +58,10 @@ void YORPuxAddParametersDlg::Build() {
   BuildList();
   BuildAddRow();
   BuildRemoveRow();
-  AddSpacer(*this, {2, 1}, "Empty1");
-  AddSpacer(*this, {3, 0}, "Empty3");
+  AddSpacer(*this, {kUpperSpacerRow, 1}, "Empty1");
+  AddSpacer(*this, {kLowerSpacerRow, 0}, "Empty3");
   BuildCurrentParameter();
-  SetGridRowResizable(1);
+  SetGridRowResizable(kParametersRow);
   SetGridColumnResizable(1);
   On(this, GetDiaOKNotification(), &YORPuxAddParametersDlg::OnOK);
   On(this, GetDiaAPPLYNotification(), &YORPuxAddParametersDlg::OnApply);
@@ -39,18 +71,18 @@ void YORPuxAddParametersDlg::Build() {
 }
 
 void YORPuxAddParametersDlg::BuildDestination() {
-  auto* frame = Add<YORDlgFrame>({.row = 0, .columnSpan = 2}, "FeatureFrame", kBorderlessGrid);
+  auto* frame = Add<YORDlgFrame>({.row = kDestinationRow, .columnSpan = 2}, "FeatureFrame", kBorderlessGrid);
   frame->Add<YORDlgLabel>({0, 0}, "FeatureLabel");
   featureEditor_ = frame->Add<YORDlgEditor>({0, 1}, "FeatureEditor", YORDlgEdtReadOnly);
   frame->SetGridColumnResizable(1);
 }
 
 void YORPuxAddParametersDlg::BuildList() {
-  parametersFrame_ = Add<YORDlgFrame>({.row = 1, .columnSpan = 2}, "ParametersFrame", YORDlgGridLayout);
-  parametersFrame_->SetGridRowResizable(0);
+  parametersFrame_ = Add<YORDlgFrame>({.row = kParametersRow, .columnSpan = 2}, "ParametersFrame", YORDlgGridLayout);
+  parametersFrame_->SetGridRowResizable(kListRow);
   parametersFrame_->SetGridColumnResizable(0);
 
-  list_ = parametersFrame_->Add<YORDlgMultiList>({0, 0}, "ParametersMultilist");
+  list_ = parametersFrame_->Add<YORDlgMultiList>({kListRow, 0}, "ParametersMultilist");
   list_->SetColumnTitles({kTexts("Name"), kTexts("Type"), kTexts("Value"), kTexts("DrivenBy")});
   for (int column = 0; const int width : kColumnWidths) list_->SetColumnTextWidth(column++, width);
   list_->SetVisibleColumnCount(1);
@@ -60,17 +92,17 @@ void YORPuxAddParametersDlg::BuildList() {
 }
 
 void YORPuxAddParametersDlg::BuildAddRow() {
-  addFrame_ = parametersFrame_->Add<YORDlgFrame>({1, 0}, "AddFrame", kBorderlessGrid);
-  addFrame_->Add<YORDlgLabel>({.column = 1, .attachment = YORGridFillWidth}, "WithLabel");
-  valueCountCombo_ = addFrame_->Add<YORDlgCombo>({0, 2}, "TypeParameterCombo", YORDlgCmbDropDown);
+  addFrame_ = parametersFrame_->Add<YORDlgFrame>({kAddRow, 0}, "AddFrame", kBorderlessGrid);
+  addFrame_->Add<YORDlgLabel>({.column = kWithLabelColumn, .attachment = YORGridFillWidth}, "WithLabel");
+  valueCountCombo_ = addFrame_->Add<YORDlgCombo>({0, kValueCountColumn}, "TypeParameterCombo", YORDlgCmbDropDown);
   valueCountCombo_->SetLines({kInspectorTexts("YORParamInspectorFrame.pcombwith_.Line1"),
                               kInspectorTexts("YORParamInspectorFrame.pcombwith_.Line2")});
-  AddSpacer(*addFrame_, {0, 3}, "Empty7");
+  AddSpacer(*addFrame_, {0, kAddSpacerColumn}, "Empty7");
   AddSpacer(*addFrame_, {1, 0}, "Empty8");
 }
 
 void YORPuxAddParametersDlg::BuildRemoveRow() {
-  auto* frame = parametersFrame_->Add<YORDlgFrame>({2, 0}, "RemoveFrame", kBorderlessGrid);
+  auto* frame = parametersFrame_->Add<YORDlgFrame>({kRemoveRow, 0}, "RemoveFrame", kBorderlessGrid);
   removeButton_ = frame->Add<YORDlgPushButton>({0, 0}, "RemoveButton");
   AddSpacer(*frame, {1, 0}, "Empty5");
   importButton_ = frame->Add<YORDlgPushButton>({.column = 1, .attachment = YORGridFill & ~YORGridLeft}, "ImportButton");
@@ -81,17 +113,18 @@ void YORPuxAddParametersDlg::BuildRemoveRow() {
 
 // The value editor is made just before the add button, which it thus precedes among the dialog's children.
 void YORPuxAddParametersDlg::BuildCurrentParameter() {
-  parameterFrame_ = Add<YORDlgFrame>({.row = 4, .columnSpan = 2}, "ParameterFrame", YORDlgGridLayout);
-  parameterFrame_->SetGridColumnResizable(1);
+  parameterFrame_ =
+      Add<YORDlgFrame>({.row = kCurrentParameterRow, .columnSpan = 2}, "ParameterFrame", YORDlgGridLayout);
+  parameterFrame_->SetGridColumnResizable(kValueColumn);
   parameterFrame_->Add<YORDlgLabel>({.attachment = YORGridFillWidth}, "ValueLabel");
-  AddSpacer(*parameterFrame_, {3, 0}, "Empty10");
-  AddSpacer(*parameterFrame_, {1, 0}, "Empty11");
+  AddSpacer(*parameterFrame_, {kBelowPropertiesRow, 0}, "Empty10");
+  AddSpacer(*parameterFrame_, {kAbovePropertiesRow, 0}, "Empty11");
   rangeFrame_ = new YORPuxRangeFrame(parameterFrame_);
-  rangeFrame_->SetGridConstraints({.row = 4, .columnSpan = 2});
+  rangeFrame_->SetGridConstraints({.row = kRangeRow, .columnSpan = 2});
   BuildProperties();
 
   valueEditor_ = new YORRymParamFrame(root_, parameterFrame_, placeholder_, "ValueEditor", kValueStyle);
-  valueEditor_->SetGridConstraints({.column = 1, .attachment = YORGridFillWidth});
+  valueEditor_->SetGridConstraints({.column = kValueColumn, .attachment = YORGridFillWidth});
   addButton_ = addFrame_->Add<YORCreateParamButton>({.attachment = YORGridFillWidth}, "AddButton", YORDlgFraNoBorder,
                                                     /*withFeatureTypes=*/false);
   On(addButton_->Button(), &YORPuxAddParametersDlg::OnAdd);
@@ -99,34 +132,36 @@ void YORPuxAddParametersDlg::BuildCurrentParameter() {
 }
 
 void YORPuxAddParametersDlg::BuildProperties() {
-  auto* frame = parameterFrame_->Add<YORDlgFrame>({.row = 2, .columnSpan = 2}, "PropertiesFrame", YORDlgGridLayout);
-  frame->SetGridColumnResizable(2);
+  auto* frame =
+      parameterFrame_->Add<YORDlgFrame>({.row = kPropertiesRow, .columnSpan = 2}, "PropertiesFrame", YORDlgGridLayout);
+  frame->SetGridColumnResizable(kPropertyFieldColumn);
 
-  frame->Add<YORDlgLabel>({0, 0}, "LocalNameLabel");
-  localNameEditor_ = frame->Add<YORDlgEditor>({0, 2}, "LocalNameEditor");
+  frame->Add<YORDlgLabel>({kLocalNameRow, 0}, "LocalNameLabel");
+  localNameEditor_ = frame->Add<YORDlgEditor>({kLocalNameRow, kPropertyFieldColumn}, "LocalNameEditor");
   On(localNameEditor_, &YORPuxAddParametersDlg::OnLocalNameChanged);
 
-  frame->Add<YORDlgLabel>({3, 0}, "CommentLabel");
-  commentEditor_ = frame->Add<YORDlgEditor>({3, 2}, "CommentEditor", YORDlgEdtMultiline);
+  frame->Add<YORDlgLabel>({kCommentRow, 0}, "CommentLabel");
+  commentEditor_ = frame->Add<YORDlgEditor>({kCommentRow, kPropertyFieldColumn}, "CommentEditor", YORDlgEdtMultiline);
   commentEditor_->SetVisibleTextHeight(kCommentHeight);
   On(commentEditor_, &YORPuxAddParametersDlg::OnCommentChanged);
 
-  AddSpacer(*frame, {2, 1}, "Empty2");
-  auto* nameFrame =
-      frame->Add<YORDlgFrame>({.row = 1, .column = 1, .columnSpan = 2}, "CompleteNameFrame", kBorderlessGrid);
+  AddSpacer(*frame, {kPropertiesSpacerRow, kCompleteNameColumn}, "Empty2");
+  auto* nameFrame = frame->Add<YORDlgFrame>({.row = kCompleteNameRow, .column = kCompleteNameColumn, .columnSpan = 2},
+                                            "CompleteNameFrame", kBorderlessGrid);
   completeNameEditor_ = nameFrame->Add<YORDlgEditor>({0, 0}, "CompleteNameEditor");
   resetButton_ =
       nameFrame->Add<YORDlgPushButton>({.column = 1, .attachment = YORGridFill & ~YORGridRight}, "ResetButton");
   nameFrame->SetGridColumnResizable(0);
   On(completeNameEditor_, &YORPuxAddParametersDlg::OnCompleteNameChanged);
   On(resetButton_, &YORPuxAddParametersDlg::OnResetName);
-  frame->Add<YORDlgLabel>({1, 0}, "CompleteNameLabel");
+  frame->Add<YORDlgLabel>({kCompleteNameRow, 0}, "CompleteNameLabel");
 
   BuildFlags(*frame);
 }
 
 void YORPuxAddParametersDlg::BuildFlags(YORDialog& properties) {
-  auto* frame = properties.Add<YORDlgFrame>({.row = 4, .columnSpan = 3}, "PropertiesConstHiddenFrame", kBorderlessGrid);
+  auto* frame = properties.Add<YORDlgFrame>({.row = kFlagsRow, .columnSpan = kPropertyColumns},
+                                            "PropertiesConstHiddenFrame", kBorderlessGrid);
   frame->SetShown(YORRymVersion8());
   frame->SetGridColumnResizable(0);
   frame->SetGridColumnResizable(1);

@@ -17,6 +17,37 @@ constexpr int kBodyLines = 16;
 constexpr int kBodyWidth = 60;
 constexpr int kNumberWidth = 4;
 
+// The rows of the name frame; the script frame stands between two spacers.
+constexpr int kNameRow = 0;
+constexpr int kCommentRow = 1;
+constexpr int kSpacerAboveScriptRow = 2;
+constexpr int kScriptRow = 3;
+constexpr int kSpacerBelowScriptRow = 4;
+constexpr int kTestSyntaxRow = 5;
+constexpr int kRunRow = 6;
+constexpr int kLabelColumn = 0;
+constexpr int kFieldColumn = 1;
+
+// The rows of the script frame.
+constexpr int kProcedureRow = 0;
+constexpr int kBodyRow = 1;
+constexpr int kInsertRow = 2;
+constexpr int kPositionColumn = 1;
+
+// The columns of the procedure line: Sub name ( arguments ) count.
+constexpr int kProcedureLabelColumn = 0;
+constexpr int kProcedureNameColumn = 1;
+constexpr int kOpeningParenthesisColumn = 2;
+constexpr int kArgumentsColumn = 3;
+constexpr int kClosingParenthesisColumn = 4;
+constexpr int kArgumentCountColumn = 5;
+
+// The columns of the caret's position.
+constexpr int kLineLabelColumn = 0;
+constexpr int kLineColumn = 1;
+constexpr int kColumnLabelColumn = 2;
+constexpr int kColumnColumn = 3;
+
 constexpr const char* kMainProcedure = "main";
 
 // The two differ slightly. The first edit of the body replaces the stored one with the shown one.
@@ -45,19 +76,19 @@ void YORPuxScriptDlg::Build() {
   SetGridColumnResizable(0);
 
   auto* frame = Add<YORDlgFrame>({0, 0}, "ScriptNameFrame", kPlainFrame);
-  frame->SetGridRowResizable(3);
-  frame->SetGridColumnResizable(1);
-  frame->Add<YORDlgLabel>({0, 0}, "NameLabel");
-  nameEditor_ = frame->Add<YORDlgEditor>({0, 1}, "NameEditor");
-  frame->Add<YORDlgLabel>({1, 0}, "CommentLabel");
-  commentEditor_ = frame->Add<YORDlgEditor>({1, 1}, "CommentEditor", YORDlgEdtMultiline);
+  frame->SetGridRowResizable(kScriptRow);
+  frame->SetGridColumnResizable(kFieldColumn);
+  frame->Add<YORDlgLabel>({kNameRow, kLabelColumn}, "NameLabel");
+  nameEditor_ = frame->Add<YORDlgEditor>({kNameRow, kFieldColumn}, "NameEditor");
+  frame->Add<YORDlgLabel>({kCommentRow, kLabelColumn}, "CommentLabel");
+  commentEditor_ = frame->Add<YORDlgEditor>({kCommentRow, kFieldColumn}, "CommentEditor", YORDlgEdtMultiline);
   commentEditor_->SetVisibleTextHeight(kCommentLines);
-  frame->Add<YORDlgLabel>({2, 0}, "Empty1");
-  BuildScriptFrame(*frame->Add<YORDlgFrame>({.row = 3, .columnSpan = 2}, "ScriptFrame", YORDlgGridLayout));
-  frame->Add<YORDlgLabel>({4, 0}, "Empty2");
-  auto* testSyntaxButton = frame->Add<YORDlgPushButton>({5, 0}, "TestSyntaxButton");
+  frame->Add<YORDlgLabel>({kSpacerAboveScriptRow, kLabelColumn}, "Empty1");
+  BuildScriptFrame(*frame->Add<YORDlgFrame>({.row = kScriptRow, .columnSpan = 2}, "ScriptFrame", YORDlgGridLayout));
+  frame->Add<YORDlgLabel>({kSpacerBelowScriptRow, kLabelColumn}, "Empty2");
+  auto* testSyntaxButton = frame->Add<YORDlgPushButton>({kTestSyntaxRow, kLabelColumn}, "TestSyntaxButton");
   testSyntaxButton->Hide();
-  runButton_ = frame->Add<YORDlgPushButton>({6, 0}, "RunButton");
+  runButton_ = frame->Add<YORDlgPushButton>({kRunRow, kLabelColumn}, "RunButton");
 
   On(nameEditor_, &YORPuxScriptDlg::OnNameEditorChanged);
   On(commentEditor_, &YORPuxScriptDlg::OnCommentEditorChanged);
@@ -71,14 +102,15 @@ void YORPuxScriptDlg::Build() {
 }
 
 void YORPuxScriptDlg::BuildScriptFrame(YORDlgFrame& frame) {
-  frame.SetGridRowResizable(1);
+  frame.SetGridRowResizable(kBodyRow);
   frame.SetGridColumnResizable(0);
-  BuildSubFrame(*frame.Add<YORDlgFrame>({.row = 0, .columnSpan = 2}, "SubFrame", kPlainFrame));
-  bodyEditor_ = frame.Add<YORDlgEditor>({.row = 1, .columnSpan = 2}, "BodyEditor", YORDlgEdtMultiline);
+  BuildSubFrame(*frame.Add<YORDlgFrame>({.row = kProcedureRow, .columnSpan = 2}, "SubFrame", kPlainFrame));
+  bodyEditor_ = frame.Add<YORDlgEditor>({.row = kBodyRow, .columnSpan = 2}, "BodyEditor", YORDlgEdtMultiline);
   bodyEditor_->SetVisibleTextHeight(kBodyLines);
   bodyEditor_->SetVisibleTextWidth(kBodyWidth);
-  auto* insertButton = frame.Add<YORDlgPushButton>({.row = 2, .attachment = YORGridLeft}, "InsertResolutionButton");
-  BuildLineColumnFrame(*frame.Add<YORDlgFrame>({2, 1}, "LineColumnFrame", kPlainFrame));
+  auto* insertButton =
+      frame.Add<YORDlgPushButton>({.row = kInsertRow, .attachment = YORGridLeft}, "InsertResolutionButton");
+  BuildLineColumnFrame(*frame.Add<YORDlgFrame>({kInsertRow, kPositionColumn}, "LineColumnFrame", kPlainFrame));
 
   On(bodyEditor_, &YORPuxScriptDlg::OnBodyEditorChanged);
   On(bodyEditor_, YORDlgEditor::GetCaretNotification(), &YORPuxScriptDlg::OnBodySelectionChanged);
@@ -86,23 +118,23 @@ void YORPuxScriptDlg::BuildScriptFrame(YORDlgFrame& frame) {
 }
 
 void YORPuxScriptDlg::BuildSubFrame(YORDlgFrame& frame) {
-  frame.SetGridColumnResizable(3);
-  frame.Add<YORDlgLabel>({0, 0}, "SubLabel");
-  subEditor_ = frame.Add<YORDlgEditor>({0, 1}, "SubEditor");
-  frame.Add<YORDlgLabel>({0, 2}, "ParentheseLabel1");
-  argumentsEditor_ = frame.Add<YORDlgEditor>({0, 3}, "ArgumentsEditor");
-  frame.Add<YORDlgLabel>({0, 4}, "ParentheseLabel2");
-  argumentsLabel_ = frame.Add<YORDlgLabel>({0, 5}, "ArgumentsLabel");
+  frame.SetGridColumnResizable(kArgumentsColumn);
+  frame.Add<YORDlgLabel>({0, kProcedureLabelColumn}, "SubLabel");
+  subEditor_ = frame.Add<YORDlgEditor>({0, kProcedureNameColumn}, "SubEditor");
+  frame.Add<YORDlgLabel>({0, kOpeningParenthesisColumn}, "ParentheseLabel1");
+  argumentsEditor_ = frame.Add<YORDlgEditor>({0, kArgumentsColumn}, "ArgumentsEditor");
+  frame.Add<YORDlgLabel>({0, kClosingParenthesisColumn}, "ParentheseLabel2");
+  argumentsLabel_ = frame.Add<YORDlgLabel>({0, kArgumentCountColumn}, "ArgumentsLabel");
 
   On(subEditor_, &YORPuxScriptDlg::OnSubEditorChanged);
   On(argumentsEditor_, &YORPuxScriptDlg::OnArgumentsEditorChanged);
 }
 
 void YORPuxScriptDlg::BuildLineColumnFrame(YORDlgFrame& frame) {
-  frame.Add<YORDlgLabel>({0, 0}, "LineLabel");
-  lineEditor_ = frame.Add<YORDlgEditor>({0, 1}, "LineEditor", YORDlgEdtInteger);
-  frame.Add<YORDlgLabel>({0, 2}, "ColumnLabel");
-  columnEditor_ = frame.Add<YORDlgEditor>({0, 3}, "ColumnEditor", YORDlgEdtInteger);
+  frame.Add<YORDlgLabel>({0, kLineLabelColumn}, "LineLabel");
+  lineEditor_ = frame.Add<YORDlgEditor>({0, kLineColumn}, "LineEditor", YORDlgEdtInteger);
+  frame.Add<YORDlgLabel>({0, kColumnLabelColumn}, "ColumnLabel");
+  columnEditor_ = frame.Add<YORDlgEditor>({0, kColumnColumn}, "ColumnEditor", YORDlgEdtInteger);
   for (YORDlgEditor* editor : {lineEditor_, columnEditor_}) {
     editor->SetVisibleTextWidth(kNumberWidth);
     editor->SetIntegerValue(1);

@@ -25,6 +25,26 @@ constexpr int kVisibleColumns = 2;
 constexpr int kNameWidth = 30;
 constexpr int kFarthestFather = 20;
 
+// The frame's rows; the choices stand side by side in the first.
+constexpr int kChoicesRow = 0;
+constexpr int kExecutionRow = 1;
+constexpr int kParameterListRow = 2;
+constexpr int kParameterEditorRow = 3;
+constexpr int kObjectsColumn = 0;
+constexpr int kLevelColumn = 1;
+
+// The objects to record, one a row.
+constexpr int kRelationsRow = 0;
+constexpr int kParametersRow = 1;
+constexpr int kErrorsRow = 2;
+constexpr int kBehaviorsRow = 3;
+
+// The execution buttons, in a row.
+constexpr int kResetColumn = 0;
+constexpr int kStopColumn = 1;
+constexpr int kStartColumn = 2;
+constexpr int kPauseColumn = 3;
+
 void CheckAsPreferred(YORDlgCheckButton* button, const char* preference, bool byDefault = false) {
   if (button) button->SetChecked(YORPuxServices::DialogPreferenceOr(preference, int{byDefault}) == 1, YORNotify::Yes);
 }
@@ -52,8 +72,8 @@ YORVudDebugConfigurationFrm::~YORVudDebugConfigurationFrm() {
 // Layout
 
 void YORVudDebugConfigurationFrm::Build() {
-  SetGridRowResizable(2);
-  SetGridColumnResizable(1);
+  SetGridRowResizable(kParameterListRow);
+  SetGridColumnResizable(kLevelColumn);
   BuildChoices();
   BuildExecutionButtons();
   BuildParameterList();
@@ -63,18 +83,18 @@ void YORVudDebugConfigurationFrm::Build() {
 }
 
 void YORVudDebugConfigurationFrm::BuildChoices() {
-  objectsFrame_ = Add<YORDlgFrame>({0, 0}, "FrameObjectToRegister", YORDlgGridLayout);
-  relations_ = objectsFrame_->Add<YORDlgCheckButton>({0, 0}, "CheckButtonRelation");
-  parameters_ = objectsFrame_->Add<YORDlgCheckButton>({1, 0}, "CheckButtonParameter");
-  errors_ = objectsFrame_->Add<YORDlgCheckButton>({2, 0}, "CheckButtonErrors");
+  objectsFrame_ = Add<YORDlgFrame>({kChoicesRow, kObjectsColumn}, "FrameObjectToRegister", YORDlgGridLayout);
+  relations_ = objectsFrame_->Add<YORDlgCheckButton>({kRelationsRow, 0}, "CheckButtonRelation");
+  parameters_ = objectsFrame_->Add<YORDlgCheckButton>({kParametersRow, 0}, "CheckButtonParameter");
+  errors_ = objectsFrame_->Add<YORDlgCheckButton>({kErrorsRow, 0}, "CheckButtonErrors");
   On(relations_, &Self::OnCheckButtonRelationChkBModifyNotification);
   On(errors_, &Self::OnCheckButtonErrorsChkBModifyNotification);
   if (YORDevelopmentStage()) {
-    behaviors_ = objectsFrame_->Add<YORDlgCheckButton>({3, 0}, "CheckButtonBehaviors");
+    behaviors_ = objectsFrame_->Add<YORDlgCheckButton>({kBehaviorsRow, 0}, "CheckButtonBehaviors");
     On(behaviors_, &Self::OnCheckButtonBehaviorsChkBModifyNotification);
   }
 
-  levelFrame_ = Add<YORDlgFrame>({0, 1}, "FrameLevelOfDetails", YORDlgGridLayout);
+  levelFrame_ = Add<YORDlgFrame>({kChoicesRow, kLevelColumn}, "FrameLevelOfDetails", YORDlgGridLayout);
   levelButtons_.Build(*levelFrame_, {.high = "RadioButtonHigh",
                                      .medium = "RadioButtonMedium",
                                      .low = "RadioButtonLow",
@@ -82,11 +102,11 @@ void YORVudDebugConfigurationFrm::BuildChoices() {
 }
 
 void YORVudDebugConfigurationFrm::BuildExecutionButtons() {
-  auto* frame = Add<YORDlgFrame>({.row = 1, .columnSpan = 2}, "FrameExecution", YORVudDebugFrameStyle);
-  reset_ = frame->Add<YORDlgPushButton>({0, 0}, "PushButtonReset");
-  stop_ = frame->Add<YORDlgPushButton>({0, 1}, "PushButtonStop");
-  start_ = frame->Add<YORDlgPushButton>({0, 2}, "PushButtonStart");
-  pause_ = frame->Add<YORDlgPushButton>({0, 3}, "PushButtonPause");
+  auto* frame = Add<YORDlgFrame>({.row = kExecutionRow, .columnSpan = 2}, "FrameExecution", YORVudDebugFrameStyle);
+  reset_ = frame->Add<YORDlgPushButton>({0, kResetColumn}, "PushButtonReset");
+  stop_ = frame->Add<YORDlgPushButton>({0, kStopColumn}, "PushButtonStop");
+  start_ = frame->Add<YORDlgPushButton>({0, kStartColumn}, "PushButtonStart");
+  pause_ = frame->Add<YORDlgPushButton>({0, kPauseColumn}, "PushButtonPause");
   On(reset_, &Self::OnPushButtonResetPushBActivateNotification);
   On(stop_, &Self::OnPushButtonStopPushBActivateNotification);
   On(start_, &Self::OnPushButtonStartPushBActivateNotification);
@@ -94,7 +114,7 @@ void YORVudDebugConfigurationFrm::BuildExecutionButtons() {
 }
 
 void YORVudDebugConfigurationFrm::BuildParameterList() {
-  parameterList_ = Add<YORDlgMultiList>({.row = 2, .columnSpan = 2}, "MultiListParameters");
+  parameterList_ = Add<YORDlgMultiList>({.row = kParameterListRow, .columnSpan = 2}, "MultiListParameters");
   parameterList_->SetColumnTitles({kTexts("MultiListParameters.ColumnTitle1"),
                                    kTexts("MultiListParameters.ColumnTitle2"),
                                    kTexts("MultiListParameters.ColumnTitle3")});
@@ -107,7 +127,8 @@ void YORVudDebugConfigurationFrm::BuildParameterList() {
 }
 
 void YORVudDebugConfigurationFrm::BuildParameterEditor() {
-  auto* frame = Add<YORDlgFrame>({.row = 3, .columnSpan = 2}, "FrameParamEditor", YORVudDebugFrameStyle);
+  auto* frame =
+      Add<YORDlgFrame>({.row = kParameterEditorRow, .columnSpan = 2}, "FrameParamEditor", YORVudDebugFrameStyle);
   frame->SetGridColumnResizable(0);
   parameterName_ = frame->Add<YORDlgEditor>({0, 0}, "EditorParamName", YORDlgEdtReadOnly);
 

@@ -14,6 +14,12 @@ constexpr int kNameWidth = 30;
 constexpr int kVisibleLines = 15;
 constexpr std::size_t kMostPreviews = 300;
 
+constexpr int kFilterRow = 0;
+constexpr int kIconRow = 1;
+constexpr int kListRow = 2;
+constexpr int kCaseRow = 1;  // below the filter, in its frame
+constexpr int kFilterButtonColumn = 1;
+
 YORUnicodeString CurrentIconSize() {
   const YORSysSettingRepository* settings = YORSysSettingRepository::GetRepository("FrameGeneral");
   return (settings ? settings->Read<YORUnicodeString>("IconSize") : std::nullopt).value_or("normal");
@@ -27,17 +33,17 @@ YORVudIconBrowserDlg::YORVudIconBrowserDlg(YORDialog* father)
 }
 
 void YORVudIconBrowserDlg::Build() {
-  SetGridRowResizable(2);
+  SetGridRowResizable(kListRow);
   SetGridColumnResizable(0);
-  auto* editorFrame = Add<YORDlgFrame>({0, 0}, "EditorFrame", YORDlgGridLayout);
-  auto* iconFrame = Add<YORDlgFrame>({1, 0}, "IconFrame", YORDlgGridLayout);
-  auto* listFrame = Add<YORDlgFrame>({2, 0}, "MultiListFrame", YORDlgGridLayout);
+  auto* editorFrame = Add<YORDlgFrame>({kFilterRow, 0}, "EditorFrame", YORDlgGridLayout);
+  auto* iconFrame = Add<YORDlgFrame>({kIconRow, 0}, "IconFrame", YORDlgGridLayout);
+  auto* listFrame = Add<YORDlgFrame>({kListRow, 0}, "MultiListFrame", YORDlgGridLayout);
   for (YORDlgFrame* frame : {editorFrame, iconFrame, listFrame}) frame->SetGridColumnResizable(0);
   listFrame->SetGridRowResizable(0);
 
   filterEditor_ = editorFrame->Add<YORDlgEditor>({0, 0}, "EditorFrameEditor");
-  auto* filterButton = editorFrame->Add<YORDlgPushButton>({0, 1}, "EditorFramePushButton");
-  caseButton_ = editorFrame->Add<YORDlgCheckButton>({1, 0}, "EditorFrameCheckButton");
+  auto* filterButton = editorFrame->Add<YORDlgPushButton>({0, kFilterButtonColumn}, "EditorFramePushButton");
+  caseButton_ = editorFrame->Add<YORDlgCheckButton>({kCaseRow, 0}, "EditorFrameCheckButton");
   iconLabel_ = iconFrame->Add<YORDlgLabel>({0, 0}, "");
   iconList_ = listFrame->Add<YORDlgMultiList>({0, 0}, "MultiListFrameMultiList");
 
