@@ -57,6 +57,15 @@ TEST_F(QuickFormula, RefusedPickOrCancelBringsTheValueBack) {
   EXPECT_THAT(relations.ChildNames(), IsEmpty());
 }
 
+TEST_F(QuickFormula, ReadOnlyTargetTakesThePickButGetsNoFormula) {
+  height->SetUserAccessMode(YORIRymParm::UserAccessMode::ReadOnly);
+  user.Do([&] { new YORQuickFormulaCmd(height, YORCurrentUIActivePath()); });
+  user.Pick(width);
+  EXPECT_EQ(user.ActiveCommand(), nullptr);
+  EXPECT_FALSE(height->DrivingRelation());
+  EXPECT_THAT(relations.ChildNames(), IsEmpty());
+}
+
 TEST_F(QuickFormula, StartedByNameItHasNothingToWorkOn) {
   EXPECT_FALSE(
       user.Start("YORQuickFormulaCmd", Answering(Refusing("NoQuickFormulaBetweenDifferentDocs.Text"))).Exists());
