@@ -13,6 +13,8 @@ constexpr int kColumns = 2;
 constexpr int kListRows = 6;
 constexpr int kValueRow = 6;
 constexpr int kTypeRow = 7;
+constexpr int kAddRemoveRow = 1;  // beside the list
+constexpr int kButtonColumn = 1;
 constexpr int kListWidth = 30;
 constexpr int kNameWidth = 15;
 
@@ -75,7 +77,7 @@ void YOREquivalentDimensionsDialog::BuildElementList() {
   SetGridColumnResizable(0);
   if (!fullEdition_) return;
 
-  auto* button = Add<YORDlgPushButton>({1, 1}, "Edit Parameters List");
+  auto* button = Add<YORDlgPushButton>({kAddRemoveRow, kButtonColumn}, "Edit Parameters List");
   button->SetTitle(NLS_FILE("AddRemoveButton.Title"));
   button->SetSensitive(isWritable);
   On(button, &YOREquivalentDimensionsDialog::AddRemove);

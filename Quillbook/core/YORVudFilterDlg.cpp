@@ -9,6 +9,11 @@ namespace {
 
 constexpr YORMsgCatalog kTexts("YORVudFilterDlg");
 
+// The fields: a label and its field a row, with the apply button after the name.
+enum FieldRow { kNameRow, kTypeRow };
+constexpr int kFieldColumn = 1;
+constexpr int kApplyColumn = 2;
+
 }  // namespace
 
 YORVudFilterDlg::YORVudFilterDlg(YORDialog* father, const YORIRymRelation_var& relation, Style style)
@@ -18,7 +23,7 @@ YORVudFilterDlg::YORVudFilterDlg(YORDialog* father, const YORIRymRelation_var& r
   SetGridColumnResizable(0);
 
   if (relation) {
-    On(fields->Add<YORDlgPushButton>({0, 2}, "VudApplyFilterName_"), &YORVudFilterDlg::OnNameFilter);
+    On(fields->Add<YORDlgPushButton>({kNameRow, kApplyColumn}, "VudApplyFilterName_"), &YORVudFilterDlg::OnNameFilter);
   } else {
     FollowTyping();
   }
@@ -34,11 +39,11 @@ void YORVudFilterDlg::BuildFeatureLabel() {
 
 YORDlgFrame* YORVudFilterDlg::BuildFields(int row) {
   auto* frame = Add<YORDlgFrame>({row, 0}, "VudFilterFrame1_", YORDlgFraBare);
-  frame->Add<YORDlgLabel>({0, 0}, "VudFilterNameLabel_");
-  nameEditor_ = frame->Add<YORDlgEditor>({0, 1}, "VudFilterName_");
-  frame->Add<YORDlgLabel>({1, 0}, "VudFilterTypeLabel_");
-  typeCombo_ = frame->Add<YORDlgCombo>({1, 1}, "VudFilterTypeCbo_", YORDlgCmbDropDown);
-  frame->SetGridColumnResizable(1);
+  frame->Add<YORDlgLabel>({kNameRow, 0}, "VudFilterNameLabel_");
+  nameEditor_ = frame->Add<YORDlgEditor>({kNameRow, kFieldColumn}, "VudFilterName_");
+  frame->Add<YORDlgLabel>({kTypeRow, 0}, "VudFilterTypeLabel_");
+  typeCombo_ = frame->Add<YORDlgCombo>({kTypeRow, kFieldColumn}, "VudFilterTypeCbo_", YORDlgCmbDropDown);
+  frame->SetGridColumnResizable(kFieldColumn);
   return frame;
 }
 

@@ -23,6 +23,12 @@ constexpr int kColumnsWidth = 12;
 constexpr int kAssociationsWidth = 30;
 constexpr int kAssociatedParameterWidth = 14;
 
+// The associations list runs from the filter's row down to the lists' and on across the up and down buttons.
+constexpr int kAssociationsRows = 3;
+constexpr int kAssociationsColumns = 3;
+constexpr int kGapColumns = 3;
+enum AssociationsColumn { kAssociatedParameterColumn, kAssociatedColumnColumn };
+
 void SelectAlone(YORDlgListControl& list, int line) {
   list.SetSelectedLines({line});
   list.SetFirstVisibleLine(line);
@@ -92,12 +98,12 @@ void YORAssociationsFrame::BuildLists() {
 
   Add<YORDlgLabel>({kListsRow, kGapColumn}, "EmptyLabel")->SetTitle("    ");
   Add<YORDlgLabel>({kTopRow, kAssociationsColumn}, "AssociationsLabel");
-  associationsList_ =
-      Add<YORDlgMultiList>({kFilterRow, kAssociationsColumn, 3, 3}, "AssociationsMultilist", YORDlgLstMultiSelect);
+  associationsList_ = Add<YORDlgMultiList>({kFilterRow, kAssociationsColumn, kAssociationsRows, kAssociationsColumns},
+                                           "AssociationsMultilist", YORDlgLstMultiSelect);
   associationsList_->SetVisibleTextWidth(kAssociationsWidth);
   associationsList_->SetColumnTitles({kTexts("AssociatedParameters"), kTexts("DTColumns")});
-  associationsList_->SetColumnTextWidth(0, kAssociatedParameterWidth);
-  associationsList_->SetColumnTextWidth(1, kColumnsWidth);
+  associationsList_->SetColumnTextWidth(kAssociatedParameterColumn, kAssociatedParameterWidth);
+  associationsList_->SetColumnTextWidth(kAssociatedColumnColumn, kColumnsWidth);
   On(associationsList_, &YORAssociationsFrame::OnAssociationsListSelect);
 }
 
@@ -105,7 +111,7 @@ void YORAssociationsFrame::BuildButtons() {
   addButton_ = Add<YORDlgPushButton>({kButtonsRow, kColumnsColumn, 1, 1, kAtRight}, "AddAssociationButton");
   removeButton_ = Add<YORDlgPushButton>({kButtonsRow, kAssociationsColumn, 1, 1, kAtLeft}, "RemoveAssociationButton");
   BuildUpDownFrame();
-  Add<YORDlgLabel>({kGapRow, kColumnsColumn, 1, 3}, "EmptyLabel2")->SetTitle("  ");
+  Add<YORDlgLabel>({kGapRow, kColumnsColumn, 1, kGapColumns}, "EmptyLabel2")->SetTitle("  ");
   createButton_ = Add<YORDlgPushButton>({kToolsRow, kParametersColumn, 1, 2, kAtLeft}, "CreateParametersButton");
   renameButton_ = Add<YORDlgPushButton>({kToolsRow, kAssociationsColumn, 1, 1, kAtLeft}, "RenameButton");
 

@@ -8,6 +8,10 @@ namespace {
 
 constexpr YORDlgStyle kRequestStyle = YORDlgWndButtonsBelow | YORDlgWndPlainBorder | YORDlgWndHelp | YORDlgWndOKCancel;
 
+// The check button, the filter's text, then the button that edits it.
+constexpr int kEditorColumn = 1;
+constexpr int kEditButtonColumn = 2;
+
 }  // namespace
 
 YORDTFilterFrame::YORDTFilterFrame(YORDialog* parent, YORString name, Owner owner, YORIParmPublisher_var root,
@@ -18,8 +22,8 @@ YORDTFilterFrame::YORDTFilterFrame(YORDialog* parent, YORString name, Owner owne
       knownParameters_(std::move(knownParameters)) {
   On(checkButton_, &YORDTFilterFrame::OnFilterCheckChange);
   On(editor_, &YORDTFilterFrame::OnFilterEditorChange);
-  On(Add<YORDlgPushButton>({0, 2}, "FilterEditButton"), &YORDTFilterFrame::OnEditFilter);
-  SetGridColumnResizable(1);
+  On(Add<YORDlgPushButton>({0, kEditButtonColumn}, "FilterEditButton"), &YORDTFilterFrame::OnEditFilter);
+  SetGridColumnResizable(kEditorColumn);
 }
 
 YORDTFilterFrame::~YORDTFilterFrame() { YORDiscard(filterCommand_); }

@@ -19,6 +19,22 @@ constexpr int kStateWidth = 35;
 constexpr int kHelpLines = 4;
 constexpr int kHelpWidth = 45;
 
+// The list with its buttons beside it, then the help below.
+enum GridRow { kListRow, kHelpLabelRow, kHelpRow };
+constexpr int kButtonsColumn = 1;
+enum ListColumn { kNameColumn, kStateColumn };
+
+// The buttons, one a row, in three groups parted by spacers.
+enum ButtonRow {
+  kSynchronizeRow,
+  kSynchronizeDataManagementRow,
+  kSynchronizeAllRow,
+  kUpperSpacerRow,
+  kChangeFileRow,
+  kLowerSpacerRow,
+  kSaveAsRow,
+};
+
 }  // namespace
 
 YORDTSynchroDlg::YORDTSynchroDlg()
@@ -34,17 +50,17 @@ YORDTSynchroDlg::YORDTSynchroDlg()
 }
 
 void YORDTSynchroDlg::Build() {
-  SetGridRowResizable(0);
+  SetGridRowResizable(kListRow);
   SetGridColumnResizable(0);
 
-  DesignTablesList = Add<YORDlgMultiList>({0, 0}, "DesignTablesList", YORDlgLstMultiSelect);
+  DesignTablesList = Add<YORDlgMultiList>({kListRow, 0}, "DesignTablesList", YORDlgLstMultiSelect);
   DesignTablesList->SetColumnTitles({kTexts("ListTitle"), kTexts("State")});
-  DesignTablesList->SetColumnTextWidth(0, kNameWidth);
-  DesignTablesList->SetColumnTextWidth(1, kStateWidth);
+  DesignTablesList->SetColumnTextWidth(kNameColumn, kNameWidth);
+  DesignTablesList->SetColumnTextWidth(kStateColumn, kStateWidth);
   BuildButtons();
 
-  Add<YORDlgLabel>({1, 0}, "HelpLabel");
-  HelpEditor = Add<YORDlgEditor>({2, 0}, "HelpEditor", YORDlgEdtReadOnly | YORDlgEdtMultiline);
+  Add<YORDlgLabel>({kHelpLabelRow, 0}, "HelpLabel");
+  HelpEditor = Add<YORDlgEditor>({kHelpRow, 0}, "HelpEditor", YORDlgEdtReadOnly | YORDlgEdtMultiline);
   HelpEditor->SetVisibleTextHeight(kHelpLines);
   HelpEditor->SetVisibleTextWidth(kHelpWidth);
 
@@ -53,20 +69,20 @@ void YORDTSynchroDlg::Build() {
 }
 
 void YORDTSynchroDlg::BuildButtons() {
-  auto* frame = Add<YORDlgFrame>({0, 1}, "ButtonsFrame", YORDlgFraBare | YORDlgGridLayout);
+  auto* frame = Add<YORDlgFrame>({kListRow, kButtonsColumn}, "ButtonsFrame", YORDlgFraBare | YORDlgGridLayout);
   const auto add = [&](int row, const char* name, void (YORDTSynchroDlg::*onPush)()) {
     auto* button = frame->Add<YORDlgPushButton>({row, 0}, name);
     On(button, onPush);
     return button;
   };
-  repairButtons_[YORDTRepair::Synchronize] = add(0, "SynchroButton", &YORDTSynchroDlg::OnSynchronize);
+  repairButtons_[YORDTRepair::Synchronize] = add(kSynchronizeRow, "SynchroButton", &YORDTSynchroDlg::OnSynchronize);
   repairButtons_[YORDTRepair::SynchronizeDataManagement] =
-      add(1, "SynchroPDMButton", &YORDTSynchroDlg::OnSynchronizeDataManagement);
-  add(2, "SynchroAllButton", &YORDTSynchroDlg::OnSynchronizeAll);
-  frame->Add<YORDlgLabel>({3, 0}, "Empty1")->SetTitle({});
-  repairButtons_[YORDTRepair::ChangeFile] = add(4, "ChangeFileButton", &YORDTSynchroDlg::OnChangeFile);
-  frame->Add<YORDlgLabel>({5, 0}, "Empty2")->SetTitle({});
-  repairButtons_[YORDTRepair::SaveAs] = add(6, "SaveAsButton", &YORDTSynchroDlg::OnSaveAs);
+      add(kSynchronizeDataManagementRow, "SynchroPDMButton", &YORDTSynchroDlg::OnSynchronizeDataManagement);
+  add(kSynchronizeAllRow, "SynchroAllButton", &YORDTSynchroDlg::OnSynchronizeAll);
+  frame->Add<YORDlgLabel>({kUpperSpacerRow, 0}, "Empty1")->SetTitle({});
+  repairButtons_[YORDTRepair::ChangeFile] = add(kChangeFileRow, "ChangeFileButton", &YORDTSynchroDlg::OnChangeFile);
+  frame->Add<YORDlgLabel>({kLowerSpacerRow, 0}, "Empty2")->SetTitle({});
+  repairButtons_[YORDTRepair::SaveAs] = add(kSaveAsRow, "SaveAsButton", &YORDTSynchroDlg::OnSaveAs);
 }
 
 void YORDTSynchroDlg::UpdateList() {

@@ -12,6 +12,10 @@ constexpr int kRefocusDelay = 500;
 
 enum Row { kFindRow = 0, kReplaceRow = 2, kButtonsRow = 4 };
 
+// The buttons frame, whose first column takes the spare width.
+enum ButtonColumn { kLeadingSpacerColumn, kFindNextColumn, kMiddleSpacerColumn, kReplaceColumn };
+constexpr int kReplaceAllRow = 1;
+
 }  // namespace
 
 YORVudFindReplaceDlg::YORVudFindReplaceDlg(YORVudEditorDlg& editor, YORDlgEditor& target)
@@ -42,14 +46,14 @@ void YORVudFindReplaceDlg::BuildFields() {
 void YORVudFindReplaceDlg::BuildButtons() {
   auto* frame =
       Add<YORDlgFrame>({.row = kButtonsRow, .columnSpan = 2}, "ButtonsFrame", YORDlgFraBare | YORDlgGridLayout);
-  frame->Add<YORDlgLabel>({0, 0}, "Empty1");
-  On(frame->Add<YORDlgPushButton>({0, 1}, "FindNextButton"), &YORVudFindReplaceDlg::FindNext);
-  frame->Add<YORDlgLabel>({0, 2}, "Empty2");
-  replaceButton_ = frame->Add<YORDlgPushButton>({0, 3}, "ReplaceButton");
+  frame->Add<YORDlgLabel>({0, kLeadingSpacerColumn}, "Empty1");
+  On(frame->Add<YORDlgPushButton>({0, kFindNextColumn}, "FindNextButton"), &YORVudFindReplaceDlg::FindNext);
+  frame->Add<YORDlgLabel>({0, kMiddleSpacerColumn}, "Empty2");
+  replaceButton_ = frame->Add<YORDlgPushButton>({0, kReplaceColumn}, "ReplaceButton");
   On(replaceButton_, &YORVudFindReplaceDlg::Replace);
-  replaceAllButton_ = frame->Add<YORDlgPushButton>({1, 3}, "ReplaceAllButton");
+  replaceAllButton_ = frame->Add<YORDlgPushButton>({kReplaceAllRow, kReplaceColumn}, "ReplaceAllButton");
   On(replaceAllButton_, &YORVudFindReplaceDlg::ReplaceAll);
-  frame->SetGridColumnResizable(0);
+  frame->SetGridColumnResizable(kLeadingSpacerColumn);
 }
 
 void YORVudFindReplaceDlg::Open() {

@@ -12,6 +12,9 @@ namespace {
 
 constexpr YORMsgCatalog kTexts("YORPuxParamLockDlg");
 
+enum GridRow { kLabelRow, kEditorRow };
+constexpr int kColumns = 2;
+
 YORListValYORBaseUnknown_var ParametersOn(const YORPathElement& path) {
   if (const YORIRymParm_var parameter = path.Find<YORIRymParm>()) return {parameter};
   if (const YORIParmSelector_var selector = path.Find<YORIParmSelector>()) return {selector->GetSelectedParameter()};
@@ -29,10 +32,11 @@ YORPuxParamLockDlg::~YORPuxParamLockDlg() { YORParameterLockTrace.Print("YORPuxP
 
 void YORPuxParamLockDlg::Build() {
   SetTitle(kTexts(lock_ ? "LockTitle" : "UnlockTitle"));
-  Add<YORDlgLabel>({0, 0, 1, 2}, "LockParamLabel")
+  Add<YORDlgLabel>({.row = kLabelRow, .columnSpan = kColumns}, "LockParamLabel")
       ->SetTitle(kTexts(lock_ ? "LockParamLabel.Title" : "UnLockParamLabel.Title"));
-  editor_ = Add<YORDlgEditor>({1, 0, 1, 2}, "LockParamEditor", YORDlgEdtReadOnly | YORDlgEdtMultiline);
-  SetGridRowResizable(1);
+  editor_ = Add<YORDlgEditor>({.row = kEditorRow, .columnSpan = kColumns}, "LockParamEditor",
+                              YORDlgEdtReadOnly | YORDlgEdtMultiline);
+  SetGridRowResizable(kEditorRow);
   SetGridColumnResizable(1);
   On(this, GetDiaOKNotification(), &YORPuxParamLockDlg::OnOK);
 

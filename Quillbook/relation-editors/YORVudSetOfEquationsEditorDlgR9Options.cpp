@@ -17,6 +17,8 @@ constexpr double kStopTimeStepCount = 10000;
 
 enum PageRow { kSolverRow, kStopRow, kSpareRow, kDefaultButtonRow = 4 };
 enum FrameColumn { kSpacerColumn, kLabelColumn, kValueColumn };
+enum FrameRow { kValueRow, kFirstCheckRow, kSecondCheckRow };
+constexpr int kDefaultButtonColumn = 1;
 
 YORGridCell CheckCell(int row) { return {.row = row, .column = kLabelColumn, .columnSpan = 2}; }
 
@@ -27,10 +29,10 @@ void YORVudSetOfEquationsEditorDlgR9::BuildOptions() {
   BuildStopOptions(AddOptionsFrame(kStopRow, "StopOptionsFrame", "Empty2"));
 
   defaultButton_ = optionsPage_->Add<YORDlgPushButton>(
-      {.row = kDefaultButtonRow, .column = 1, .attachment = YORGridRight}, "SetDefault");
+      {.row = kDefaultButtonRow, .column = kDefaultButtonColumn, .attachment = YORGridRight}, "SetDefault");
   SetItemTitle(defaultButton_, "SetDefault", "SetDefault");
   optionsPage_->SetGridRowResizable(kSpareRow);
-  optionsPage_->SetGridColumnResizable(1);
+  optionsPage_->SetGridColumnResizable(kDefaultButtonColumn);
 }
 
 YORDlgFrame& YORVudSetOfEquationsEditorDlgR9::AddOptionsFrame(int row, const YORString& name,
@@ -44,25 +46,25 @@ YORDlgFrame& YORVudSetOfEquationsEditorDlgR9::AddOptionsFrame(int row, const YOR
 }
 
 void YORVudSetOfEquationsEditorDlgR9::BuildSolverOptions(YORDlgFrame& frame) {
-  SetItemTitle(frame.Add<YORDlgLabel>({0, kLabelColumn}, "EpsBaseText"), "EpsBaseText", "EpsBaseValue");
-  precisionField_ = frame.Add<YORDlgEditor>({0, kValueColumn}, "EpsBaseValue", YORDlgEdtReal);
+  SetItemTitle(frame.Add<YORDlgLabel>({kValueRow, kLabelColumn}, "EpsBaseText"), "EpsBaseText", "EpsBaseValue");
+  precisionField_ = frame.Add<YORDlgEditor>({kValueRow, kValueColumn}, "EpsBaseValue", YORDlgEdtReal);
   precisionField_->SetVisibleTextWidth(kPrecisionWidth);
   SetItemTitle(precisionField_, {}, "EpsBaseValue");
 
-  gaussCheck_ = frame.Add<YORDlgCheckButton>(CheckCell(1), "GaussValue");
+  gaussCheck_ = frame.Add<YORDlgCheckButton>(CheckCell(kFirstCheckRow), "GaussValue");
   SetItemTitle(gaussCheck_, "GaussText", "GaussValue");
 }
 
 void YORVudSetOfEquationsEditorDlgR9::BuildStopOptions(YORDlgFrame& frame) {
-  SetItemTitle(frame.Add<YORDlgLabel>({0, kLabelColumn}, "TimeText"), "TimeText", "TimeValue");
-  timeSpinner_ = frame.Add<YORDlgSpinner>({0, kValueColumn}, "TimeValue", YORDlgSpnEntry);
+  SetItemTitle(frame.Add<YORDlgLabel>({kValueRow, kLabelColumn}, "TimeText"), "TimeText", "TimeValue");
+  timeSpinner_ = frame.Add<YORDlgSpinner>({kValueRow, kValueColumn}, "TimeValue", YORDlgSpnEntry);
   timeSpinner_->SetRange({.maximum = kLongestStopTime, .step = kLongestStopTime / kStopTimeStepCount});
   SetItemTitle(timeSpinner_, {}, "TimeValue");
 
-  stopCheck_ = frame.Add<YORDlgCheckButton>(CheckCell(1), "StopValue");
+  stopCheck_ = frame.Add<YORDlgCheckButton>(CheckCell(kFirstCheckRow), "StopValue");
   SetItemTitle(stopCheck_, "StopText", {});
   if (!YORRymVersion13()) return;
-  errorsCheck_ = frame.Add<YORDlgCheckButton>(CheckCell(2), "ErrorsValue");
+  errorsCheck_ = frame.Add<YORDlgCheckButton>(CheckCell(kSecondCheckRow), "ErrorsValue");
   SetItemTitle(errorsCheck_, "ErrorsText", "ErrorsValue");
 }
 

@@ -11,6 +11,11 @@ constexpr int kEquationWidth = 40;
 enum DescriptionColumn { kLeftIconColumn, kReportColumn, kRightIconColumn };
 enum ListColumn { kMarkColumn, kNumberColumn, kEquationColumn, kColumnCount };
 
+// The description above the More button, and the constraint list beside both.
+enum GridRow { kDescriptionRow, kMoreRow };
+constexpr int kConstraintListColumn = 1;
+constexpr int kConstraintListRows = 2;
+
 YORDlgMultiList::Cells RowOf(const YORSolvedConstraint& constraint) {
   const int number = constraint.isViolated ? constraint.number + 1 : constraint.number;
   return {constraint.isViolated ? "x" : " ", YORUnicodeString::FromNumber(number), constraint.text};
@@ -31,7 +36,7 @@ void YORVudSoEResults::Build() {
 }
 
 void YORVudSoEResults::BuildDescription() {
-  auto* frame = Add<YORDlgFrame>({0, 0}, "DescriptionFrame", YORDlgFraNoTitle | YORDlgGridLayout);
+  auto* frame = Add<YORDlgFrame>({kDescriptionRow, 0}, "DescriptionFrame", YORDlgFraNoTitle | YORDlgGridLayout);
   const char* icon = set_ && YORIsSuccess(set_->GetStatus()) ? "StateIconOK" : "StateIconKO";
   for (const int column : {kLeftIconColumn, kRightIconColumn}) frame->Add<YORDlgLabel>({0, column}, icon);
 
@@ -43,15 +48,15 @@ void YORVudSoEResults::BuildDescription() {
 }
 
 void YORVudSoEResults::BuildConstraintList() {
-  moreButton_ = Add<YORDlgPushButton>({.row = 1, .attachment = YORGridLeft | YORGridTop}, "MoreButton");
+  moreButton_ = Add<YORDlgPushButton>({.row = kMoreRow, .attachment = YORGridLeft | YORGridTop}, "MoreButton");
   moreButton_->SetTitle(kTexts("MoreButton.Title1"));
   On(moreButton_, &YORVudSoEResults::OnMoreNotification);
 
-  constraintList_ =
-      Add<YORDlgMultiList>({.column = 1, .rowSpan = 2}, "AllConstraintList", YORDlgLstSortable | YORDlgLstMultiSelect);
+  constraintList_ = Add<YORDlgMultiList>({.column = kConstraintListColumn, .rowSpan = kConstraintListRows},
+                                         "AllConstraintList", YORDlgLstSortable | YORDlgLstMultiSelect);
   constraintList_->Hide();
-  SetGridRowResizable(1);
-  SetGridColumnResizable(1);
+  SetGridRowResizable(kMoreRow);
+  SetGridColumnResizable(kConstraintListColumn);
 }
 
 void YORVudSoEResults::OnMoreNotification() {

@@ -15,6 +15,9 @@ constexpr int kUrlPage = 0;
 
 enum Column { kNameColumn, kSummaryColumn, kFoundColumn, kColumnCount };
 
+enum GridRow { kListRow, kSearchRow };
+constexpr int kSearchFieldColumn = 1;
+
 // The words of a summary, looked up once for a whole list.
 struct SummaryWords {
   YORUnicodeString urls = " " + kTexts("URL");
@@ -45,17 +48,17 @@ bool Mentions(const YORIAllowUserInfo_var& object, const YORUnicodeString& lower
 YORPuxAllURL::YORPuxAllURL(YORDialog* parent) : YORDlgFrame(parent, "YORPuxAllURL", kFrameStyle) {}
 
 void YORPuxAllURL::Build() {
-  SetGridRowResizable(0);
+  SetGridRowResizable(kListRow);
   SetGridColumnResizable(0);
-  list_ = Add<YORDlgMultiList>({0, 0}, "MultiListURL", YORDlgLstMultiSelect);
+  list_ = Add<YORDlgMultiList>({kListRow, 0}, "MultiListURL", YORDlgLstMultiSelect);
   list_->SetColumnTitles({kTexts("MultiListURL.ColumnTitleName"), kTexts("MultiListURL.ColumnTitleSummary"),
                           kTexts("MultiListURL.ColumnTitleSearch")});
   list_->SetVisibleColumnCount(kColumnCount);
 
-  auto* search = Add<YORDlgFrame>({1, 0}, "Frame002", kFrameStyle);
+  auto* search = Add<YORDlgFrame>({kSearchRow, 0}, "Frame002", kFrameStyle);
   On(search->Add<YORDlgPushButton>({0, 0}, "PushButtonSearch"), &YORPuxAllURL::OnSearch);
-  searchField_ = search->Add<YORDlgEditor>({0, 1}, "EditorSearch");
-  search->SetGridColumnResizable(1);
+  searchField_ = search->Add<YORDlgEditor>({0, kSearchFieldColumn}, "EditorSearch");
+  search->SetGridColumnResizable(kSearchFieldColumn);
 
   On(list_, &YORPuxAllURL::OnLineSelected);
   On(list_, list_->GetActivateNotification(), &YORPuxAllURL::OnLineActivated);

@@ -8,21 +8,26 @@ namespace {
 constexpr YORMsgCatalog kTexts("YORPuxNameOfURL");
 constexpr int kAddressWidth = 30;
 
+// A label and its field a row, with a spacer between the name and the address.
+enum GridRow { kNameRow = 1, kSpacerRow, kAddressRow };
+constexpr int kFieldColumn = 1;
+constexpr int kBrowseColumn = 2;
+
 }  // namespace
 
 YORPuxNameOfURL::YORPuxNameOfURL()
     : YORDlgDialog(YORMainWindow(), "YORPuxNameOfURL", YORDlgWndModal | YORDlgGridLayout) {}
 
 void YORPuxNameOfURL::Build() {
-  SetGridRowResizable(1);
-  SetGridColumnResizable(1);
-  Add<YORDlgLabel>({1, 0}, "LabelName");
-  name_ = Add<YORDlgEditor>({.row = 1, .column = 1, .columnSpan = 2}, "EditorName");
-  Add<YORDlgLabel>({.row = 2, .column = 1, .columnSpan = 2}, "Label005");
-  Add<YORDlgLabel>({3, 0}, "LabelURL");
-  address_ = Add<YORDlgEditor>({3, 1}, "EditorURL");
+  SetGridRowResizable(kNameRow);
+  SetGridColumnResizable(kFieldColumn);
+  Add<YORDlgLabel>({kNameRow, 0}, "LabelName");
+  name_ = Add<YORDlgEditor>({.row = kNameRow, .column = kFieldColumn, .columnSpan = 2}, "EditorName");
+  Add<YORDlgLabel>({.row = kSpacerRow, .column = kFieldColumn, .columnSpan = 2}, "Label005");
+  Add<YORDlgLabel>({kAddressRow, 0}, "LabelURL");
+  address_ = Add<YORDlgEditor>({kAddressRow, kFieldColumn}, "EditorURL");
   address_->SetVisibleTextWidth(kAddressWidth);
-  On(Add<YORDlgPushButton>({3, 2}, "PushButtonBrowse"), &YORPuxNameOfURL::OnBrowse);
+  On(Add<YORDlgPushButton>({kAddressRow, kBrowseColumn}, "PushButtonBrowse"), &YORPuxNameOfURL::OnBrowse);
 }
 
 void YORPuxNameOfURL::SetURL(const YORUserURL& url) {

@@ -13,6 +13,9 @@ constexpr int kNameColumn = 0;
 constexpr int kValueColumn = 1;
 constexpr int kColumnWidth = 11;
 
+enum GridRow { kLabelRow, kInputsRow, kValueRow };
+constexpr int kValueFieldColumn = 1;
+
 void RunReportingErrors(const YORIVudVBScript_var& script) {
   std::optional<YORErrorScope> errors;
   if (!YORGetEnv("NO_VB_ERROR_SHOWN")) errors.emplace();
@@ -27,18 +30,18 @@ YORPuxSelectScriptInputs::YORPuxSelectScriptInputs()
 void YORPuxSelectScriptInputs::Build() {
   SetRectDimensions(kFirstPlace);
   SetGridColumnResizable(0);
-  SetGridRowResizable(1);
-  Add<YORDlgLabel>({0, 0}, "ScriptInputsLabel");
+  SetGridRowResizable(kInputsRow);
+  Add<YORDlgLabel>({kLabelRow, 0}, "ScriptInputsLabel");
 
-  inputsList_ = Add<YORDlgMultiList>({1, 0}, "InputsList");
+  inputsList_ = Add<YORDlgMultiList>({kInputsRow, 0}, "InputsList");
   inputsList_->SetColumnTitles({kTexts("Arguments"), kTexts("Value")});
   for (const int column : {kNameColumn, kValueColumn}) inputsList_->SetColumnTextWidth(column, kColumnWidth);
   inputsList_->SetVisibleColumnCount(1);
 
-  auto* valueFrame = Add<YORDlgFrame>({2, 0}, "ValueFrame", YORDlgFraNoBorder | YORDlgGridLayout);
-  valueFrame->SetGridColumnResizable(1);
+  auto* valueFrame = Add<YORDlgFrame>({kValueRow, 0}, "ValueFrame", YORDlgFraNoBorder | YORDlgGridLayout);
+  valueFrame->SetGridColumnResizable(kValueFieldColumn);
   valueFrame->Add<YORDlgLabel>({0, 0}, "InputValueLabel");
-  valueEditor_ = valueFrame->Add<YORDlgEditor>({0, 1}, "ValueEditor", YORDlgEdtEntry);
+  valueEditor_ = valueFrame->Add<YORDlgEditor>({0, kValueFieldColumn}, "ValueEditor", YORDlgEdtEntry);
 
   On(inputsList_, &YORPuxSelectScriptInputs::OnInputsSelection);
   On(valueEditor_, &YORPuxSelectScriptInputs::OnValueEditorChanged);

@@ -14,6 +14,21 @@ constexpr int kListWidth = 25;
 constexpr int kCommentWidth = 30;
 constexpr int kCommentHeight = 4;
 
+// The frame: the feature and its links above, the comment below.
+enum GridRow { kLinksRow, kCommentRow };
+
+// The links part: the feature's name, a spacer, the address and the list, with the buttons beside those two.
+enum LinksRow { kFeatureRow, kSpacerRow, kAddressRow, kListRow };
+constexpr int kFieldColumn = 1;
+constexpr int kButtonsColumn = 2;
+constexpr int kButtonsRows = 2;
+
+// The buttons, one a row; GO and Add trade places for one who only reads.
+enum ButtonRow { kFirstButtonRow, kSecondButtonRow, kRemoveRow, kModifyRow };
+
+// The comment part: its label above it.
+constexpr int kCommentFieldRow = 1;
+
 bool IsNameTaken(const YORListVal<YORUserURL>& urls, const YORUnicodeString& name, int exceptAt) {
   for (int position = 1; position <= urls.Size(); ++position) {
     if (position != exceptAt && urls[position].name == name) return true;
@@ -36,12 +51,12 @@ YORPuxURL::YORPuxURL(YORDialog* parent, UserMode userMode, CBMode cbMode, VisuMo
 YORPuxURL::~YORPuxURL() { YORDiscard(nameDialog_); }
 
 void YORPuxURL::Build() {
-  SetGridRowResizable(1);
+  SetGridRowResizable(kCommentRow);
   SetGridColumnResizable(0);
-  auto* top = Add<YORDlgFrame>({0, 0}, "Frame021", kFrameStyle);
-  top->SetGridColumnResizable(1);
-  top->Add<YORDlgLabel>({0, 0}, "LabelName");
-  featureName_ = top->Add<YORDlgLabel>({0, 1}, "LabelFeatureName", YORDlgLabEmphasis);
+  auto* top = Add<YORDlgFrame>({kLinksRow, 0}, "Frame021", kFrameStyle);
+  top->SetGridColumnResizable(kFieldColumn);
+  top->Add<YORDlgLabel>({kFeatureRow, 0}, "LabelName");
+  featureName_ = top->Add<YORDlgLabel>({kFeatureRow, kFieldColumn}, "LabelFeatureName", YORDlgLabEmphasis);
   if (visuMode_ != VisuMode::Comment) BuildUrlPart(*top);
   if (visuMode_ != VisuMode::URLs) BuildCommentPart();
 
@@ -54,19 +69,20 @@ void YORPuxURL::Build() {
 
 void YORPuxURL::BuildUrlPart(YORDlgFrame& frame) {
   const bool edits = userMode_ == UserMode::Editing;
-  frame.Add<YORDlgLabel>({1, 0}, "Label029");
-  frame.Add<YORDlgLabel>({2, 0}, "LabelURL");
-  addressField_ = frame.Add<YORDlgEditor>({2, 1}, "EditorURL");
-  urlList_ = frame.Add<YORDlgSelectorList>({.row = 3, .columnSpan = 2}, "SelectorListURL");
+  frame.Add<YORDlgLabel>({kSpacerRow, 0}, "Label029");
+  frame.Add<YORDlgLabel>({kAddressRow, 0}, "LabelURL");
+  addressField_ = frame.Add<YORDlgEditor>({kAddressRow, kFieldColumn}, "EditorURL");
+  urlList_ = frame.Add<YORDlgSelectorList>({.row = kListRow, .columnSpan = 2}, "SelectorListURL");
   urlList_->SetVisibleTextHeight(1);
   urlList_->SetVisibleTextWidth(kListWidth);
 
-  auto* buttons = frame.Add<YORDlgFrame>({.row = 2, .column = 2, .rowSpan = 2}, "Frame022", kFrameStyle);
+  auto* buttons = frame.Add<YORDlgFrame>({.row = kAddressRow, .column = kButtonsColumn, .rowSpan = kButtonsRows},
+                                         "Frame022", kFrameStyle);
   // For one who only reads, GO heads the column.
-  auto* add = buttons->Add<YORDlgPushButton>({edits ? 0 : 1, 0}, "PushButtonAdd");
-  auto* go = buttons->Add<YORDlgPushButton>({edits ? 1 : 0, 0}, "PushButtonGO");
-  auto* remove = buttons->Add<YORDlgPushButton>({2, 0}, "PushButtonRemove");
-  auto* modify = buttons->Add<YORDlgPushButton>({3, 0}, "PushButtonModify");
+  auto* add = buttons->Add<YORDlgPushButton>({edits ? kFirstButtonRow : kSecondButtonRow, 0}, "PushButtonAdd");
+  auto* go = buttons->Add<YORDlgPushButton>({edits ? kSecondButtonRow : kFirstButtonRow, 0}, "PushButtonGO");
+  auto* remove = buttons->Add<YORDlgPushButton>({kRemoveRow, 0}, "PushButtonRemove");
+  auto* modify = buttons->Add<YORDlgPushButton>({kModifyRow, 0}, "PushButtonModify");
   urlButtons_ = {go, remove, modify};
   for (YORDlgPushButton* button : {add, remove, modify}) button->SetShown(edits);
 
@@ -80,11 +96,11 @@ void YORPuxURL::BuildUrlPart(YORDlgFrame& frame) {
 
 void YORPuxURL::BuildCommentPart() {
   const bool edits = userMode_ == UserMode::Editing;
-  auto* frame = Add<YORDlgFrame>({1, 0}, "Frame024", kFrameStyle);
-  frame->SetGridRowResizable(1);
+  auto* frame = Add<YORDlgFrame>({kCommentRow, 0}, "Frame024", kFrameStyle);
+  frame->SetGridRowResizable(kCommentFieldRow);
   frame->SetGridColumnResizable(0);
   frame->Add<YORDlgLabel>({0, 0}, "LabelComment");
-  commentField_ = frame->Add<YORDlgEditor>({1, 0}, "EditorComment",
+  commentField_ = frame->Add<YORDlgEditor>({kCommentFieldRow, 0}, "EditorComment",
                                            YORDlgEdtMultiline | (edits ? YORDlgEdtWrap : YORDlgEdtReadOnly));
   commentField_->SetVisibleTextHeight(kCommentHeight);
   commentField_->SetVisibleTextWidth(kCommentWidth);

@@ -9,6 +9,9 @@ namespace {
 constexpr int kVisibleLines = 6;
 constexpr auto kIdle = YORApplication::Subscription::Idle;
 
+enum GridRow { kButtonsRow, kConsoleRow };
+enum ButtonColumn { kActivateColumn, kSaveColumn, kClearColumn, kSearchColumn, kFindColumn };
+
 }  // namespace
 
 YORVudDebugConsoleFrm::YORVudDebugConsoleFrm(YORDialog* father)
@@ -23,18 +26,19 @@ YORVudDebugConsoleFrm::~YORVudDebugConsoleFrm() {
 void YORVudDebugConsoleFrm::Build() {
   using Self = YORVudDebugConsoleFrm;
   SetGridColumnResizable(0);
-  SetGridRowResizable(1);
+  SetGridRowResizable(kConsoleRow);
 
-  auto* buttons = Add<YORDlgFrame>({0, 0}, "PushButtonsFrame", YORVudDebugFrameStyle);
-  activateTraces_ = buttons->Add<YORDlgCheckButton>({0, 0}, "CheckButtonActivateTraces");
-  On(buttons->Add<YORDlgPushButton>({0, 1}, "PushButtonFileSave"),
+  auto* buttons = Add<YORDlgFrame>({kButtonsRow, 0}, "PushButtonsFrame", YORVudDebugFrameStyle);
+  activateTraces_ = buttons->Add<YORDlgCheckButton>({0, kActivateColumn}, "CheckButtonActivateTraces");
+  On(buttons->Add<YORDlgPushButton>({0, kSaveColumn}, "PushButtonFileSave"),
      &Self::OnPushButtonFileSavePushBActivateNotification);
-  On(buttons->Add<YORDlgPushButton>({0, 2}, "PushButtonClearTraces"),
+  On(buttons->Add<YORDlgPushButton>({0, kClearColumn}, "PushButtonClearTraces"),
      &Self::OnPushButtonClearTracesPushBActivateNotification);
-  searchField_ = buttons->Add<YORDlgEditor>({0, 3}, "SearchField");
-  On(buttons->Add<YORDlgPushButton>({0, 4}, "PushButtonFind"), &Self::OnPushButtonFindPushBActivateNotification);
+  searchField_ = buttons->Add<YORDlgEditor>({0, kSearchColumn}, "SearchField");
+  On(buttons->Add<YORDlgPushButton>({0, kFindColumn}, "PushButtonFind"),
+     &Self::OnPushButtonFindPushBActivateNotification);
 
-  auto* area = Add<YORDlgFrame>({1, 0}, "VudDebugConsoleFrame", YORVudDebugFrameStyle);
+  auto* area = Add<YORDlgFrame>({kConsoleRow, 0}, "VudDebugConsoleFrame", YORVudDebugFrameStyle);
   console_ = area->Add<YORDlgEditor>("VudDebugConsole", YORDlgEdtReadOnly | YORDlgEdtMultiline);
   console_->SetVisibleTextHeight(kVisibleLines);
   area->Attach4Sides(console_);

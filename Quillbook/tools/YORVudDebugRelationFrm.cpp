@@ -23,6 +23,17 @@ constexpr int kFindWidth = 8;
 constexpr double kListShare = 42;
 constexpr int kNoMargin = -1;
 
+// The configuration side: which relations, their list, then the details to trace.
+enum ConfigurationRow { kRelationSetRow, kRelationListRow, kDetailsRow };
+constexpr int kSelectedRelationsColumn = 1;
+
+// The details: the level, then the additional ones.
+enum DetailsRow { kLevelRow, kAdditionalRow };
+enum AdditionalRow { kParameterDetailsRow, kErrorDetailsRow };
+
+// The trace side: its buttons above the page.
+enum TraceRow { kTraceButtonsRow, kTracePageRow };
+
 YORIDebugEvaluation_var DebugEvaluationOf(const YORBaseUnknown_var& object) {
   return object.Answers<YORIRymRelationExp>() ? object : nullptr;
 }
@@ -68,7 +79,8 @@ void YORVudDebugRelationFrm::Build() {
 
   auto* configuration = splitter->Add<YORDlgFrame>("FrameConfig", YORDlgFraNoTitle | YORDlgGridLayout);
   BuildRelationList(*configuration);
-  BuildDetails(*configuration->Add<YORDlgFrame>({.row = 2, .columnSpan = 2}, "Frame011", YORVudDebugFrameStyle));
+  BuildDetails(
+      *configuration->Add<YORDlgFrame>({.row = kDetailsRow, .columnSpan = 2}, "Frame011", YORVudDebugFrameStyle));
   BuildTraceView(*splitter->Add<YORDlgFrame>("FrameTrace", YORVudDebugFrameStyle));
 
   FillMultiList();
@@ -76,15 +88,16 @@ void YORVudDebugRelationFrm::Build() {
 }
 
 void YORVudDebugRelationFrm::BuildRelationList(YORDialog& frame) {
-  frame.SetGridRowResizable(1);
-  frame.SetGridColumnResizable(1);
-  allRelations_ = frame.Add<YORDlgRadioButton>({0, 0}, "RadioButtonAllRel");
-  selectedRelations_ = frame.Add<YORDlgRadioButton>({0, 1}, "RadioButtonSelectedRel");
+  frame.SetGridRowResizable(kRelationListRow);
+  frame.SetGridColumnResizable(kSelectedRelationsColumn);
+  allRelations_ = frame.Add<YORDlgRadioButton>({kRelationSetRow, 0}, "RadioButtonAllRel");
+  selectedRelations_ =
+      frame.Add<YORDlgRadioButton>({kRelationSetRow, kSelectedRelationsColumn}, "RadioButtonSelectedRel");
 
   const YORListValYORString icons{"I_RelDebugOK", "I_RelDebugKO"};
   relationList_ =
       new YORVudDlgCheckList(&icons, &frame, "MultiListRelations", 0, YORVudDlgCheckList::kFlipOnActivation);
-  relationList_->SetGridConstraints({.row = 1, .columnSpan = 2});
+  relationList_->SetGridConstraints({.row = kRelationListRow, .columnSpan = 2});
   relationList_->SetColumnTitles({kTexts("DebugSplitter.FrameConfig.MultiListRelations.ColumnTitle1"),
                                   kTexts("DebugSplitter.FrameConfig.MultiListRelations.ColumnTitle2"),
                                   kTexts("DebugSplitter.FrameConfig.MultiListRelations.ColumnTitle3")});
@@ -99,24 +112,24 @@ void YORVudDebugRelationFrm::BuildRelationList(YORDialog& frame) {
 
 void YORVudDebugRelationFrm::BuildDetails(YORDialog& frame) {
   frame.SetGridColumnResizable(0);
-  levelButtons_.Build(*frame.Add<YORDlgFrame>({0, 0}, "FrameLeveldetails", YORDlgGridLayout),
+  levelButtons_.Build(*frame.Add<YORDlgFrame>({kLevelRow, 0}, "FrameLeveldetails", YORDlgGridLayout),
                       {.high = "RadioButtonHighDetails",
                        .medium = "RadioButtonMediumDetails",
                        .low = "RadioButtonLowdetails",
                        .preference = "LevelOfDetails"},
                       [this] { RecomputeTraces(); });
 
-  auto* additional = frame.Add<YORDlgFrame>({1, 0}, "FrameAdditionaldetails", YORDlgGridLayout);
-  parameterDetails_ = additional->Add<YORDlgCheckButton>({0, 0}, "CheckButtonParamDetails");
-  errorDetails_ = additional->Add<YORDlgCheckButton>({1, 0}, "CheckButtonErrorDetails");
+  auto* additional = frame.Add<YORDlgFrame>({kAdditionalRow, 0}, "FrameAdditionaldetails", YORDlgGridLayout);
+  parameterDetails_ = additional->Add<YORDlgCheckButton>({kParameterDetailsRow, 0}, "CheckButtonParamDetails");
+  errorDetails_ = additional->Add<YORDlgCheckButton>({kErrorDetailsRow, 0}, "CheckButtonErrorDetails");
   On(errorDetails_, &Self::OnErrorDetailsToggled);
 }
 
 void YORVudDebugRelationFrm::BuildTraceView(YORDialog& frame) {
-  frame.SetGridRowResizable(1);
+  frame.SetGridRowResizable(kTracePageRow);
   frame.SetGridColumnResizable(0);
 
-  auto* buttons = frame.Add<YORDlgFrame>({0, 0}, "FrameButtom", YORVudDebugFrameStyle);
+  auto* buttons = frame.Add<YORDlgFrame>({kTraceButtonsRow, 0}, "FrameButtom", YORVudDebugFrameStyle);
   int column = 0;
   const auto addButton = [&](const char* name, const char* icon, auto handler) {
     auto* button = buttons->Add<YORDlgPushButton>({0, column++}, name);
@@ -130,7 +143,7 @@ void YORVudDebugRelationFrm::BuildTraceView(YORDialog& frame) {
   findCombo_ = buttons->Add<YORDlgCombo>({0, column}, "FindCombo", YORDlgCmbDropDown | YORDlgCmbEntry);
   findCombo_->SetVisibleTextWidth(kFindWidth);
 
-  htmlView_ = frame.Add<YORDlgHtmlView>({1, 0}, "HtmlView");
+  htmlView_ = frame.Add<YORDlgHtmlView>({kTracePageRow, 0}, "HtmlView");
   htmlView_->SetPage(traceFolder_.DisplayedPage());
 }
 

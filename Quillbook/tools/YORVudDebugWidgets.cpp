@@ -12,13 +12,15 @@ using enum ExecutionStepLevel;
 
 constexpr YORMsgCatalog kTexts("YORVudDebugRelationFrm");
 
+enum LevelRow { kHighRow, kMediumRow, kLowRow };
+
 }  // namespace
 
 void YORVudDebugLevelButtons::Build(YORDialog& frame, const Names& names, std::function<void()> onChoice) {
   preference_ = names.preference;
-  buttons_ = {{{High, frame.Add<YORDlgRadioButton>({0, 0}, names.high)},
-               {Medium, frame.Add<YORDlgRadioButton>({1, 0}, names.medium)},
-               {Low, frame.Add<YORDlgRadioButton>({2, 0}, names.low)}}};
+  buttons_ = {{{High, frame.Add<YORDlgRadioButton>({kHighRow, 0}, names.high)},
+               {Medium, frame.Add<YORDlgRadioButton>({kMediumRow, 0}, names.medium)},
+               {Low, frame.Add<YORDlgRadioButton>({kLowRow, 0}, names.low)}}};
   for (const Button& button : buttons_) {
     frame.On(button.widget, [this, button, onChoice] {
       if (!button.widget->IsChecked()) return;
