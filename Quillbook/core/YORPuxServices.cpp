@@ -16,11 +16,9 @@ namespace {
 constexpr YORMsgCatalog kHaldenErrors("YORKnowledgeHaldenErrors");
 constexpr std::string_view kWorkshopsThatKeepTheirSets[] = {"KnowledgeBrim", "SagWorkshop", "YORMarlKnowWorkshop"};
 
-YORSettingRepository* Preferences() { return YORSysPreferenceRepository::GetPreferenceRepository("KnowledgeDialogs"); }
-
 template <class T>
 HRESULT ReadPreference(const YORString& key, T& value) {
-  const YORSettingRepository* preferences = Preferences();
+  const YORSettingRepository* preferences = YORPuxServices::DialogPreferences();
   const std::optional<T> stored = preferences ? preferences->Read<T>(key) : std::nullopt;
   if (!stored) return E_FAIL;
   value = *stored;
@@ -29,7 +27,7 @@ HRESULT ReadPreference(const YORString& key, T& value) {
 
 // A preference that cannot be kept is not worth disturbing the user for.
 HRESULT WritePreference(const YORString& key, YORSettingRepository::Value value) {
-  if (YORSettingRepository* preferences = Preferences()) {
+  if (YORSettingRepository* preferences = YORPuxServices::DialogPreferences()) {
     preferences->Write(key, std::move(value));
     preferences->SaveRepository();
   }
@@ -46,6 +44,10 @@ HRESULT YORPuxServices::GetDialogPreference(const YORString& key, double& value)
 
 HRESULT YORPuxServices::GetDialogPreference(const YORString& key, YORUnicodeString& value) {
   return ReadPreference(key, value);
+}
+
+YORSettingRepository* YORPuxServices::DialogPreferences() {
+  return YORSysPreferenceRepository::GetPreferenceRepository("KnowledgeDialogs");
 }
 
 HRESULT YORPuxServices::SetDialogPreference(const YORString& key, int value) { return WritePreference(key, value); }

@@ -9,6 +9,7 @@
 class YORDialog;
 class YORDovErrorManager;
 class YORNavigController;
+class YORSettingRepository;
 YOR_HANDLE(YORIRymRelation);
 YOR_HANDLE(YORIRymSignature);
 
@@ -31,6 +32,9 @@ class YORPuxServices {
     GetDialogPreference(key, fallback);
     return fallback;
   }
+
+  // The repository of those preferences, for a caller that reads or writes several at once; null when there is none.
+  static YORSettingRepository* DialogPreferences();
 
   // Names and comments.
 

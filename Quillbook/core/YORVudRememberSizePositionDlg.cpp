@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "Quillbook/core/YORPuxServices.h"
 #include "Quillbook/host/knowledge/Switches.h"
 #include "Quillbook/host/settings.h"
 
@@ -15,8 +16,6 @@ constexpr int kUnplaced = -1;
 // Each preference is named after the dialog, with one of these suffixes.
 constexpr std::pair<const char*, int DRECT::*> kCoordinates[] = {
     {"x", &DRECT::x}, {"y", &DRECT::y}, {"dx", &DRECT::dx}, {"dy", &DRECT::dy}};
-
-YORSettingRepository* Preferences() { return YORSysPreferenceRepository::GetPreferenceRepository("KnowledgeDialogs"); }
 
 int Right(const DRECT& rectangle) { return rectangle.x + rectangle.dx; }
 int Bottom(const DRECT& rectangle) { return rectangle.y + rectangle.dy; }
@@ -36,12 +35,12 @@ void YORVudRememberSizePositionDlg::Build() {
 
 void YORVudRememberSizePositionDlg::OnVisibility() {
   if (std::exchange(wasShown_, true) || YORVudRecServices::RecordContext()) return;
-  const YORSettingRepository* preferences = Preferences();
+  const YORSettingRepository* preferences = YORPuxServices::DialogPreferences();
   if (!preferences || RestorePlacement(*preferences)) SendToFather(GetVisibilityNotification());
 }
 
 void YORVudRememberSizePositionDlg::OnResizeNotification(YORCommand*, YORNotification* notification, void*) {
-  if (YORSettingRepository* preferences = Preferences()) {
+  if (YORSettingRepository* preferences = YORPuxServices::DialogPreferences()) {
     SnapToFather(*notification);
     if (wasShown_) SavePlacement(*preferences);
   }

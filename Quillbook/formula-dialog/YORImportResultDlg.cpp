@@ -17,6 +17,9 @@ constexpr int kTextWidth = 50;
 constexpr int kColumnCount = 4;
 constexpr int kInfoLines = 8;
 
+// The created items and their label come first when there are any; the additional infos follow.
+enum GridRow { kTopRow, kCreatedLabelRow = kTopRow, kCreatedItemsRow, kBelowCreatedItemsRow };
+
 // Of several relations with one first output, the last counts.
 template <class Relations>
 RelationByOutput ByOutput(const Relations& relations) {
@@ -89,7 +92,7 @@ void YORImportResultDlg::Build() {
   SetRectDimensions(kFirstRectangle);
   SetGridColumnResizable(0);
   if (!outcome.createdParameters.IsEmpty()) BuildCreatedItems();
-  if (!outcome.existingParameters.IsEmpty()) BuildAdditionalInfos(createdItems_ ? 2 : 0);
+  if (!outcome.existingParameters.IsEmpty()) BuildAdditionalInfos(createdItems_ ? kBelowCreatedItemsRow : kTopRow);
 
   On(this, GetDiaOKNotification(), &YORImportResultDlg::OnYORImportResultDlgDiaOKNotification);
   On(this, GetDiaCANCELNotification(), &YORImportResultDlg::OnYORImportResultDlgDiaCANCELNotification);
@@ -98,12 +101,12 @@ void YORImportResultDlg::Build() {
 }
 
 void YORImportResultDlg::BuildCreatedItems() {
-  Add<YORDlgLabel>({0, 0}, "CreatedLabel");
-  createdItems_ = Add<YORDlgMultiList>({1, 0}, "ParametersAndFormulasList");
+  Add<YORDlgLabel>({kCreatedLabelRow, 0}, "CreatedLabel");
+  createdItems_ = Add<YORDlgMultiList>({kCreatedItemsRow, 0}, "ParametersAndFormulasList");
   createdItems_->SetVisibleTextWidth(kTextWidth);
   createdItems_->SetVisibleColumnCount(kColumnCount);
   createdItems_->SetColumnTitles({kTexts("PName"), kTexts("PValue"), kTexts("PFormula"), kTexts("PComment")});
-  SetGridRowResizable(1);
+  SetGridRowResizable(kCreatedItemsRow);
 }
 
 void YORImportResultDlg::BuildAdditionalInfos(int row) {

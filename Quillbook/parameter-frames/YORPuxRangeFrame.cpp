@@ -19,6 +19,10 @@ using Verdict = YORPuxRangeFrame::Verdict;
 constexpr YORMsgCatalog kTexts("YORPuxRangeFrame");
 constexpr YORRymStyle kEditorStyle = YORRymRightAttachment | YORRymNoRange | YORRymNoLabel;
 constexpr double kLargest = std::numeric_limits<double>::max();
+
+// One bound a row: whether it is set, its value, and whether it is inclusive.
+enum SideRow { kLowerRow, kUpperRow };
+enum SideColumn { kBoxColumn, kEditorColumn, kInclusiveColumn };
 constexpr Verdict kRefused;
 
 // What the question is given in place of a proposal when no value would fit.
@@ -82,9 +86,9 @@ YORPuxRangeFrame::YORPuxRangeFrame(YORDialog* father)
 
 void YORPuxRangeFrame::Build() {
   const YORIParmPublisher_var publisher = YOREditorContext::current_.ResetRoot();
-  BuildSide(lower_, 0, publisher);
-  BuildSide(upper_, 1, publisher);
-  SetGridColumnResizable(1);
+  BuildSide(lower_, kLowerRow, publisher);
+  BuildSide(upper_, kUpperRow, publisher);
+  SetGridColumnResizable(kEditorColumn);
 
   On(lower_.inclusiveBox, &YORPuxRangeFrame::OnInclusiveInfRangeCheck);
   On(upper_.inclusiveBox, &YORPuxRangeFrame::OnInclusiveSupRangeCheck);
@@ -95,10 +99,10 @@ void YORPuxRangeFrame::Build() {
 
 void YORPuxRangeFrame::BuildSide(Side& side, int row, const YORIParmPublisher_var& publisher) {
   const auto cell = [row](int column) { return YORGridCell{row, column, 1, 1, YORGridFillWidth}; };
-  side.box = Add<YORDlgCheckButton>(cell(0), side.names.box);
+  side.box = Add<YORDlgCheckButton>(cell(kBoxColumn), side.names.box);
   side.editor = new YORRymParamFrame(publisher, this, placeholder_, side.names.editor, kEditorStyle);
-  side.editor->SetGridConstraints(cell(1));
-  side.inclusiveBox = Add<YORDlgCheckButton>(cell(2), side.names.inclusiveBox);
+  side.editor->SetGridConstraints(cell(kEditorColumn));
+  side.inclusiveBox = Add<YORDlgCheckButton>(cell(kInclusiveColumn), side.names.inclusiveBox);
   On(side.box, [this, &side] { OnSideSwitched(side); });
 }
 

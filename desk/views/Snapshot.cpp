@@ -21,13 +21,14 @@ void EnsureApplication() {
 
 QPixmap WithTitleBar(QWidget& window) {
   constexpr int kBarHeight = 24;
+  constexpr int kBorder = 1;
   const QColor kInk(0x37474f);
-  QPixmap picture(window.size() + QSize(2, kBarHeight + 1));
+  QPixmap picture(window.size() + QSize(2 * kBorder, kBarHeight + kBorder));
   picture.fill(kInk);
   QPainter painter(&picture);
   painter.setPen(Qt::white);
   painter.drawText(QRect(0, 0, picture.width(), kBarHeight), Qt::AlignCenter, window.windowTitle());
-  painter.drawPixmap(1, kBarHeight, window.grab());
+  painter.drawPixmap(kBorder, kBarHeight, window.grab());
   return picture;
 }
 
