@@ -1,5 +1,7 @@
 #include "standin/documents/Container.h"
 
+#include <algorithm>
+
 #include "standin/documents/Document.h"
 
 namespace standin {
@@ -43,7 +45,8 @@ Feature* Container::Find(int identifier) const {
   return found == features_.end() ? nullptr : found->second.get();
 }
 
-YORListVal<Feature_var> Container::FindEach(const std::set<int>& identifiers) const {
+template <class Identifiers>
+YORListVal<Feature_var> Container::FindEach(const Identifiers& identifiers) const {
   YORListVal<Feature_var> found;
   for (const int identifier : identifiers) {
     if (Feature* feature = Find(identifier)) found.Append(feature);
@@ -56,8 +59,11 @@ void Container::NotePointer(const Feature& feature, const Property& value) {
 }
 
 YORListVal<Feature_var> Container::Pointers() const {
-  std::set<int> all;
-  for (const auto& [key, identifiers] : pointers_) all.insert(identifiers.begin(), identifiers.end());
+  std::vector<int> all;
+  for (const auto& [key, identifiers] : pointers_) all.insert(all.end(), identifiers.begin(), identifiers.end());
+  std::ranges::sort(all);
+  const auto repeated = std::ranges::unique(all);
+  all.erase(repeated.begin(), repeated.end());
   return FindEach(all);
 }
 

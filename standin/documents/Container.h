@@ -69,7 +69,8 @@ class Container : public YORIContainer, public YORILinkableObject {
   void Forget(Feature& feature);
   void NoteChange();
   void NotePointer(const Feature& feature, const Property& value);
-  YORListVal<Feature_var> FindEach(const std::set<int>& identifiers) const;
+  template <class Identifiers>
+  YORListVal<Feature_var> FindEach(const Identifiers& identifiers) const;
 
   const YORMetaClass& lateType_;
   YORWeak<Document> document_;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "standin/documents/FileId.h"
+#include "standin/documents/JsonTree.h"
 #include "standin/documents/Part.h"
 #include "standin/documents/Product.h"
 #include "standin/documents/Session.h"
@@ -150,27 +151,45 @@ class DocumentWriter {
   std::map<std::pair<fs::path, const Document*>, std::string> pointedFiles_;
 };
 
-int ToInteger(const Json& value) {
+using JsonValue = JsonTree::Value;
+
+int ToInteger(const JsonValue& value) {
   using Limits = std::numeric_limits<int>;
-  const bool fits = value.is_number_integer() && value.get<double>() >= Limits::min() && value <= Limits::max();
+  const bool fits = value.GetKind() == JsonTree::Kind::Integer && value.Integer() >= Limits::min() &&
+                    value.Integer() <= Limits::max();
   if (!fits) throw YORError("a whole number is missing or out of range");
-  return value.get<int>();
+  return static_cast<int>(value.Integer());
 }
 
-YORUpdateStamp ToStamp(const Json& value) {
-  if (!value.is_number_integer()) throw YORError("a stamp is no whole number");
-  return value.get<YORUpdateStamp>();
+YORUpdateStamp ToStamp(const JsonValue& value) {
+  if (!value.IsInteger()) throw YORError("a stamp is no whole number");
+  return value.Integer();
 }
 
-const Json& Member(const Json& object, const char* name) {
-  if (!object.is_object() || !object.contains(name)) throw YORError(std::string("\"") + name + "\" is missing");
-  return object[name];
+const JsonValue& Member(const JsonValue& object, const char* name) {
+  const JsonValue* member = object.Find(name);
+  if (!member) throw YORError(std::string("\"") + name + "\" is missing");
+  return *member;
 }
 
-const Json& Items(const Json& list) {
-  if (!list.is_array()) throw YORError("a list was expected");
-  return list;
+std::span<const JsonValue> Items(const JsonValue& list) {
+  if (!list.IsList()) throw YORError("a list was expected");
+  return list.Items();
 }
+
+std::string_view TextOr(const JsonValue& object, const char* name, std::string_view absent) {
+  const JsonValue* member = object.Find(name);
+  return member ? member->Text() : absent;
+}
+
+bool BooleanOr(const JsonValue& object, const char* name, bool absent) {
+  const JsonValue* member = object.Find(name);
+  return member ? member->Boolean() : absent;
+}
+
+// As JSON compares them: a number of any kind with the same value is equal.
+bool Equals(const JsonValue& value, int number) { return value.IsNumber() && value.Real() == number; }
+bool Equals(const JsonValue& value, std::string_view text) { return value.IsText() && value.Text() == text; }
 
 int DepthOf(const Feature& feature) { return feature.Father() ? DepthOf(*feature.Father()) + 1 : 0; }
 
@@ -184,11 +203,12 @@ class DocumentReader {
 
   Document_var Read() {
     try {
-      ReadContent(Json::parse(text_));
+      const JsonTree tree(text_);
+      ReadContent(tree.Root());
       return document_;
-    } catch (const Json::parse_error& error) {
-      Fail(error.byte - 1, "it is cut short or damaged, or is no Quillbook document");
-    } catch (const Json::exception&) {
+    } catch (const JsonTree::SyntaxError& error) {
+      Fail(error.offset, "it is cut short or damaged, or is no Quillbook document");
+    } catch (const JsonTree::WrongKind&) {
       Fail(OffsetOfCurrentFeature(), "a value is of the wrong kind");
     } catch (const YORError& error) {
       Fail(OffsetOfCurrentFeature(), error.what());
@@ -197,14 +217,14 @@ class DocumentReader {
 
  private:
   struct Entry {
-    const Json& line;
+    const JsonValue& line;
     Feature_var feature;
     Properties state;
   };
 
-  void ReadContent(const Json& content) {
+  void ReadContent(const JsonValue& content) {
     ReadHeading(content);
-    for (const Json& line : Items(Member(content, "features"))) {
+    for (const JsonValue& line : Items(Member(content, "features"))) {
       current_ = entries_.size() + 1;
       entries_.push_back({line, NewFeature(line)});
     }
@@ -217,15 +237,16 @@ class DocumentReader {
     ForEachEntry([](Entry& entry) { entry.feature->LoadState(entry.state); });
     ForEachEntry([](Entry& entry) { entry.feature->FinishLoading(entry.state); });
     ForEachEntry([](Entry& entry) {
-      entry.feature->upToDate_ = entry.line.value("upToDate", true);
-      if (entry.line.contains("stamp")) entry.feature->stamp_ = ToStamp(entry.line["stamp"]);
+      entry.feature->upToDate_ = BooleanOr(entry.line, "upToDate", true);
+      if (const JsonValue* stamp = entry.line.Find("stamp")) entry.feature->stamp_ = ToStamp(*stamp);
     });
   }
 
-  void ReadHeading(const Json& content) {
-    if (!content.contains("format") || content["format"] != kFormat) throw YORError("it is no Quillbook document");
-    if (Member(content, "version") != kVersion) throw YORError("it is of another version of Quillbook");
-    const auto type = Member(content, "type").get<std::string>();
+  void ReadHeading(const JsonValue& content) {
+    const JsonValue* format = content.Find("format");
+    if (!format || !Equals(*format, kFormat)) throw YORError("it is no Quillbook document");
+    if (!Equals(Member(content, "version"), kVersion)) throw YORError("it is of another version of Quillbook");
+    const std::string type(Member(content, "type").Text());
     if (type != YORPartDocumentType && type != YORProductDocumentType) throw YORError("it is no part or product");
 
     document_ = YORMake<Document>(type);
@@ -235,16 +256,17 @@ class DocumentReader {
     documents_.Append(document_);
   }
 
-  Feature_var NewFeature(const Json& line) {
-    const auto lateType = Member(line, "lateType").get<std::string>();
+  Feature_var NewFeature(const JsonValue& line) {
+    const std::string_view lateType = Member(line, "lateType").Text();
     const Feature_var feature = FeatureClass::New(lateType);
-    if (!feature) throw YORError("the type \"" + lateType + "\" is unknown");
-    feature->name_ = Member(line, "name").get<std::string>();
-    feature->alias_ = line.value("userName", "");
+    if (!feature) throw YORError("the type \"" + std::string(lateType) + "\" is unknown");
+    feature->name_ = Member(line, "name").Text();
+    feature->alias_ = TextOr(line, "userName", "");
 
     const int identifier = ToInteger(Member(line, "id"));
     if (identifier == 0 || identifier > kHighestIdentifier || Find(identifier)) throw YORError("its id is not valid");
-    if (line.contains("father") && !Find(ToInteger(line["father"]))) throw YORError("its father must come before it");
+    const JsonValue* father = line.Find("father");
+    if (father && !Find(ToInteger(*father))) throw YORError("its father must come before it");
     if (identifier > 0) {
       document_->Content().AdoptAs(identifier, *feature);
     } else {
@@ -252,7 +274,7 @@ class DocumentReader {
     }
 
     if (entries_.empty()) MakeRoot(*feature);
-    if (line.contains("father")) Attach(*feature, *Find(ToInteger(line["father"])));
+    if (father) Attach(*feature, *Find(ToInteger(*father)));
     return feature;
   }
 
@@ -277,55 +299,64 @@ class DocumentReader {
     for (current_ = 1; current_ <= entries_.size(); ++current_) step(entries_[current_ - 1]);
   }
 
-  Properties Decode(const Json& line, const char* member) {
+  // Of a key that comes twice, the first place and the last value count.
+  Properties Decode(const JsonValue& line, const char* member) {
     Properties properties;
-    if (!line.contains(member)) return properties;
-    for (const auto& [name, value] : line[member].get_ref<const Json::object_t&>()) properties.Set(name, Decode(value));
+    const JsonValue* object = line.Find(member);
+    if (!object) return properties;
+    if (!object->IsObject()) throw JsonTree::WrongKind();
+    for (const JsonValue& value : object->Items()) {
+      if (!value.RepeatsAnEarlierKey(*object)) properties.Set(value.Key(), Decode(*object->Find(value.Key())));
+    }
     return properties;
   }
 
-  Property Decode(const Json& value) {
-    if (value.is_null()) return {};
-    if (value.is_boolean()) return value.get<bool>();
-    if (value.is_number_float()) return value.get<double>();
-    if (value.is_number()) return ToInteger(value);
-    if (value.is_string()) return YORUnicodeString(value.get<std::string>());
-    if (value.contains("stamp")) return ToStamp(value["stamp"]);
-    if (value.contains("file")) return Absolute(value["file"]);
-    if (value.contains("link")) return DecodeLink(value);
-    if (value.contains("reals")) return DecodeEach<double, double>(value["reals"]);
-    if (value.contains("texts")) return DecodeEach<YORUnicodeString, std::string>(value["texts"]);
-    if (value.contains("features")) return ResolveEach(value["features"]);
+  Property Decode(const JsonValue& value) {
+    switch (value.GetKind()) {
+      case JsonTree::Kind::Null: return {};
+      case JsonTree::Kind::Boolean: return value.Boolean();
+      case JsonTree::Kind::Real: return value.Real();
+      case JsonTree::Kind::Integer:
+      case JsonTree::Kind::Unsigned: return ToInteger(value);
+      case JsonTree::Kind::Text: return YORUnicodeString(value.Text());
+      default: break;
+    }
+    if (const JsonValue* stamp = value.Find("stamp")) return ToStamp(*stamp);
+    if (const JsonValue* file = value.Find("file")) return Absolute(*file);
+    if (value.Contains("link")) return DecodeLink(value);
+    if (const JsonValue* reals = value.Find("reals")) return DecodeEach<double>(*reals, &JsonValue::Real);
+    if (const JsonValue* texts = value.Find("texts")) return DecodeEach<YORUnicodeString>(*texts, &JsonValue::Text);
+    if (const JsonValue* features = value.Find("features")) return ResolveEach(*features);
     const YORISpecObject_var feature = Resolve(value);
     return feature ? Property(feature) : Property();
   }
 
-  YORLinkName DecodeLink(const Json& link) {
-    const auto relative = Member(link, "in").get<std::string>();
-    YORIDocId_var& pointed = pointedDocuments_[relative];
-    if (!pointed) pointed = YORMake<FileId>(relative.empty() ? fs::path() : Absolute(link["in"]));
-    return {pointed, ToInteger(link["link"]), link.value("publication", "")};
+  YORLinkName DecodeLink(const JsonValue& link) {
+    const JsonValue& in = Member(link, "in");
+    YORIDocId_var& pointed = pointedDocuments_[std::string(in.Text())];
+    if (!pointed) pointed = YORMake<FileId>(in.Text().empty() ? fs::path() : Absolute(in));
+    return {pointed, ToInteger(*link.Find("link")), YORUnicodeString(TextOr(link, "publication", ""))};
   }
 
-  template <class Item, class Stored>
-  static YORListVal<Item> DecodeEach(const Json& values) {
+  template <class Item, class Read>
+  static YORListVal<Item> DecodeEach(const JsonValue& values, Read read) {
     YORListVal<Item> items;
-    for (const Json& value : Items(values)) items.Append(value.get<Stored>());
+    for (const JsonValue& value : Items(values)) items.Append(Item((value.*read)()));
     return items;
   }
 
-  YORListValYORISpecObject_var ResolveEach(const Json& references) {
+  YORListValYORISpecObject_var ResolveEach(const JsonValue& references) {
     YORListValYORISpecObject_var features;
-    for (const Json& reference : Items(references)) {
-      if (Feature* feature = reference.is_null() ? nullptr : Resolve(reference)) features.Append(feature);
+    for (const JsonValue& reference : Items(references)) {
+      if (Feature* feature = reference.IsNull() ? nullptr : Resolve(reference)) features.Append(feature);
     }
     return features;
   }
 
   // Null for a feature that another document has lost since.
-  Feature* Resolve(const Json& reference) {
+  Feature* Resolve(const JsonValue& reference) {
     const int identifier = ToInteger(Member(reference, "feature"));
-    if (reference.contains("in")) return Needed(Absolute(reference["in"]))->Content().Find(identifier);
+    if (const JsonValue* in = reference.Find("in")) return Needed(Absolute(*in))->Content().Find(identifier);
     Feature* feature = Find(identifier);
     if (!feature) throw YORError("it refers to a feature that is missing");
     return feature;
@@ -337,7 +368,7 @@ class DocumentReader {
     return read != documents_.end() ? *read : DocumentReader(file, session_, documents_).Read();
   }
 
-  fs::path Absolute(const Json& relative) const { return FullPath(file_.parent_path() / relative.get<std::string>()); }
+  fs::path Absolute(const JsonValue& relative) const { return FullPath(file_.parent_path() / relative.Text()); }
 
   // The parser keeps no positions, but each feature has this key once.
   std::size_t OffsetOfCurrentFeature() const {

@@ -50,16 +50,35 @@ YOR_REGISTER_CLASS(FailureReport, DataExtension, YORBaseUnknown, Container::kPar
 YOR_REGISTER_TIE(FailureReport, YORIMfSynchroFailureReportMng);
 
 std::optional<YORLinkName> LinkNameOf(const Feature& feature) {
+  const YORLinkName* name = HeldLinkName(feature);
+  return name ? std::optional(*name) : std::nullopt;
+}
+
+// As the feature's YORIExternalAttrAccess reads the first link attribute that has a value.
+const YORLinkName* HeldLinkName(const Feature& feature) {
+  const Properties& attributes = feature.Attributes();
   for (const char* attribute : kLinkAttributes) {
-    if (feature.IsValuated(attribute)) return YORIExternalAttrAccess_var(&feature)->GetExternalIdentifier(attribute);
+    if (!feature.IsValuated(attribute)) continue;
+    if (const auto* link = attributes.FindAs<YORISpecObject_var>(attribute)) {
+      return Feature::Of(*link)->Attributes().FindAs<YORLinkName>(YORRYM_SPECATTR_Context);
+    }
+    return attributes.FindAs<YORLinkName>(attribute);
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 YORListVal<Feature_var> LinkedFeaturesOf(const Container& container) {
-  YORListVal<Feature_var> features = CarriersOf(container.Pointers());
-  features.RemoveIf([](const Feature_var& feature) { return !LinkNameOf(*feature); });
+  YORListVal<Feature_var> features;
+  for (const LinkedFeature& linked : LinksOf(container)) features.Append(linked.feature);
   return features;
+}
+
+std::vector<LinkedFeature> LinksOf(const Container& container) {
+  std::vector<LinkedFeature> links;
+  for (const Feature_var& carrier : CarriersOf(container.Pointers())) {
+    if (const YORLinkName* name = HeldLinkName(*carrier)) links.push_back({carrier, name});
+  }
+  return links;
 }
 
 void RestoreLink(const YORBaseUnknown_var& object) {

@@ -9,8 +9,18 @@ namespace standin {
 // Where its link leads, through its link object if it has one.
 std::optional<YORLinkName> LinkNameOf(const Feature& feature);
 
+// The same without a copy: null when it has none. It lasts as long as the attribute that holds it.
+const YORLinkName* HeldLinkName(const Feature& feature);
+
 // Oldest link first.
 YORListVal<Feature_var> LinkedFeaturesOf(const Container& container);
+
+// The same, each with where its link leads.
+struct LinkedFeature {
+  Feature_var feature;
+  const YORLinkName* name;
+};
+std::vector<LinkedFeature> LinksOf(const Container& container);
 
 // Does nothing for an object that needs no restoring.
 void RestoreLink(const YORBaseUnknown_var& object);

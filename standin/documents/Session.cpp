@@ -20,18 +20,15 @@ void Publish(YORCallbackManager& events, const char* event, YORDocument& documen
 YORListVal<Document_var> DocumentsUsedBy(const Document& document) {
   YORListVal<Document_var> others;
   for (const auto& [identifier, feature] : document.Content().Features()) {
-    for (const YORISpecObject_var& used : feature->GetUsedFeatures()) {
-      YORDocument* other = Feature::Of(used)->GetDocument();
+    feature->ForEachUsed([&](const Feature& used) {
+      YORDocument* other = used.GetDocument();
       if (other && other != &document) others.Append(other);
-    }
+    });
   }
   return others;
 }
 
-Document* DocumentPointedBy(const Feature& feature) {
-  const std::optional<YORLinkName> name = LinkNameOf(feature);
-  return name ? FileId::Of(name->document).Loaded() : nullptr;
-}
+Document* DocumentPointedBy(const YORLinkName& name) { return FileId::Of(name.document).Loaded(); }
 
 void AnnounceLoad(YORCallbackManager& events, Document& document) {
   YORLoadContainerNotification notification(&document.Content(), &document);
@@ -157,8 +154,8 @@ YORListVal<Document_var> Session::WithDependencies(YORListVal<Document_var> docu
   for (int position = 1; position <= documents.Size() && documents.Size() < loaded_.Size(); ++position) {
     const Document_var document = documents[position];
     documents.AppendAll(DocumentsUsedBy(*document));
-    for (const Feature_var& feature : LinkedFeaturesOf(document->Content())) {
-      if (Document* pointed = DocumentPointedBy(*feature); pointed && pointed != closed) documents.Append(pointed);
+    for (const LinkedFeature& linked : LinksOf(document->Content())) {
+      if (Document* pointed = DocumentPointedBy(*linked.name); pointed && pointed != closed) documents.Append(pointed);
     }
     documents.RemoveDuplicates();
   }
@@ -168,9 +165,11 @@ YORListVal<Document_var> Session::WithDependencies(YORListVal<Document_var> docu
 YORListVal<Feature_var> Session::LinkedFeaturesPointingTo(const Document& document) const {
   YORListVal<Feature_var> features;
   for (const Document_var& other : loaded_) {
-    if (other.get() != &document) features.AppendAll(LinkedFeaturesOf(other->Content()));
+    if (other.get() == &document) continue;
+    for (const LinkedFeature& linked : LinksOf(other->Content())) {
+      if (DocumentPointedBy(*linked.name) == &document) features.Append(linked.feature);
+    }
   }
-  features.RemoveIf([&](const Feature_var& feature) { return DocumentPointedBy(*feature) != &document; });
   return features;
 }
 

@@ -105,6 +105,12 @@ TEST_F(Documents, ABadFileIsNamedWithItsLineAndChangesNothing) {
       {good.ReplacedAll("0.01", "\"ten\""), "line 4: its value is not of its type"},
       {good.ReplacedAll("\"feature\":2", "\"feature\":9"), "line 2: it refers to a feature that is missing"},
       {good.ReplacedAll("\"feature\":2", "\"feature\":2,\"in\":\"gone.part\""), "gone.part could not be read"},
+      {good + "]", "line 7: it is cut short"},
+      {good.ReplacedAll("\"id\":4", "\"id\":04"), "line 4: it is cut short"},
+      {good.ReplacedAll("\"Width\"", "\"Wi\tdth\""), "line 4: it is cut short"},
+      {good.ReplacedAll("\"Width\"", "\"Wi\\u00dth\""), "line 4: it is cut short"},
+      {good.ReplacedAll("\"Width\"", "\"\\udc00\""), "line 4: it is cut short"},
+      {good.ReplacedAll("\"Width\"", "\"\\ud800x\""), "line 4: it is cut short"},
   };
   for (const auto& [content, expected] : cases) {
     const std::string error = ErrorOfOpening(folder.Write("bad.part", content.Utf8()));
@@ -113,6 +119,24 @@ TEST_F(Documents, ABadFileIsNamedWithItsLineAndChangesNothing) {
     EXPECT_THAT(session.Documents(), SizeIs(1));
     EXPECT_FALSE(session.Find(folder / "bad.part"));
   }
+  std::string malformed = good.Utf8();
+  malformed.insert(malformed.find("Width"), "\xC3");
+  EXPECT_THAT(ErrorOfOpening(folder.Write("bad.part", malformed)), HasSubstr("bad.part, line 4: it is cut short"));
+}
+
+TEST_F(Documents, AFileInAnyValidSpellingOfJsonLoads) {
+  part.AddLength("Width", "10mm");
+  part.SaveAs(folder / "good.part");
+  const YORUnicodeString good = folder.Read("good.part");
+  const YORUnicodeString respelled = good.ReplacedAll("\"Width\"", "\"W\\u00efdth \\ud83d\\ude00\\/\"")
+                                         .ReplacedAll("{\"id\":4,", "{ \"id\" : 4 ,\t\"name\":\"Other\",")
+                                         .ReplacedAll("\"version\":1", "\"version\":1.0")
+                                         .ReplacedAll("\n", "\r\n");
+  part.Close();
+
+  const TestPart loaded = TestPart::Open(folder.Write("respelled.part", "\xEF\xBB\xBF" + respelled.Utf8()));
+
+  EXPECT_EQ(loaded.Parameter("W\u00efdth \U0001F600/").Text(), "10mm");
 }
 
 TEST_F(Documents, OnlyWhatWouldBeSavedModifiesADocument) {

@@ -1,0 +1,85 @@
+// A JSON text read at once into values that point into it, for files of many thousand lines.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace standin {
+
+class JsonTree {
+ public:
+  enum class Kind : std::uint8_t { Null, Boolean, Integer, Unsigned, Real, Text, List, Object };
+
+  class Value {
+   public:
+    Kind GetKind() const { return kind_; }
+    bool IsNull() const { return kind_ == Kind::Null; }
+    bool IsBoolean() const { return kind_ == Kind::Boolean; }
+    bool IsInteger() const { return kind_ == Kind::Integer || kind_ == Kind::Unsigned; }
+    bool IsReal() const { return kind_ == Kind::Real; }
+    bool IsNumber() const { return IsInteger() || IsReal(); }
+    bool IsText() const { return kind_ == Kind::Text; }
+    bool IsList() const { return kind_ == Kind::List; }
+    bool IsObject() const { return kind_ == Kind::Object; }
+
+    // Each throws WrongKind for a value of another kind.
+    bool Boolean() const;
+    double Real() const;  // of any number, or of a Boolean as 0 or 1
+    std::int64_t Integer() const;
+    std::uint64_t Unsigned() const;
+    std::string_view Text() const;
+
+    // The items of a list, or the members of an object with their keys; nothing for any other value.
+    std::span<const Value> Items() const { return {items_, IsList() || IsObject() ? count_ : 0}; }
+    std::string_view Key() const { return key_; }
+
+    // Of a key that an object holds more than once, the last counts. Null when it is absent or this is no object.
+    const Value* Find(std::string_view key) const;
+    bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+
+    // Whether an earlier member of the same object has the same key.
+    bool RepeatsAnEarlierKey(const Value& object) const;
+
+   private:
+    friend class JsonTree;
+
+    std::string_view key_;
+    std::string_view text_;
+    union {
+      bool boolean_;
+      std::int64_t integer_ = 0;
+      std::uint64_t unsigned_;
+      double real_;
+    };
+    const Value* items_ = nullptr;
+    std::uint32_t count_ = 0;
+    std::uint32_t first_ = 0;  // while the text is read
+    Kind kind_ = Kind::Null;
+  };
+
+  // Where the text stops being JSON, from 0.
+  struct SyntaxError {
+    std::size_t offset;
+  };
+
+  struct WrongKind {};
+
+  // The text must outlive the tree. Throws SyntaxError.
+  explicit JsonTree(std::string_view text);
+  JsonTree(const JsonTree&) = delete;
+  JsonTree& operator=(const JsonTree&) = delete;
+
+  const Value& Root() const { return values_.back(); }
+
+ private:
+  class Reader;
+
+  std::vector<Value> values_;
+  std::deque<std::string> unescaped_;  // the texts that held escapes
+};
+
+}  // namespace standin
