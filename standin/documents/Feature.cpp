@@ -1,6 +1,7 @@
 // A feature's names, uses, changes and removal.
 #include "standin/documents/Feature.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "standin/commands/UndoLog.h"
@@ -100,6 +101,35 @@ void Feature::StopUsing(Feature& other) {
   used_.erase(link);
   other.users_.erase(creationStamp_);
   other.Release();
+}
+
+// A change of a list mostly keeps the order of what stays, so the uses to keep are found in one walk: those in front
+// and at the end, then those that follow each other in both.
+void Feature::ChangeUses(const YORListValYORISpecObject_var& now, const YORListValYORISpecObject_var& before) {
+  std::vector<Feature*> added;
+  for (const YORISpecObject_var& feature : now) {
+    Feature* const used = Of(feature);
+    if (!removed_ && !used->removed_ && used != this) added.push_back(used);
+  }
+  std::vector<Feature*> dropped;
+  for (const YORISpecObject_var& feature : before) dropped.push_back(Of(feature));
+
+  const auto [addedBack, droppedBack] = std::mismatch(added.rbegin(), added.rend(), dropped.rbegin(), dropped.rend());
+  const auto addedEnd = addedBack.base();
+  const auto droppedEnd = droppedBack.base();
+  const auto [addedFrom, droppedFrom] = std::mismatch(added.begin(), addedEnd, dropped.begin(), droppedEnd);
+  auto kept = addedFrom;
+  for (auto former = droppedFrom; former != droppedEnd; ++former) {
+    if (kept == addedEnd || *kept != *former) continue;
+    *kept++ = nullptr;
+    *former = nullptr;
+  }
+  for (auto use = addedFrom; use != addedEnd; ++use) {
+    if (*use) Use(**use);
+  }
+  for (auto former = droppedFrom; former != droppedEnd; ++former) {
+    if (*former) StopUsing(**former);
+  }
 }
 
 // What lies on the clipboard is nobody's concern.

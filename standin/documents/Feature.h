@@ -131,8 +131,16 @@ class Feature : public YORISpecObject,
   // Uses are counted, and keep the used feature alive.
   void Use(Feature& other);
   void StopUsing(Feature& other);
+  // As Use of each of `now`, then StopUsing of each of `before`, without counting those in both up and down again.
+  void ChangeUses(const YORListValYORISpecObject_var& now, const YORListValYORISpecObject_var& before);
   YORListValYORISpecObject_var GetUsedFeatures() const override;
   YORListValYORISpecObject_var GetUsingFeatures() const override;
+
+  // Those on the clipboard too.
+  template <class Visit>
+  void ForEachUsed(Visit visit) const {
+    for (const auto& [stamp, link] : used_) visit(*link.feature);
+  }
 
   // Changes. Touch gives a new stamp and marks the document as modified.
   void Touch();

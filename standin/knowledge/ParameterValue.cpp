@@ -108,8 +108,7 @@ void Parameter::Store(YORRymValue value) {
 void Parameter::Hold(YORRymValue value) {
   const YORListValYORISpecObject_var former = FeaturesHeld();
   value_ = std::move(value);
-  for (const YORISpecObject_var& feature : FeaturesHeld()) Use(*Feature::Of(feature));
-  for (const YORISpecObject_var& feature : former) StopUsing(*Feature::Of(feature));
+  ChangeUses(FeaturesHeld(), former);
 }
 
 YORListValYORISpecObject_var Parameter::FeaturesHeld() const {

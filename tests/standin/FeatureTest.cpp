@@ -1,3 +1,4 @@
+#include "Quillbook/host/knowledge/List.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/Model.h"
 
@@ -52,6 +53,20 @@ TEST_F(Features, AUseLastsUntilTheLastAttributeLetsGo) {
   c->SetSpecObjects("Limits", {b});
   EXPECT_THAT(a->GetUsingFeatures(), IsEmpty());
   EXPECT_THAT(NamesOf(c->GetUsedFeatures()), ElementsAre("B"));
+}
+
+TEST_F(Features, AListUsesEachMemberUntilItsLastPlaceGoes) {
+  const YORIList_var list = part.AddParameter(YORParmDictionary::ListType(), "Members");
+  list->InsertMembers(YORIList::kAtEnd, {a, b, a});
+  list->RemoveMembers({1, 2});
+  EXPECT_THAT(NamesOf(a->GetUsingFeatures()), ElementsAre("Members"));
+  EXPECT_THAT(b->GetUsingFeatures(), IsEmpty());
+  list->InsertMembers(YORIList::kAtEnd, {b});
+  list->ExchangeMembers({{1, 2}});
+  EXPECT_THAT(NamesOf(YORIStructureAnalyse_var(list)->GetUsedFeatures()), ElementsAre("A", "B"));
+  list->RemoveMembers({2});
+  EXPECT_THAT(a->GetUsingFeatures(), IsEmpty());
+  EXPECT_THAT(NamesOf(YORIStructureAnalyse_var(list)->GetUsedFeatures()), ElementsAre("B"));
 }
 
 TEST_F(Features, RemovalTakesTheChildrenAndLeavesNoDanglingUser) {
