@@ -35,8 +35,14 @@ bool CanBeAwaitedByPath(const YORIDocId_var& document, const YORUnicodeString& p
   return !name.Contains("\\");
 }
 
+// The name is looked up only for the trace.
+void TraceDocument(const YORIDocId_var& document) {
+  if (!document || !YORExternalParameterListenerTrace.IsActive()) return;
+  if (const auto name = document->GetDocumentName()) Listener::Trace("Document = ", *name);
+}
+
 void Await(const YORIDocId_var& document, YORRymParmExternalLink& link, const YORUnicodeString& path) {
-  if (const auto name = document ? document->GetDocumentName() : std::nullopt) Listener::Trace("Document = ", *name);
+  TraceDocument(document);
   Listener::Instance()->addExternalParameter_prive_1(document, link, path);
 }
 

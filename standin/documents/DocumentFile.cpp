@@ -231,7 +231,9 @@ class DocumentReader {
     if (entries_.empty()) throw YORError("the document is empty");
 
     ForEachEntry([this](Entry& entry) {
-      for (auto& [name, value] : Decode(entry.line, "attributes")) entry.feature->SetAttribute(name, std::move(value));
+      Properties attributes = Decode(entry.line, "attributes");
+      entry.feature->attributes_.Reserve(attributes.Size());
+      for (auto& [name, value] : attributes) entry.feature->SetAttribute(name, std::move(value));
       entry.state = Decode(entry.line, "state");
     });
     ForEachEntry([](Entry& entry) { entry.feature->LoadState(entry.state); });
@@ -305,6 +307,7 @@ class DocumentReader {
     const JsonValue* object = line.Find(member);
     if (!object) return properties;
     if (!object->IsObject()) throw JsonTree::WrongKind();
+    properties.Reserve(object->Items().size());
     for (const JsonValue& value : object->Items()) {
       if (!value.RepeatsAnEarlierKey(*object)) properties.Set(value.Key(), Decode(*object->Find(value.Key())));
     }

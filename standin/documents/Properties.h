@@ -50,6 +50,8 @@ class Properties {
   Property Erase(std::string_view name);
 
   bool IsEmpty() const { return entries_.empty(); }
+  std::size_t Size() const { return entries_.size(); }
+  void Reserve(std::size_t count) { entries_.reserve(count); }
   auto begin() const { return entries_.begin(); }
   auto end() const { return entries_.end(); }
   auto begin() { return entries_.begin(); }
