@@ -122,6 +122,22 @@ TEST_F(CopyAndPaste, CopyInItsOwnDocumentReadsTheSameInputAndIsNotDisturbedByThe
   EXPECT_EQ(DriverOf(width), formula);
 }
 
+TEST_F(CopyAndPaste, FormulaAloneDrivesLocalCopiesOfItsParametersAndACutOneComesBackToItsOutput) {
+  edit.Copy({formula});
+  edit.Paste(cover);
+  EXPECT_THAT(cover.ParameterSet().ChildNames(), ElementsAre("Width", "Height"));
+  cover.Parameter("Height").Set("1mm");
+  EXPECT_EQ(cover.Parameter("Width").Text(), "2mm");
+  EXPECT_EQ(width.Text(), "20mm");
+
+  edit.Cut({formula});
+  EXPECT_FALSE(width->DrivingRelation());
+  edit.Paste(part);
+  EXPECT_THAT(part.ParameterSet().ChildNames(), ElementsAre("Height", "Width"));
+  height.Set("4mm");
+  EXPECT_EQ(width.Text(), "8mm");
+}
+
 TEST_F(CopyAndPaste, WhatWasCutOrWhoseDocumentIsClosedCanStillBePasted) {
   edit.Cut({width});
   EXPECT_TRUE(width->IsRemoved() && formula->IsRemoved());

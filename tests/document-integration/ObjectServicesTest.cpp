@@ -93,6 +93,9 @@ TEST_F(Reorder, RefusedDestinationSaysWhyAndChangesNothing) {
     EXPECT_EQ(refusal, YORGetNlsString("YORVudReorder", key));
     EXPECT_EQ(destination->Move(moved, position), E_FAIL);
   }
+  for (const int mode : {-1, 2}) {
+    EXPECT_EQ(YORIVudReorderObject_var(dims)->Move(width, static_cast<Position>(mode)), E_FAIL) << mode;
+  }
   EXPECT_EQ(part.Snapshot(), before);
 }
 
