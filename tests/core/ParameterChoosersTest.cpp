@@ -142,6 +142,11 @@ TEST_F(ParametersChooser, FollowsPicksAndKeepsWhatIsInserted) {
   user.Pick(length1);
   EXPECT_THAT(dialog.List(kProposed).Selected(), ElementsAre("Draft"));
   EXPECT_THAT(dialog.List(kInserted).Selected(), ElementsAre("Length.1"));
+
+  dialog.Choose(kTypes, "Length");
+  EXPECT_THAT(dialog.List(kProposed).Lines(), IsEmpty());
+  dialog.Choose(kTypes, "All").Type("d");
+  EXPECT_THAT(dialog.List(kProposed).Lines(), ElementsAre("Draft"));
 }
 
 TEST_F(ParametersChooser, SpecialFilterStyles) {
