@@ -102,6 +102,10 @@ TEST_F(EditorClosing, CancelAsksAboutChangesAndKeepsTheOldBody) {
   EXPECT_EQ(height.Text(), "5mm");
 
   Edit(rule).Cancel();
+  dialog = Edit(rule);
+  user.Pick(width);
+  dialog.Cancel(Answering(AskedToDiscard(Yes)));
+  EXPECT_EQ(rule->Body(), "Height=5mm");
   Edit(rule).Type("+1mm");
   user.Escape();
   EXPECT_FALSE(YORVudServices::IsParseForced());

@@ -1,3 +1,4 @@
+#include "Quillbook/expression-editor/YORVudTypeWizard.h"
 #include "tests/expression-editor/RelationEditing.h"
 
 namespace {
@@ -95,6 +96,27 @@ TEST_F(EditorPicks, TypeWizardDeclaresVariablesAndComesBackWithTheEditor) {
   EXPECT_TRUE(TypeWizard().IsShown());
   dialog.Push("TypeWizardButton");
   EXPECT_FALSE(TypeWizard().Exists());
+}
+
+TEST_F(EditorPicks, TypeWizardInsertsMembersAndCallsButNothingForAHeader) {
+  auto dialog = EditRule("// sizes\n").Push("TypeWizardButton");
+  const auto browse = [&](const char* type) {
+    user.Do([&] { TypeWizard().As<YORVudTypeWizard>().OnStringSelection(type); });
+  };
+  browse("Length");
+  auto functions = TypeWizard().List("FunctionsList");
+  functions.DoubleClick("-------- Length --------");
+  EXPECT_EQ(Text(), "// sizes\n");
+  functions.DoubleClick("ToString");
+  EXPECT_EQ(Text(), "// sizes\nToString() ");
+  EXPECT_EQ(Area().GetCaret(), 18);
+
+  dialog.SelectText(kText, {20, 20});
+  browse("Feature");
+  auto attributes = TypeWizard().List("AttributesList");
+  attributes.DoubleClick("-------- Feature --------");
+  attributes.DoubleClick("Name");
+  EXPECT_EQ(Text(), "// sizes\nToString() .Name ");
 }
 
 // Another part is open behind the one that is edited.

@@ -124,6 +124,12 @@ TEST_F(EditorText, NothingChangesATextThatMayNotBeEdited) {
     EXPECT_FALSE(dialog.CanUse(kText));
     dialog.Cancel();
   }
+
+  EditRule("// a");
+  Editor().SetEditorConst(true);
+  Editor().SetEditorConst(false);
+  user.Pick(width);
+  EXPECT_EQ(Text(), "// aWidth");
 }
 
 TEST_F(EditorText, EditorStepsAsideUntilItsPanelIsPushedOrClosed) {
@@ -171,6 +177,15 @@ TEST_F(EditorText, BackgroundParseFollowsPausesOnlyWhileItIsOn) {
   dialog.Enter(kText, "Height=Width*2");
   EXPECT_EQ(TipAfter(1000), "") << "An edit that keeps the length arms no parse.";
   EXPECT_EQ(rule->Body(), "// nothing yet");
+}
+
+TEST_F(EditorText, EmptyTextIsValidWhereTheEditorAcceptsIt) {
+  Prefer("AutoParse", 1);
+  auto dialog = Edit(part.AddCheck("Check.1", "Height > 1mm")).Push("pbclear");
+  EXPECT_THAT(TipAfter(1000), HasSubstr("Line 1"));
+  Editor().SetBehaviourOnEmptyText(true);
+  dialog.Type("x\b");
+  EXPECT_EQ(TipAfter(1000), valid);
 }
 
 TEST_F(EditorText, WithManyParametersTheFullParseWaitsForASecondPause) {
