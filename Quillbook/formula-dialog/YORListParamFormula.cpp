@@ -36,6 +36,8 @@ bool IsMaterial(const YORIRymParm_var& parameter) {
                                                         YORGetNlsString("YORMatMaterial", "MaterialParameterName");
 }
 
+bool IsRemoved(const YORISpecObject_var& feature) { return feature && feature->IsRemoved(); }
+
 bool CanHide(const YORIRymParm_var& parameter) {
   const Access mode = parameter->GetUserAccessMode();
   return mode == Access::User || (mode == Access::Write && IsMaterial(parameter));
@@ -122,6 +124,7 @@ void YORListParamFormula::ShowLine(int line, YORNotify notify) {
 void YORListParamFormula::SelectParm() {
   if (Selection() == 0) return;
   const Row row = rows_[lines_->GetSelect()];
+  if (IsRemoved(row.parameter)) return inspector_->ForgetRemoved(row.parameter);
   if (row.parameter == currentParameter_ && row.relation == currentFormula_) return;
 
   YOREditorContext::HighlightParameter(SourceOf(row.parameter, publisher_), /*emptyFirst=*/true);
@@ -150,10 +153,15 @@ void YORListParamFormula::InitParm(const Row& row) {
     for (const char* event : {YORIParmEvents::ValueChangeEvent(), YORIParmEvents::VisualizationChangeEvent()}) {
       AddCallback(this, currentParameter_.get(), event, &YORListParamFormula::OnParameterChange);
     }
+    AddCallback(this, currentParameter_.get(), YORISpecObject::DeletionEvent(),
+                &YORListParamFormula::OnParameterRemoved);
   }
   const YORIRymRelationExp_var relation = row.relation;
   AddAndRemoveCB(relation && relation->Type() == YORRymContext::RelationExpFctType() ? relation : nullptr);
 }
+
+// Removed by another command, or by a reaction to a change made here: it must not be acted on.
+void YORListParamFormula::OnParameterRemoved() { inspector_->ForgetRemoved(currentParameter_); }
 
 void YORListParamFormula::AddAndRemoveCB(const YORIRymRelationExp_var& formula) {
   if (formula == currentFormula_) return;

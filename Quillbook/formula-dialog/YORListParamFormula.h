@@ -82,6 +82,7 @@ class YORListParamFormula : public YORDlgFrame {
   void ShowLine(int line, YORNotify notify = YORNotify::No);
   void SetParm(const Row& row);
   void InitParm(const Row& row);
+  void OnParameterRemoved();
   void AddAndRemoveCB(const YORIRymRelationExp_var& formula);
   void RmDeleteCB() { AddAndRemoveCB(nullptr); }
   void SelectParm();

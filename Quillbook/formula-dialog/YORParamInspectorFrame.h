@@ -59,6 +59,9 @@ class YORParamInspectorFrame : public YORDlgFrame {
   // For a formula that is about to be deleted.
   void ForgetActivityOf(const YORIRymRelation_var& formula);
 
+  // For a parameter that something else has removed: the list is filled afresh without it.
+  void ForgetRemoved(const YORIRymParm_var& parameter);
+
  private:
   // YORParamInspectorFrame.cpp
   void BuildTopRow();

@@ -183,6 +183,11 @@ void YORParamInspectorFrame::ForgetActivityOf(const YORIRymRelation_var& formula
   if (const YORIRymParm_var activity = formula->ActivityParameter()) Forget(activity);
 }
 
+void YORParamInspectorFrame::ForgetRemoved(const YORIRymParm_var& parameter) {
+  Forget(parameter);
+  OnTypeFilter();
+}
+
 void YORParamInspectorFrame::Forget(const YORIRymParm_var& parameter) {
   for (YORVudFilter::Objects* list : {&shown_, &known_, &allKnown_}) list->RemoveValue(parameter);
   YOREditorContext::current_.SetRoot(root_);

@@ -185,6 +185,20 @@ TEST_F(Formulas, ParameterOfAFeatureOrThatMayOnlyBeWrittenIsNotDeleted) {
   EXPECT_THAT(dialog.List(kList).Lines(), Contains("Width"));
 }
 
+TEST_F(Formulas, ParameterRemovedElsewhereLeavesTheList) {
+  const TestParameter depth = part.AddLength("Depth");
+  auto dialog = Open();
+  dialog.List(kList).SelectRow("Height");
+  user.Do([&] { height->Remove(); });
+  EXPECT_THAT(dialog.List(kList).Lines(), ElementsAre("Width", "Depth"));
+  EXPECT_EQ(dialog.Text(kName), "Width");
+
+  user.Do([&] { depth->Remove(); });
+  dialog.List(kList).SelectRow("Depth");
+  EXPECT_THAT(dialog.List(kList).Lines(), ElementsAre("Width"));
+  EXPECT_EQ(dialog.Text(kName), "Width");
+}
+
 TEST_F(Formulas, MultipleValuesAreAskedForAndJournaledOnlyAfterOk) {
   answers.journal.isActive = true;
   auto dialog = Open().Choose(kNewType, "Length");
