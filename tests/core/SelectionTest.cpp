@@ -386,7 +386,11 @@ TEST_F(RememberedPlacement, ComesBackWhereItWasLastLeftWhileShown) {
   EXPECT_EQ(YORPuxServices::DialogPreferenceOr("Paneldx", 0), 300);
 
   answers.record.replaying = true;
-  EXPECT_EQ(PlaceOfANewOne(), DRECT());
+  Dialog& replayed = Make(YORMainWindow(), "Panel");
+  replayed.Show();
+  EXPECT_EQ(replayed.GetRectDimensions(), DRECT());
+  replayed.SetRectDimensions({30, 40, 300, 200});
+  EXPECT_EQ(YORPuxServices::DialogPreferenceOr("Panelx", 0), 30);
   answers.record.replaying = false;
   dialog.SetRectDimensions({-1, 20, 300, 200});
   EXPECT_EQ(PlaceOfANewOne(), DRECT());
