@@ -1,4 +1,5 @@
 #include "Quillbook/core/YOREditorContext.h"
+#include "Quillbook/host/documents/ParameterImport.h"
 #include "Quillbook/host/settings.h"
 #include "tests/support/UserTest.h"
 
@@ -183,6 +184,19 @@ TEST_F(Formulas, ParameterOfAFeatureOrThatMayOnlyBeWrittenIsNotDeleted) {
   }
   EXPECT_EQ(part.Snapshot(), before);
   EXPECT_THAT(dialog.List(kList).Lines(), Contains("Width"));
+}
+
+TEST_F(Formulas, ExternalParameterIsDeletedWhateverItsAccess) {
+  part.Publish("Span", height);
+  const TestPart cover("Cover");
+  const TestParameter imported(
+      YORISpecImport_var(height)->Import(height->BuildPath(), cover->BuildPath(), YORISpecImport::Mode::Published));
+  ASSERT_NE(imported->GetUserAccessMode(), YORIRymParm::UserAccessMode::User);
+  auto dialog = Open();
+  dialog.List(kList).SelectRow(imported.Name());
+  dialog.Push("pbdelete", Answering(Deleting("Param", Yes)));
+  EXPECT_TRUE(YORISpecObject_var(imported)->IsRemoved());
+  EXPECT_THAT(dialog.List(kList).Lines(), IsEmpty());
 }
 
 TEST_F(Formulas, ParameterRemovedElsewhereLeavesTheList) {
