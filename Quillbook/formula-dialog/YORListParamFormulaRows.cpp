@@ -13,6 +13,8 @@ namespace {
 using Relations = YORListVal<YORIRymRelationExp_var>;
 using FormulasByOutput = std::unordered_map<YORIRymParm_var, Relations>;
 
+enum Column { kName, kValue, kRelation, kActivity, kColumnCount };
+
 // As YORListParamFormula::IsFormula, without asking the relation for an interface that its handle already has.
 bool IsFormulaExp(const YORIRymRelationExp_var& relation) {
   if (!relation) return false;
@@ -128,18 +130,20 @@ void YORListParamFormula::Update() {
 void YORListParamFormula::WriteLines() {
   const YORUnicodeString active = kTexts("YORListParamFormula.active.Title");
   const YORUnicodeString inactive = kTexts("YORListParamFormula.inactive.Title");
-  const YORUnicodeString none;
 
-  lines_->ClearLines();
-  const Row* above = nullptr;
-  for (const Row& row : rows_) {
-    const bool continues = above && above->parameter == row.parameter;
+  lines_->RewriteLines(static_cast<int>(rows_.size()), [&](int line) {
+    const Row& row = rows_[line];
+    const bool continues = line > 0 && rows_[line - 1].parameter == row.parameter;
     const YORIVudActivable_var activable = row.relation;
-    lines_->AddLine({continues ? none : row.parameter->RelativeName(publisher_),
-                     continues ? none : YORPuxServices::Show(row.parameter), Describe(row.relation),
-                     activable ? (activable->IsActive() ? active : inactive) : none});
-    above = &row;
-  }
+    YORDlgMultiList::Cells cells(kColumnCount);
+    if (!continues) {
+      cells[kName] = row.parameter->RelativeName(publisher_);
+      cells[kValue] = YORPuxServices::Show(row.parameter);
+    }
+    cells[kRelation] = Describe(row.relation);
+    if (activable) cells[kActivity] = activable->IsActive() ? active : inactive;
+    return cells;
+  });
 }
 
 YORUnicodeString YORListParamFormula::Describe(const YORBaseUnknown_var& relation) const {

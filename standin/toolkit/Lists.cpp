@@ -42,6 +42,27 @@ void YORDlgListControl::ClearLines() {
   LinesChanged();
 }
 
+void YORDlgListControl::RewriteLines(int count, const std::function<Cells(int line)>& cellsOf) {
+  selected_.clear();
+  firstVisibleLine_ = 0;
+  const int kept = std::min(count, GetLineCount());
+  lines_.resize(std::max(count, 0));
+  for (int line = 0; line < count; ++line) {
+    Line& target = lines_[line];
+    Cells cells = cellsOf(line);
+    target.iconNames.clear();
+    if (line >= kept || target.cells.size() != cells.size()) {
+      target.cells = std::move(cells);
+      continue;
+    }
+    // Copying into a text of the same line reuses its storage; the fresh one goes at once.
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+      if (target.cells[column] != cells[column]) target.cells[column] = cells[column];
+    }
+  }
+  LinesChanged();
+}
+
 void YORDlgListControl::SetSelect(int line, YORNotify notify) {
   if (!HasLine(line)) return;
   if (!IsMultiSelect()) selected_.clear();

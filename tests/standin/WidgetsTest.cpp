@@ -50,6 +50,38 @@ TEST_F(Widgets, SelectionFollowsItsLines) {
   EXPECT_THAT(dialog.List("List").Selected(), ElementsAre("b", "d"));
 }
 
+// Lines that keep their texts, change them, go and come are all as if the list had been emptied and filled again.
+TEST_F(Widgets, RewritingLinesIsClearingAndAddingThem) {
+  auto* list = Listened<YORDlgMultiList>("List", YORDlgLstMultiSelect);
+  const auto rewrite = [list](const std::vector<YORDlgMultiList::Cells>& lines) {
+    list->RewriteLines(static_cast<int>(lines.size()), [&](int line) { return lines[line]; });
+  };
+  const auto texts = [list] {
+    std::vector<YORDlgMultiList::Cells> lines;
+    for (int line = 0; line < list->GetLineCount(); ++line)
+      lines.push_back({list->GetCell(line, 0), list->GetCell(line, 1)});
+    return lines;
+  };
+  rewrite({{"a", "1"}, {"b", "2"}, {"c", "3"}});
+  list->SetLineIcon(0, "I_Icon");
+  list->SetSelectedLines({0, 2});
+  list->SetFirstVisibleLine(2);
+
+  rewrite({{"a", "1"}, {"b", "a longer text than the one it replaces"}, {"c", "3"}, {"d", "4"}});
+  EXPECT_EQ(texts(), (std::vector<YORDlgMultiList::Cells>{
+                         {"a", "1"}, {"b", "a longer text than the one it replaces"}, {"c", "3"}, {"d", "4"}}));
+  EXPECT_EQ(list->GetLineIcon(0), "");
+  EXPECT_THAT(list->GetSelectedLines(), IsEmpty());
+  EXPECT_EQ(list->GetFirstVisibleLine(), 0);
+
+  rewrite({{"b", "2"}, {"", "", "only here"}});
+  EXPECT_EQ(texts(), (std::vector<YORDlgMultiList::Cells>{{"b", "2"}, {"", ""}}));
+  EXPECT_EQ(list->GetCell(1, 2), "only here");
+  EXPECT_EQ(list->GetCell(0, 2), "");
+  rewrite({});
+  EXPECT_EQ(list->GetLineCount(), 0);
+}
+
 TEST_F(Widgets, MenuIsShownThenUsedThenHiddenAndDropsWhatItGained) {
   auto* field = Owner().Add<YORDlgEditor>("Field");
   auto* menu = field->Add<YORDlgContextualMenu>("Menu");

@@ -1,6 +1,7 @@
 // Lists and combos. Lines and columns count from 0; a line that does not exist is harmless and reads as empty.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -25,6 +26,10 @@ class YORDlgListControl : public YORDlgControl {
   void RemoveLine(int line) { RemoveLines({line}); }
   void RemoveLines(const std::vector<int>& lines);
   void ClearLines();
+
+  // As ClearLines followed by adding `count` lines, the cells of each given by `cellsOf`. A text that a line had
+  // already is kept where it is, so that rewriting a long list costs little where few of its texts change.
+  void RewriteLines(int count, const std::function<Cells(int line)>& cellsOf);
 
   // Where several lines may be selected it adds to the selection. A notification that is asked for is sent even
   // when the line was selected already.
