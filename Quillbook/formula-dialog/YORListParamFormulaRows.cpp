@@ -112,9 +112,6 @@ void YORListParamFormula::Update() {
   if (updateDeferred_) return;
   std::erase_if(rows_, [this](const Row& row) { return leaving_.Contains(row.parameter); });
   leaving_.Clear();
-  for (Row& row : rows_) {
-    if (IsRemoved(row.relation)) row.relation = nullptr;
-  }
   WriteLines();
 
   const int line = LineOfCurrent();
@@ -131,8 +128,10 @@ void YORListParamFormula::WriteLines() {
   const YORUnicodeString active = kTexts("YORListParamFormula.active.Title");
   const YORUnicodeString inactive = kTexts("YORListParamFormula.inactive.Title");
 
+  // A removed relation leaves its row as the row is written, while the relation is at hand.
   lines_->RewriteLines(static_cast<int>(rows_.size()), [&](int line) {
-    const Row& row = rows_[line];
+    Row& row = rows_[line];
+    if (IsRemoved(row.relation)) row.relation = nullptr;
     const bool continues = line > 0 && rows_[line - 1].parameter == row.parameter;
     const YORIVudActivable_var activable = row.relation;
     YORDlgMultiList::Cells cells(kColumnCount);

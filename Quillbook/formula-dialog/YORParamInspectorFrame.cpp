@@ -42,40 +42,30 @@ constexpr FixedLine kFixedLines[] = {
     {"YORParamInspectorFrame.LstFilter_.UserParam", IsUserParameter},
 };
 
-// The known parameters, each with the line of the type filter that names its type.
-struct TypedParameters {
-  explicit TypedParameters(const Objects& known) : parameters(YOROnly<YORIRymParm>(known)) {
-    types.reserve(parameters.size());
-    for (const YORIRymParm_var& parameter : parameters) types.push_back(YORPuxServices::FilterNameFor(parameter));
-  }
-
-  YORListVal<YORIRymParm_var> parameters;
-  std::vector<YORUnicodeString> types;
-};
-
+// What one look at each known parameter gives: the lines of the type filter, and those that the chosen line keeps.
 // Unlike the filter's own rule, a type's name keeps hidden parameters too, and "All" keeps none.
-Objects FirstShownOf(const TypedParameters& known, const YORUnicodeString& type) {
-  const FixedLine* fixed = nullptr;
-  for (const FixedLine& line : kFixedLines) {
-    if (type == YORParamInspectorFrame::kTexts(line.key)) fixed = &line;
-  }
-  Objects kept;
-  for (std::size_t index = 0; index < known.types.size(); ++index) {
-    const YORIRymParm_var& parameter = known.parameters[static_cast<int>(index) + 1];
-    if (fixed ? fixed->keeps(parameter) : known.types[index] == type) kept.Append(parameter);
-  }
-  return kept;
-}
+struct TypedParameters {
+  TypedParameters(const Objects& known, const YORUnicodeString& type) {
+    const FixedLine* fixed = nullptr;
+    for (const FixedLine& line : kFixedLines) {
+      if (type == YORParamInspectorFrame::kTexts(line.key)) fixed = &line;
+    }
+    lines.Append(YORParamInspectorFrame::kTexts(kAllKey));
+    for (const FixedLine& line : kFixedLines) lines.Append(YORParamInspectorFrame::kTexts(line.key));
+    std::unordered_set<YORUnicodeString> listed(lines.begin(), lines.end());
 
-YORListValYORUnicodeString TypeLinesFor(const TypedParameters& known) {
-  YORListValYORUnicodeString lines{YORParamInspectorFrame::kTexts(kAllKey)};
-  for (const FixedLine& line : kFixedLines) lines.Append(YORParamInspectorFrame::kTexts(line.key));
-  std::unordered_set<YORUnicodeString> listed(lines.begin(), lines.end());
-  for (const YORUnicodeString& type : known.types) {
-    if (listed.insert(type).second) lines.Append(type);
+    for (const YORBaseUnknown_var& object : known) {
+      const YORIRymParm_var parameter = object;
+      if (!parameter) continue;
+      YORUnicodeString name = YORPuxServices::FilterNameFor(parameter);
+      if (fixed ? fixed->keeps(parameter) : name == type) kept.Append(parameter);
+      if (listed.insert(name).second) lines.Append(std::move(name));
+    }
   }
-  return lines;
-}
+
+  YORListValYORUnicodeString lines;
+  Objects kept;
+};
 
 Objects ParametersAtInit() { return YOREditorContext::current_.GetParametersAtInit().value_or(Objects()); }
 
@@ -263,8 +253,8 @@ YORIRymParm_var YORParamInspectorFrame::KnownFormOf(const YORIRymParm_var& param
 
 // Answers the lines that the type filter now offers.
 YORListValYORUnicodeString YORParamInspectorFrame::FillTypeListAndUpdateDialog() {
-  const TypedParameters typed(known_);
-  shown_ = FirstShownOf(typed, typeFilter_);
+  TypedParameters typed(known_, typeFilter_);
+  shown_ = std::move(typed.kept);
   if (shown_.IsEmpty()) {
     shown_ = known_;
     SetTypeFilter(kTexts(kAllKey));
@@ -272,11 +262,10 @@ YORListValYORUnicodeString YORParamInspectorFrame::FillTypeListAndUpdateDialog()
   list_->ClearSelect();
   list_->ChangeParms(shown_);
 
-  const YORListValYORUnicodeString types = TypeLinesFor(typed);
-  filterFrame_->SetTypeList(types);
+  filterFrame_->SetTypeList(typed.lines);
   filterFrame_->SetFeatureFilter(shownPublisher_);
   filterFrame_->SetFilterType(typeFilter_);
-  return types;
+  return typed.lines;
 }
 
 bool YORParamInspectorFrame::ShowsAllTypes() const { return typeFilter_ == kTexts(kAllKey); }
