@@ -1,17 +1,36 @@
 // The lists that the context collects under the root.
+#include <functional>
+#include <unordered_set>
+
 #include "Quillbook/core/YOREditorContext.h"
 #include "Quillbook/core/YORPuxServices.h"
 #include "Quillbook/host/documents/Part.h"
 
 namespace {
 
-YORListValYORBaseUnknown_var KnowledgeObjectsUnder(const YORIParmPublisher_var& root) {
-  if (YORGetEnv("RYM_NOVISIT")) return root->GetAllChildren(YORIVudPerfo::Id());
+using Sorter = std::function<void(const YORBaseUnknown_var& object)>;
 
-  YORListValYORBaseUnknown_var objects;
-  YORStdVisitor visitor(YORIVudPerfo::Id(), objects);
+// Hands each knowledge object that the visit meets to its sorter at once, while the object is at hand.
+class SortingVisitor : public YORIVisitor {
+ public:
+  explicit SortingVisitor(const Sorter& sort) : sort_(sort) {}
+
+  HRESULT Visit(YORBaseUnknown* object) override {
+    if (object && object->QueryInterface(YORIVudPerfo::Id())) sort_(YORBaseUnknown_var(object));
+    return S_OK;
+  }
+
+ private:
+  const Sorter& sort_;
+};
+
+void SortKnowledgeObjectsUnder(const YORIParmPublisher_var& root, const Sorter& sort) {
+  if (YORGetEnv("RYM_NOVISIT")) {
+    for (const YORBaseUnknown_var& object : root->GetAllChildren(YORIVudPerfo::Id())) sort(object);
+    return;
+  }
+  SortingVisitor visitor(sort);
   root->VisitChildren(visitor, /*recursively=*/true);
-  return objects;
 }
 
 bool IsOfferedForFormulas(const YORIRymParm_var& parameter) {
@@ -35,7 +54,7 @@ void YOREditorContext::DoAPerformingInit() {
   const YORIParmPublisher_var root = GetRoot();
   if (!root) return;
 
-  for (const YORBaseUnknown_var& object : KnowledgeObjectsUnder(root)) {
+  SortKnowledgeObjectsUnder(root, [this](const YORBaseUnknown_var& object) {
     if (object.Answers<YORIRymParm>()) {
       ParametersAtInit_->Append(object);
     } else if (object.Answers<YORIRymRelation>()) {
@@ -43,20 +62,23 @@ void YOREditorContext::DoAPerformingInit() {
     } else if (object.Answers<YORIDimCst>()) {
       ConstraintsAtInit_->Append(object);
     }
-  }
+  });
 }
 
 std::optional<YORListValYORBaseUnknown_var> YOREditorContext::GetParametersAtInit() {
   std::optional<YORListValYORBaseUnknown_var> parameters = std::exchange(ParametersAtInit_, std::nullopt);
   if (!parameters) return std::nullopt;
 
-  parameters->RemoveIf(std::not_fn(IsOfferedForFormulas));
-  parameters->RemoveDuplicates();
+  // One pass keeps the first occurrence of each parameter offered and caches it, while the parameter is at hand.
+  YORListValYORBaseUnknown_var offered;
+  std::unordered_set<const YORBaseUnknown*> seen;
   const YORIdentitySet cached(Literals_);
-  for (const YORBaseUnknown_var& parameter : *parameters) {
+  for (YORBaseUnknown_var& parameter : *parameters) {
+    if (!IsOfferedForFormulas(parameter) || !seen.insert(parameter.Object()).second) continue;
     if (!cached.Contains(parameter)) Literals_.Append(parameter);
+    offered.Append(std::move(parameter));
   }
-  return parameters;
+  return offered;
 }
 
 std::optional<YORListValYORISpecObject_var> YOREditorContext::GetRelationsAtInit() {
