@@ -72,7 +72,7 @@ void YORConstraintLighting::LightOn(const YORIUIActivate_var& uiActive, bool inc
 
   const bool directOnly = mode_ == Mode::DirectChildren || incremental;
   const Constraints previous = ConstraintsOf(previous_, directOnly);
-  const Constraints current = ConstraintsOf(current_, directOnly);
+  const Constraints current = current_ == previous_ ? previous : ConstraintsOf(current_, directOnly);
   AddConstraintsCallback(current);
 
   const bool inPartDocument = editor->GetDocument()->IsA() == YORPartDocumentType;
