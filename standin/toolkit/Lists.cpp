@@ -48,8 +48,9 @@ void YORDlgListControl::RewriteLines(int count, const std::function<Cells(int li
   const int kept = std::min(count, GetLineCount());
   lines_.resize(std::max(count, 0));
   for (int line = 0; line < count; ++line) {
-    Line& target = lines_[line];
     Cells cells = cellsOf(line);
+    if (!HasLine(line)) break;  // the cells' owner emptied the list meanwhile
+    Line& target = lines_[line];
     target.iconNames.clear();
     if (line >= kept || target.cells.size() != cells.size()) {
       target.cells = std::move(cells);
