@@ -186,6 +186,8 @@ TEST_F(TypeWizard, FunctionsNameBrowsesItsResultOrElseItsFirstArgument) {
 }
 
 TEST_F(TypeWizard, FollowsPickedObjectsAndTellsTheirAttributesValues) {
+  standin::language::Vocabulary::Current().AddAttribute(gear, {"Label", StringType()},
+                                                        [](const YORRymValue&) { return YORUnicodeString(); });
   auto dialog = Open();
   user.Do([&] { wizard->OnObjectSelection(part); });
   EXPECT_EQ(dialog.Text("ObjectEditor"), "Bracket");
@@ -198,6 +200,8 @@ TEST_F(TypeWizard, FollowsPickedObjectsAndTellsTheirAttributesValues) {
   EXPECT_EQ(user.LastBoxText(), "Type: String\nRead-only\nValue for Pinion: Pinion");
   dialog.List("AttributesList").SelectRow("Teeth");
   EXPECT_EQ(user.LastBoxText(), "Type: Gear\nRead-only");
+  dialog.List("AttributesList").SelectRow("Label");
+  EXPECT_EQ(user.LastBoxText(), "Type: String\nRead-only\nValue for Pinion: \"\"");
 
   Browse("Angle");
   EXPECT_EQ(dialog.Text("ObjectEditor"), "");
