@@ -41,7 +41,7 @@ TEST_F(TypeChooser, PrefixIsCompletedAndPatternIsNot) {
       {"REA", "Rea[l]", {"Real"}}, {"*rea", "*rea", {"Area"}},        {"*rea*", "*rea*", {"Area", "Real"}},
       {"l*h", "L*h", {"Length"}},  {"*e", "*e", {"Feature"}},         {"*a*a", "*a*a", {"Area"}},
       {"lex", "Lex", all},         {"len\b", "Le[ngth]", {"Length"}}, {"len\b\b", "L[ength]", {"Length", "List"}},
-      {"l\b\b", "", all},
+      {"l\b\b", "", all},          {"a**a", "A**a", {"Area"}},        {"*", "*", all},
   };
   auto chooser = Open();
   EXPECT_EQ(chooser.List("TypeList").Lines(), all);
