@@ -47,6 +47,9 @@ TEST_F(DictionaryWizard, ListsEachParameterOnceUnderTheFilterOfItsType) {
 
   filters.SelectRow("Length");
   EXPECT_EQ(dialog.Text("parameters_label"), "Members of Length");
+  width->SetUserAccessMode(YORIRymParm::UserAccessMode::NotSeen);
+  Offer({width, count, depth});
+  EXPECT_THAT(members.Lines(), ElementsAre("Block.1\\Depth")) << "A hidden parameter is listed only under All.";
   Offer({count, depth});
   EXPECT_THAT(members.Lines(), ElementsAre("Block.1\\Depth"));
   Offer({count});
