@@ -155,6 +155,26 @@ TEST_F(EditorText, SashComesBackWhereItWas) {
   EXPECT_EQ(Edit(rule).Widget<YORDlgSplitter>("splitter").GetSashPosition(), 30);
 }
 
+// Another module's free-standing expression editor, which edits no relation.
+class YORPuxExpressionEditorDlg : public YORVudEditorDlg {
+  YOR_CLASS(YORPuxExpressionEditorDlg, YORVudEditorDlg)
+  explicit YORPuxExpressionEditorDlg(const YORIParmPublisher_var& publisher)
+      : YORVudEditorDlg(YORMainWindow(), "Expression", nullptr, publisher, YORDlgWndOKCancel) {}
+};
+
+TEST_F(EditorText, WithoutARelationOnlyTheFreeStandingEditorHasASplitterUnlessTheEnvironmentSaysNo) {
+  const auto hasSplitter = [&](YORVudEditorDlg* editor) {
+    user.Do([&] { editor->Build(); });
+    const bool has = DialogDriver(editor).Has("splitter");
+    YORDiscard(editor);
+    return has;
+  };
+  EXPECT_TRUE(hasSplitter(new YORPuxExpressionEditorDlg(part)));
+  EXPECT_FALSE(hasSplitter(new YORVudEditorDlg(YORMainWindow(), "Expression", nullptr, part, YORDlgWndOKCancel)));
+  const ScopedEnvironment noSplitter("EXPRESSION_EDITOR_NO_SPLITTER");
+  EXPECT_FALSE(hasSplitter(new YORPuxExpressionEditorDlg(part)));
+}
+
 TEST_F(EditorText, BackgroundParseFollowsPausesOnlyWhileItIsOn) {
   auto dialog = EditRule("// nothing yet");
   dialog.Type("\nHeight=");
