@@ -13,6 +13,8 @@ constexpr int kDeepestNesting = 512;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+constexpr std::size_t kCharactersPerValue = 16;
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Independent of the user's locale, which may write a decimal comma.
@@ -71,7 +73,7 @@ std::uint64_t JsonTree::Value::Unsigned() const {
 
 std::string_view JsonTree::Value::Text() const {
   if (!IsText()) throw WrongKind();
-  return text_;
+  return {text_.data, text_.size};
 }
 
 const JsonTree::Value* JsonTree::Value::Find(std::string_view key) const {
@@ -97,6 +99,8 @@ class JsonTree::Reader {
   Reader(JsonTree& tree, std::string_view text) : tree_(tree), text_(text) {}
 
   void Read() {
+    // Our files have a value for every twenty characters or so; a little more room spares a second allocation.
+    tree_.values_.reserve(text_.size() / kCharactersPerValue);
     if (text_.starts_with(kByteOrderMark)) at_ = kByteOrderMark.size();
     ReadValue(0);
     SkipSpace();
@@ -105,7 +109,7 @@ class JsonTree::Reader {
     std::vector<Value>& values = tree_.values_;
     values.push_back(pending_.back());
     for (Value& value : values) {
-      if (value.IsList() || value.IsObject()) value.items_ = values.data() + value.first_;
+      if (value.IsList() || value.IsObject()) value.children_.items = values.data() + value.children_.first;
     }
   }
 
@@ -129,10 +133,7 @@ class JsonTree::Reader {
     switch (Next()) {
       case '{': return ReadMembers(depth);
       case '[': return ReadItems(depth);
-      case '"':
-        value.kind_ = Kind::Text;
-        value.text_ = ReadText();
-        break;
+      case '"': ReadTextValue(value); break;
       case 't': ReadWord("true", value, true); break;
       case 'f': ReadWord("false", value, false); break;
       case 'n':
@@ -142,6 +143,12 @@ class JsonTree::Reader {
       default: ReadNumber(value);
     }
     pending_.push_back(value);
+  }
+
+  void ReadTextValue(Value& value) {
+    const std::string_view text = ReadText();
+    value.kind_ = Kind::Text;
+    value.text_ = {text.data(), text.size()};
   }
 
   void ReadWord(std::string_view word, Value& value, bool boolean) {
@@ -198,8 +205,8 @@ class JsonTree::Reader {
     std::vector<Value>& values = tree_.values_;
     Value container;
     container.kind_ = kind;
-    container.first_ = static_cast<std::uint32_t>(values.size());
-    container.count_ = static_cast<std::uint32_t>(pending_.size() - first);
+    container.children_ = {nullptr, static_cast<std::uint32_t>(pending_.size() - first),
+                           static_cast<std::uint32_t>(values.size())};
     values.insert(values.end(), pending_.begin() + static_cast<std::ptrdiff_t>(first), pending_.end());
     pending_.resize(first);
     pending_.push_back(container);

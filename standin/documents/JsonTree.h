@@ -34,7 +34,10 @@ class JsonTree {
     std::string_view Text() const;
 
     // The items of a list, or the members of an object with their keys; nothing for any other value.
-    std::span<const Value> Items() const { return {items_, IsList() || IsObject() ? count_ : 0}; }
+    std::span<const Value> Items() const {
+      return IsList() || IsObject() ? std::span<const Value>(children_.items, children_.count)
+                                    : std::span<const Value>();
+    }
     std::string_view Key() const { return key_; }
 
     // Of a key that an object holds more than once, the last counts. Null when it is absent or this is no object.
@@ -47,17 +50,28 @@ class JsonTree {
    private:
     friend class JsonTree;
 
+    // A text, as a view would hold it.
+    struct Characters {
+      const char* data;
+      std::size_t size;
+    };
+
+    // Those of a list or an object lie side by side in the tree.
+    struct Children {
+      const Value* items;
+      std::uint32_t count;
+      std::uint32_t first;  // while the text is read
+    };
+
     std::string_view key_;
-    std::string_view text_;
     union {
       bool boolean_;
       std::int64_t integer_ = 0;
       std::uint64_t unsigned_;
       double real_;
+      Characters text_;
+      Children children_;
     };
-    const Value* items_ = nullptr;
-    std::uint32_t count_ = 0;
-    std::uint32_t first_ = 0;  // while the text is read
     Kind kind_ = Kind::Null;
   };
 
