@@ -3,6 +3,7 @@
 #include <locale.h>
 #include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 
 namespace standin {
@@ -362,6 +363,10 @@ class JsonTree::Reader {
     }
     value.kind_ = Kind::Real;
     if (std::from_chars(first, last, value.real_).ec != std::errc()) value.real_ = RealOf({first, last});
+    if (!std::isfinite(value.real_)) {
+      at_ = begin;  // no value of ours is that large
+      Fail();
+    }
   }
 
   JsonTree& tree_;
