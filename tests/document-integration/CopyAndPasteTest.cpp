@@ -328,7 +328,7 @@ TEST_F(CopyAndPaste, LinkedResultFollowsItsSourceUntilItIsIsolated) {
   EXPECT_EQ(linked.Text(), "12mm");
 }
 
-TEST_F(CopyAndPaste, ExternalParameterServesPastedRelationsAndItsOwnCopyIsLocal) {
+TEST_F(CopyAndPaste, ExternalParameterServesPastedRelationsAndWhatIsPastedOnItIsLocal) {
   edit.Copy({height, width});
   edit.PasteAsLinkedResult(cover);
   edit.PasteAsLinkedResult(cover);
@@ -343,6 +343,11 @@ TEST_F(CopyAndPaste, ExternalParameterServesPastedRelationsAndItsOwnCopyIsLocal)
   edit.Paste(linked);
   EXPECT_THAT(cover.ParameterSet().ChildNames(), SizeIs(5));
   EXPECT_FALSE(cover.Parameter("Height").Answers<YORIExternalLink>() || cover.Parameter("Height")->IsReadOnly());
+
+  const std::string externals = ExternalSet().Snapshot();
+  edit.Copy({width});
+  edit.Paste(linked);
+  EXPECT_EQ(ExternalSet().Snapshot(), externals);
 }
 
 TEST_F(CopyAndPaste, PublishedParameterOfAnAssemblyIsLinkedInContext) {
