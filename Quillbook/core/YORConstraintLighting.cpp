@@ -53,6 +53,22 @@ YORListValYORBaseUnknown_var FathersUnder(const YORBaseUnknown_var& root, bool p
   return fathers;
 }
 
+// The constraints of one part have the same fathers, which are looked for once. The roots are held meanwhile.
+void ShowUnderFathers(const Constraints& constraints, bool perInstance, bool inPartDocument,
+                      const YORIUIActivate_var& uiActive) {
+  struct Known {
+    YORBaseUnknown_var root;
+    YORListValYORBaseUnknown_var fathers;
+  };
+  std::unordered_map<const YORBaseUnknown*, Known> fathersByRoot;
+  for (const YORISpecObject_var& constraint : constraints) {
+    const YORBaseUnknown_var root = YORVudServices::GetLocalLiteralsRoot(constraint);
+    auto [known, isNew] = fathersByRoot.try_emplace(root.Object());
+    if (isNew) known->second = {root, FathersUnder(root, perInstance, inPartDocument, uiActive)};
+    for (const YORBaseUnknown_var& father : known->second.fathers) Dispatch(constraint, YORCreate{father});
+  }
+}
+
 }  // namespace
 
 YORIUIActivate_var YORConstraintLighting::ActiveObjectOn(const YORPathElement& picked) {
@@ -77,18 +93,7 @@ void YORConstraintLighting::LightOn(const YORIUIActivate_var& uiActive, bool inc
 
   const bool inPartDocument = editor->GetDocument()->IsA() == YORPartDocumentType;
   const bool perInstance = inPartDocument == (perInstance_ == PerInstance::InPartDocuments);
-  // The constraints of one part have the same fathers, which are looked for once. The roots are held meanwhile.
-  struct Known {
-    YORBaseUnknown_var root;
-    YORListValYORBaseUnknown_var fathers;
-  };
-  std::unordered_map<const YORBaseUnknown*, Known> fathersByRoot;
-  for (const YORISpecObject_var& constraint : Switchable(current, previous)) {
-    const YORBaseUnknown_var root = YORVudServices::GetLocalLiteralsRoot(constraint);
-    auto [known, isNew] = fathersByRoot.try_emplace(root.Object());
-    if (isNew) known->second = {root, FathersUnder(root, perInstance, inPartDocument, uiActive)};
-    for (const YORBaseUnknown_var& father : known->second.fathers) Dispatch(constraint, YORCreate{father});
-  }
+  ShowUnderFathers(Switchable(current, previous), perInstance, inPartDocument, uiActive);
   Hide(Switchable(previous, current));
 }
 

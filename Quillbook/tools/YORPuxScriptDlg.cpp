@@ -74,31 +74,34 @@ void YORPuxScriptDlg::Build() {
   SetRectDimensions(kFirstPlace);
   SetGridRowResizable(0);
   SetGridColumnResizable(0);
+  BuildNameFrame(*Add<YORDlgFrame>({0, 0}, "ScriptNameFrame", kPlainFrame));
 
-  auto* frame = Add<YORDlgFrame>({0, 0}, "ScriptNameFrame", kPlainFrame);
-  frame->SetGridRowResizable(kScriptRow);
-  frame->SetGridColumnResizable(kFieldColumn);
-  frame->Add<YORDlgLabel>({kNameRow, kLabelColumn}, "NameLabel");
-  nameEditor_ = frame->Add<YORDlgEditor>({kNameRow, kFieldColumn}, "NameEditor");
-  frame->Add<YORDlgLabel>({kCommentRow, kLabelColumn}, "CommentLabel");
-  commentEditor_ = frame->Add<YORDlgEditor>({kCommentRow, kFieldColumn}, "CommentEditor", YORDlgEdtMultiline);
-  commentEditor_->SetVisibleTextHeight(kCommentLines);
-  frame->Add<YORDlgLabel>({kSpacerAboveScriptRow, kLabelColumn}, "Empty1");
-  BuildScriptFrame(*frame->Add<YORDlgFrame>({.row = kScriptRow, .columnSpan = 2}, "ScriptFrame", YORDlgGridLayout));
-  frame->Add<YORDlgLabel>({kSpacerBelowScriptRow, kLabelColumn}, "Empty2");
-  auto* testSyntaxButton = frame->Add<YORDlgPushButton>({kTestSyntaxRow, kLabelColumn}, "TestSyntaxButton");
-  testSyntaxButton->Hide();
-  runButton_ = frame->Add<YORDlgPushButton>({kRunRow, kLabelColumn}, "RunButton");
-
-  On(nameEditor_, &YORPuxScriptDlg::OnNameEditorChanged);
-  On(commentEditor_, &YORPuxScriptDlg::OnCommentEditorChanged);
-  On(testSyntaxButton, &YORPuxScriptDlg::OnTestSyntaxButtonPushed);
-  On(runButton_, &YORPuxScriptDlg::OnRunButtonPushed);
   On(this, GetDiaOKNotification(), &YORPuxScriptDlg::OnOK);
   On(this, GetDiaCANCELNotification(), &YORPuxScriptDlg::OnCancel);
   On(this, GetWindCloseNotification(), &YORPuxScriptDlg::OnClose);
   SetDefaultButton(kNoDefaultButton);
   YORVudRememberSizePositionDlg::Build();
+}
+
+void YORPuxScriptDlg::BuildNameFrame(YORDlgFrame& frame) {
+  frame.SetGridRowResizable(kScriptRow);
+  frame.SetGridColumnResizable(kFieldColumn);
+  frame.Add<YORDlgLabel>({kNameRow, kLabelColumn}, "NameLabel");
+  nameEditor_ = frame.Add<YORDlgEditor>({kNameRow, kFieldColumn}, "NameEditor");
+  frame.Add<YORDlgLabel>({kCommentRow, kLabelColumn}, "CommentLabel");
+  commentEditor_ = frame.Add<YORDlgEditor>({kCommentRow, kFieldColumn}, "CommentEditor", YORDlgEdtMultiline);
+  commentEditor_->SetVisibleTextHeight(kCommentLines);
+  frame.Add<YORDlgLabel>({kSpacerAboveScriptRow, kLabelColumn}, "Empty1");
+  BuildScriptFrame(*frame.Add<YORDlgFrame>({.row = kScriptRow, .columnSpan = 2}, "ScriptFrame", YORDlgGridLayout));
+  frame.Add<YORDlgLabel>({kSpacerBelowScriptRow, kLabelColumn}, "Empty2");
+  auto* testSyntaxButton = frame.Add<YORDlgPushButton>({kTestSyntaxRow, kLabelColumn}, "TestSyntaxButton");
+  testSyntaxButton->Hide();
+  runButton_ = frame.Add<YORDlgPushButton>({kRunRow, kLabelColumn}, "RunButton");
+
+  On(nameEditor_, &YORPuxScriptDlg::OnNameEditorChanged);
+  On(commentEditor_, &YORPuxScriptDlg::OnCommentEditorChanged);
+  On(testSyntaxButton, &YORPuxScriptDlg::OnTestSyntaxButtonPushed);
+  On(runButton_, &YORPuxScriptDlg::OnRunButtonPushed);
 }
 
 void YORPuxScriptDlg::BuildScriptFrame(YORDlgFrame& frame) {

@@ -59,6 +59,7 @@ class YORPuxScriptDlg : public YORVudRememberSizePositionDlg {
   virtual void OnSelectInputsCancel();
 
  private:
+  void BuildNameFrame(YORDlgFrame& frame);
   void BuildScriptFrame(YORDlgFrame& frame);
   void BuildSubFrame(YORDlgFrame& frame);
   void BuildLineColumnFrame(YORDlgFrame& frame);
