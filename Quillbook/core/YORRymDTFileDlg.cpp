@@ -156,7 +156,7 @@ bool YORRymDTFileDlg::AcceptFile() const {
 }
 
 bool YORRymDTFileDlg::MayOverwrite() const {
-  if (const YORRecord* recorder = YORRecord::GetMain(); recorder && recorder->IsActive()) return true;
+  if (YORRecord::IsMainActive()) return true;
 
   const YORUnicodeString path = GetSelectedPath();
   const bool isText = !HasSheetExtension(path);

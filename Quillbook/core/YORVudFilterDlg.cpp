@@ -49,7 +49,7 @@ YORDlgFrame* YORVudFilterDlg::BuildFields(int row) {
 
 // A record holds committed texts, not keys.
 void YORVudFilterDlg::FollowTyping() {
-  if (const YORRecord* recorder = YORRecord::GetMain(); recorder && recorder->IsActive()) {
+  if (YORRecord::IsMainActive()) {
     On(nameEditor_, &YORVudFilterDlg::OnNameFilter);
   } else {
     nameEditor_->SetInputCallback([this](const YORUnicodeString& text) { OnNameInput(text); });

@@ -2,15 +2,6 @@
 
 #include "Quillbook/host/knowledge/Switches.h"
 
-namespace {
-
-bool IsRecordActive() {
-  const YORRecord* const record = YORRecord::GetMain();
-  return record && record->IsActive();
-}
-
-}  // namespace
-
 void YORParamSetGraphModify::UpdateElem(YORNavigInstance* instance) {
   static const bool keepsDepth = YORGetEnv("RYM_QTW_TREE").has_value();
   if (!BeginDecoration(instance, Underline::Never)) return;
@@ -21,7 +12,7 @@ void YORParamSetGraphModify::UpdateElem(YORNavigInstance* instance) {
 void YORRelSetGraphModify::UpdateElem(YORNavigInstance* instance) {
   const YORBaseUnknown_var set = BeginDecoration(instance, Underline::WithHybridBodies);
   if (!set) return;
-  if (!IsRecordActive()) OpenOneLevelOnly();
+  if (!YORRecord::IsMainActive()) OpenOneLevelOnly();
   ShowPixmap("I_Relations");
   YORVudDocServices::ManageNodeDecoration(this, set);
 }
@@ -35,5 +26,5 @@ void YOROptSetGraphModify::UpdateElem(YORNavigInstance* instance) {
   if (!set) return;
   ShowPixmap("I_Optimizations");
   YORVudDocServices::ManageNodeDecoration(this, set);
-  if (!IsRecordActive()) OpenOneLevelOnly();
+  if (!YORRecord::IsMainActive()) OpenOneLevelOnly();
 }

@@ -22,8 +22,6 @@ namespace {
 constexpr int kTextWidth = 10;
 constexpr int kTextWidthBesideIcon = 8;
 
-bool IsRecordActive() { return YORRecord::GetMain() && YORRecord::GetMain()->IsActive(); }
-
 void WarnOfRefusedReplacement(YORDialog* fatherWindow) {
   constexpr YORMsgCatalog kTexts("YORQuickReplaceCmd");
   YORShowBox(YORMainWindow(fatherWindow), "Warning", YORDlgNfyWarning | YORDlgWndModal,
@@ -33,8 +31,8 @@ void WarnOfRefusedReplacement(YORDialog* fatherWindow) {
 }  // namespace
 
 YORRymParamFrame::YORRymParamFrame(YORDialog* father, const YORString& name)
-    : YORDlgFrame(father, name, IsRecordActive() ? YORDlgFraBare : YORDlgFraBare | YORDlgGridLayout),
-      recordMode_(IsRecordActive()),
+    : YORDlgFrame(father, name, YORRecord::IsMainActive() ? YORDlgFraBare : YORDlgFraBare | YORDlgGridLayout),
+      recordMode_(YORRecord::IsMainActive()),
       editors_(std::make_unique<YORRymParamEditors>(*this)),
       menu_(std::make_unique<YORRymParamMenu>(*this, *editors_)) {}
 

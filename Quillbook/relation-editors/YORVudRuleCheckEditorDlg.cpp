@@ -83,8 +83,7 @@ void YORVudRuleCheckEditorDlg::CreateSeverityFrame() {
   if (severity_) CreateSeverityControl(frame);
   if (message_) {
     frame.Add<YORDlgLabel>({.column = kMessageLabelColumn}, "message_label");
-    const YORRecord* record = YORRecord::GetMain();
-    record && record->IsActive() ? CreateMessageField(frame) : CreateMessageFrame(frame);
+    YORRecord::IsMainActive() ? CreateMessageField(frame) : CreateMessageFrame(frame);
   }
   PlaceAboveText(&frame);
 

@@ -106,7 +106,7 @@ void YORPuxScriptDlg::InsertText(const YORUnicodeString& text) {
 }
 
 void YORPuxScriptDlg::SetFocusOnEditor() {
-  if (const YORRecord* recorder = YORRecord::GetMain(); recorder && recorder->IsActive()) return;
+  if (YORRecord::IsMainActive()) return;
   YORApplication::MainApplication()->AddTimeOut(kFocusDelay, this, [this] { DelayedPutFocusOnBodyEditor(); });
 }
 

@@ -42,6 +42,12 @@ class YORRecord {
   bool IsCapturing() const;
   bool IsReplaying() const;
   bool IsActive() const { return IsCapturing() || IsReplaying(); }
+
+  // Whether there is a main record, and it captures or replays.
+  static bool IsMainActive() {
+    const YORRecord* record = GetMain();
+    return record && record->IsActive();
+  }
 };
 
 namespace YORVudRecServices {
