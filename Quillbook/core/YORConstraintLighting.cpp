@@ -77,7 +77,7 @@ YORIUIActivate_var YORConstraintLighting::ActiveObjectOn(const YORPathElement& p
 }
 
 bool YORConstraintLighting::RestoresVisibleConstraints() {
-  return YORPuxServices::DialogPreferenceOr("Incremental", 0) == 0;
+  return YORPuxServices::DialogPreferenceOr(YORPuxServices::kIncrementalPreference, 0) == 0;
 }
 
 void YORConstraintLighting::LightOn(const YORIUIActivate_var& uiActive, bool incremental) {

@@ -33,6 +33,9 @@ class YORPuxServices {
     return fallback;
   }
 
+  // The preference of the incremental mode, shared by the dialogs that offer it and by the lighting of constraints.
+  static constexpr const char* kIncrementalPreference = "Incremental";
+
   // The repository of those preferences, for a caller that reads or writes several at once; null when there is none.
   static YORSettingRepository* DialogPreferences();
 

@@ -18,7 +18,7 @@ namespace {
 
 using Objects = YORVudFilter::Objects;
 
-constexpr const char* kIncrementalPreference = "Incremental";
+constexpr const char* kIncrementalPreference = YORPuxServices::kIncrementalPreference;
 constexpr const char* kTypeFilterSetting = "PreviousTypeFilter";
 constexpr int kTypeComboWidth = 20;
 
