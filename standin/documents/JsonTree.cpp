@@ -1,47 +1,47 @@
 #include "standin/documents/JsonTree.h"
 
-#include <locale.h>
-#include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
+#include <iterator>
+#include <limits>
+
+#include <nlohmann/json.hpp>
 
 namespace standin {
 namespace {
 
-// Nothing that we write nests this deep; a recursive reader must stop somewhere.
-constexpr int kDeepestNesting = 512;
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
+// Our files have a value for every twenty characters or so; a little more room spares a second allocation.
 constexpr std::size_t kCharactersPerValue = 16;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// Walks the text for the parser, and tells where the parser has got to.
+class TrackedCharacter {
+ public:
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
 
-// Independent of the user's locale, which may write a decimal comma.
-double RealOf(std::string_view number) {
-  static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
-  return strtod_l(std::string(number).c_str(), nullptr, plain);
-}
+  TrackedCharacter(const char* at, const char** reached) : at_(at), reached_(reached) {}
 
-void AppendUtf8(std::string& text, char32_t code) {
-  const auto byte = [&](unsigned value) { text += static_cast<char>(value); };
-  if (code < 0x80) {
-    byte(code);
-  } else if (code < 0x800) {
-    byte(0xC0 | (code >> 6));
-    byte(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    byte(0xE0 | (code >> 12));
-    byte(0x80 | ((code >> 6) & 0x3F));
-    byte(0x80 | (code & 0x3F));
-  } else {
-    byte(0xF0 | (code >> 18));
-    byte(0x80 | ((code >> 12) & 0x3F));
-    byte(0x80 | ((code >> 6) & 0x3F));
-    byte(0x80 | (code & 0x3F));
+  reference operator*() const {
+    *reached_ = at_;
+    return *at_;
   }
-}
+  TrackedCharacter& operator++() {
+    ++at_;
+    return *this;
+  }
+  TrackedCharacter operator++(int) {
+    TrackedCharacter former = *this;
+    ++at_;
+    return former;
+  }
+  bool operator==(const TrackedCharacter& other) const { return at_ == other.at_; }
+
+ private:
+  const char* at_;
+  const char** reached_;
+};
 
 }  // namespace
 
@@ -93,19 +93,17 @@ bool JsonTree::Value::RepeatsAnEarlierKey(const Value& object) const {
   return false;
 }
 
-// Values wait on a stack until their list or object is complete; then they move into the tree side by side, where
-// their container finds them.
-class JsonTree::Reader {
+// The parser hands the values over one by one. They wait on a stack until their list or object is complete; then
+// they move into the tree side by side, where their container finds them.
+class JsonTree::Reader final : public nlohmann::json_sax<nlohmann::json> {
  public:
-  Reader(JsonTree& tree, std::string_view text) : tree_(tree), text_(text) {}
+  Reader(JsonTree& tree, std::string_view text) : tree_(tree), text_(text), reached_(text.data()) {}
 
   void Read() {
-    // Our files have a value for every twenty characters or so; a little more room spares a second allocation.
     tree_.values_.reserve(text_.size() / kCharactersPerValue);
-    if (text_.starts_with(kByteOrderMark)) at_ = kByteOrderMark.size();
-    ReadValue(0);
-    SkipSpace();
-    if (at_ != text_.size()) Fail();
+    const TrackedCharacter first(text_.data(), &reached_);
+    const TrackedCharacter last(text_.data() + text_.size(), &reached_);
+    if (!nlohmann::json::sax_parse(first, last, this)) Fail(refusedAt_);
 
     std::vector<Value>& values = tree_.values_;
     values.push_back(pending_.back());
@@ -114,265 +112,119 @@ class JsonTree::Reader {
     }
   }
 
- private:
-  [[noreturn]] void Fail() const { throw SyntaxError{at_}; }
+  bool null() override { return Add(Value()); }
 
-  // A NUL byte is no JSON anywhere, so it may stand for the end.
-  char Next() const { return at_ < text_.size() ? text_[at_] : '\0'; }
-
-  void SkipSpace() {
-    while (at_ < text_.size() &&
-           (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t')) {
-      ++at_;
-    }
-  }
-
-  void ReadValue(int depth) {
-    if (depth > kDeepestNesting) Fail();
-    SkipSpace();
+  bool boolean(bool boolean) override {
     Value value;
-    switch (Next()) {
-      case '{': return ReadMembers(depth);
-      case '[': return ReadItems(depth);
-      case '"': ReadTextValue(value); break;
-      case 't': ReadWord("true", value, true); break;
-      case 'f': ReadWord("false", value, false); break;
-      case 'n':
-        ReadWord("null", value, false);
-        value.kind_ = Kind::Null;
-        break;
-      default: ReadNumber(value);
-    }
-    pending_.push_back(value);
-  }
-
-  void ReadTextValue(Value& value) {
-    const std::string_view text = ReadText();
-    value.kind_ = Kind::Text;
-    value.text_ = {text.data(), text.size()};
-  }
-
-  void ReadWord(std::string_view word, Value& value, bool boolean) {
-    if (text_.substr(at_, word.size()) != word) Fail();
-    at_ += word.size();
     value.kind_ = Kind::Boolean;
     value.boolean_ = boolean;
+    return Add(value);
   }
 
-  void ReadItems(int depth) {
-    ++at_;
-    const std::size_t first = pending_.size();
-    SkipSpace();
-    if (Next() == ']') {
-      ++at_;
-    } else {
-      do ReadValue(depth + 1);
-      while (SkipSeparator(']'));
+  // A whole number that no signed 64 bits hold stays unsigned.
+  bool number_integer(number_integer_t number) override { return AddInteger(number); }
+  bool number_unsigned(number_unsigned_t number) override {
+    if (number <= static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max())) {
+      return AddInteger(static_cast<std::int64_t>(number));
     }
-    Complete(Kind::List, first);
+    Value value;
+    value.kind_ = Kind::Unsigned;
+    value.unsigned_ = number;
+    return Add(value);
   }
 
-  void ReadMembers(int depth) {
-    ++at_;
-    const std::size_t first = pending_.size();
-    SkipSpace();
-    if (Next() == '}') {
-      ++at_;
-    } else {
-      do {
-        SkipSpace();
-        if (Next() != '"') Fail();
-        const std::string_view key = ReadText();
-        SkipSpace();
-        if (Next() != ':') Fail();
-        ++at_;
-        ReadValue(depth + 1);
-        pending_.back().key_ = key;
-      } while (SkipSeparator('}'));
-    }
-    Complete(Kind::Object, first);
+  // No value of ours is too large for a double, so such a number is a damage.
+  bool number_float(number_float_t number, const string_t& spelling) override {
+    if (!std::isfinite(number)) return Refuse(spelling);
+    Value value;
+    value.kind_ = Kind::Real;
+    value.real_ = number;
+    return Add(value);
   }
 
-  // True after a comma, false after the closing character.
-  bool SkipSeparator(char closing) {
-    SkipSpace();
-    const char next = Next();
-    if (next != ',' && next != closing) Fail();
-    ++at_;
-    return next == ',';
+  bool string(string_t& text) override {
+    const std::string& kept = Keep(text);
+    Value value;
+    value.kind_ = Kind::Text;
+    value.text_ = {kept.data(), kept.size()};
+    return Add(value);
   }
 
-  void Complete(Kind kind, std::size_t first) {
+  bool binary(binary_t&) override { return false; }  // no text holds one
+
+  bool start_object(std::size_t) override { return Open(); }
+  bool end_object() override { return Close(Kind::Object); }
+  bool start_array(std::size_t) override { return Open(); }
+  bool end_array() override { return Close(Kind::List); }
+
+  bool key(string_t& key) override {
+    key_ = Keep(key);
+    return true;
+  }
+
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+    Fail(position > 0 ? position - 1 : 0);
+  }
+
+ private:
+  // Where a list or an object began on the stack, and under which key.
+  struct Opening {
+    std::size_t first;
+    std::string_view key;
+  };
+
+  [[noreturn]] static void Fail(std::size_t offset) { throw SyntaxError{offset}; }
+
+  const std::string& Keep(std::string& text) { return tree_.texts_.emplace_back(std::move(text)); }
+
+  bool AddInteger(std::int64_t number) {
+    Value value;
+    value.kind_ = Kind::Integer;
+    value.integer_ = number;
+    return Add(value);
+  }
+
+  bool Add(Value value) {
+    value.key_ = std::exchange(key_, {});
+    pending_.push_back(value);
+    return true;
+  }
+
+  bool Open() {
+    openings_.push_back({pending_.size(), std::exchange(key_, {})});
+    return true;
+  }
+
+  bool Close(Kind kind) {
+    const Opening opening = openings_.back();
+    openings_.pop_back();
     std::vector<Value>& values = tree_.values_;
     Value container;
     container.kind_ = kind;
-    container.children_ = {nullptr, static_cast<std::uint32_t>(pending_.size() - first),
+    container.key_ = opening.key;
+    container.children_ = {nullptr, static_cast<std::uint32_t>(pending_.size() - opening.first),
                            static_cast<std::uint32_t>(values.size())};
-    values.insert(values.end(), pending_.begin() + static_cast<std::ptrdiff_t>(first), pending_.end());
-    pending_.resize(first);
+    values.insert(values.end(), pending_.begin() + static_cast<std::ptrdiff_t>(opening.first), pending_.end());
+    pending_.resize(opening.first);
     pending_.push_back(container);
+    return true;
   }
 
-  std::string_view ReadText() {
-    ++at_;
-    const std::size_t begin = at_;
-    for (;;) {
-      const char next = Next();
-      if (next == '"') return text_.substr(begin, at_++ - begin);
-      if (next == '\\') break;
-      SkipCharacter();
-    }
-
-    std::string& unescaped = tree_.unescaped_.emplace_back(text_.substr(begin, at_ - begin));
-    for (;;) {
-      const char next = Next();
-      if (next == '"') {
-        ++at_;
-        return unescaped;
-      }
-      if (next == '\\') {
-        ++at_;
-        ReadEscape(unescaped);
-      } else {
-        const std::size_t from = at_;
-        SkipCharacter();
-        unescaped.append(text_.substr(from, at_ - from));
-      }
-    }
-  }
-
-  // One character of a text, which must be well-formed UTF-8 and no control character.
-  void SkipCharacter() {
-    const auto lead = static_cast<unsigned char>(Next());
-    if (lead < 0x20) Fail();
-    if (lead < 0x80) {
-      ++at_;
-      return;
-    }
-    unsigned char lowest = 0x80;
-    unsigned char highest = 0xBF;
-    std::size_t length = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      if (lead == 0xE0) lowest = 0xA0;
-      if (lead == 0xED) highest = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      if (lead == 0xF0) lowest = 0x90;
-      if (lead == 0xF4) highest = 0x8F;
-    } else {
-      Fail();
-    }
-    for (std::size_t index = 1; index < length; ++index) {
-      ++at_;
-      const auto continuation = static_cast<unsigned char>(Next());
-      if (continuation < lowest || continuation > highest) Fail();
-      lowest = 0x80;
-      highest = 0xBF;
-    }
-    ++at_;
-  }
-
-  void ReadEscape(std::string& text) {
-    switch (Next()) {
-      case '"': text += '"'; break;
-      case '\\': text += '\\'; break;
-      case '/': text += '/'; break;
-      case 'b': text += '\b'; break;
-      case 'f': text += '\f'; break;
-      case 'n': text += '\n'; break;
-      case 'r': text += '\r'; break;
-      case 't': text += '\t'; break;
-      case 'u': return ReadCodePoint(text);
-      default: Fail();
-    }
-    ++at_;
-  }
-
-  // After "\u"; a character beyond the first plane comes as two halves.
-  void ReadCodePoint(std::string& text) {
-    ++at_;
-    char32_t code = ReadHexadecimal();
-    if (code >= 0xDC00 && code <= 0xDFFF) Fail();
-    if (code >= 0xD800 && code <= 0xDBFF) {
-      if (text_.substr(at_, 2) != "\\u") Fail();
-      at_ += 2;
-      const char32_t low = ReadHexadecimal();
-      if (low < 0xDC00 || low > 0xDFFF) Fail();
-      code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-    }
-    AppendUtf8(text, code);
-  }
-
-  char32_t ReadHexadecimal() {
-    char32_t code = 0;
-    for (int digit = 0; digit < 4; ++digit, ++at_) {
-      const char next = Next();
-      code <<= 4;
-      if (IsDigit(next)) {
-        code |= next - '0';
-      } else if (next >= 'a' && next <= 'f') {
-        code |= next - 'a' + 10;
-      } else if (next >= 'A' && next <= 'F') {
-        code |= next - 'A' + 10;
-      } else {
-        Fail();
-      }
-    }
-    return code;
-  }
-
-  void SkipDigits() {
-    if (!IsDigit(Next())) Fail();
-    while (IsDigit(Next())) ++at_;
-  }
-
-  // A whole number that no 64 bits hold is read as a real one.
-  void ReadNumber(Value& value) {
-    const std::size_t begin = at_;
-    if (Next() == '-') ++at_;
-    if (Next() == '0') {
-      ++at_;
-    } else {
-      SkipDigits();
-    }
-    bool whole = true;
-    if (Next() == '.') {
-      whole = false;
-      ++at_;
-      SkipDigits();
-    }
-    if (Next() == 'e' || Next() == 'E') {
-      whole = false;
-      ++at_;
-      if (Next() == '+' || Next() == '-') ++at_;
-      SkipDigits();
-    }
-
-    const char* const first = text_.data() + begin;
-    const char* const last = text_.data() + at_;
-    if (whole && std::from_chars(first, last, value.integer_).ec == std::errc()) {
-      value.kind_ = Kind::Integer;
-      return;
-    }
-    if (whole && *first != '-' && std::from_chars(first, last, value.unsigned_).ec == std::errc()) {
-      value.kind_ = Kind::Unsigned;
-      return;
-    }
-    value.kind_ = Kind::Real;
-    if (std::from_chars(first, last, value.real_).ec != std::errc()) value.real_ = RealOf({first, last});
-    if (!std::isfinite(value.real_)) {
-      at_ = begin;  // no value of ours is that large
-      Fail();
-    }
+  // The parser has read the spelling and at most the character after it.
+  bool Refuse(const string_t& spelling) {
+    const std::size_t reached = static_cast<std::size_t>(reached_ - text_.data());
+    refusedAt_ = text_.rfind(spelling, reached);
+    if (refusedAt_ == std::string_view::npos) refusedAt_ = reached;
+    return false;
   }
 
   JsonTree& tree_;
-  const std::string_view text_;
-  std::size_t at_ = 0;
+  std::string_view text_;
+  const char* reached_;
+  std::size_t refusedAt_ = 0;
+  std::string_view key_;
   std::vector<Value> pending_;
+  std::vector<Opening> openings_;
 };
 
 JsonTree::JsonTree(std::string_view text) { Reader(*this, text).Read(); }

@@ -1,4 +1,4 @@
-// A JSON text read at once into values that point into it, for files of many thousand lines.
+// A JSON text read at once into compact values, for files of many thousand lines.
 #pragma once
 
 #include <cstdint>
@@ -82,7 +82,7 @@ class JsonTree {
 
   struct WrongKind {};
 
-  // The text must outlive the tree. Throws SyntaxError.
+  // Throws SyntaxError.
   explicit JsonTree(std::string_view text);
   JsonTree(const JsonTree&) = delete;
   JsonTree& operator=(const JsonTree&) = delete;
@@ -93,7 +93,7 @@ class JsonTree {
   class Reader;
 
   std::vector<Value> values_;
-  std::deque<std::string> unescaped_;  // the texts that held escapes
+  std::deque<std::string> texts_;  // of the texts and keys, which stay where they are as more come
 };
 
 }  // namespace standin
