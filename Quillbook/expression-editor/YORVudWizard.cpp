@@ -196,13 +196,19 @@ void YORVudWizard::FillTypeListDependingOnPublisher(const YORListValYORBaseUnkno
   knownParameters_.reserve(objects.size());
   filterNames_.clear();
   filterByName_.clear();
-  YORVudAddressIndex met;  // each parameter once, where it comes first
-  met.Reserve(objects.size());
+  // Each parameter once, where it comes first. One that stands for itself is marked in its entry; the others share
+  // their feature's.
+  ++offers_;
+  YORVudAddressIndex metStandingForFeatures;
   nameByObject_.Reserve(cachedNames_.size() + objects.size());
   for (const YORBaseUnknown_var& object : objects) {
     YORIRymParm_var parameter = object;
-    if (!parameter || !met.TryAdd(parameter.Object(), 0).second) continue;
-    const CachedName& entry = CachedNameOf(parameter);
+    if (!parameter) continue;
+    YORBaseUnknown_var feature = parameter->OwningObject();
+    const bool standsForItself = !feature;
+    if (!standsForItself && !metStandingForFeatures.TryAdd(parameter.Object(), 0).second) continue;
+    CachedName& entry = CachedNameOf(parameter, standsForItself ? YORBaseUnknown_var(parameter) : std::move(feature));
+    if (standsForItself && std::exchange(entry.lastOffer, offers_) == offers_) continue;
     const int filter = FilterOf(parameter);
     const bool isPublication = YORRym_IsTechno(parameter);
     knownParameters_.push_back({std::move(parameter), &entry, filter, isPublication});
@@ -212,9 +218,7 @@ void YORVudWizard::FillTypeListDependingOnPublisher(const YORListValYORBaseUnkno
   OnSelectCategoryNotification(this, nullptr, nullptr);
 }
 
-const YORVudWizard::CachedName& YORVudWizard::CachedNameOf(const YORIRymParm_var& parameter) {
-  YORBaseUnknown_var object = parameter->OwningObject();
-  if (!object) object = parameter;
+YORVudWizard::CachedName& YORVudWizard::CachedNameOf(const YORIRymParm_var& parameter, YORBaseUnknown_var object) {
   const auto [number, isNew] = nameByObject_.TryAdd(object.Object(), static_cast<int>(cachedNames_.size()));
   if (!isNew) return cachedNames_[number];
   YORUnicodeString name = parameter->RelativeName(root_);

@@ -71,6 +71,7 @@ class YORVudWizard : public YORDlgFrame {
   struct CachedName {
     YORBaseUnknown_var object;
     YORUnicodeString name;
+    int lastOffer = 0;  // in which the parameter that stands for itself was met last
   };
 
   struct KnownParameter {
@@ -86,7 +87,7 @@ class YORVudWizard : public YORDlgFrame {
   void FillCategoryList();
   void FillTypeList();
   void FillFunctionsList(const YORUnicodeString& package);
-  const CachedName& CachedNameOf(const YORIRymParm_var& parameter);
+  CachedName& CachedNameOf(const YORIRymParm_var& parameter, YORBaseUnknown_var object);
   int FilterOf(const YORIRymParm_var& parameter);
   YORIRymParm_var ShownParameterAt(int line) const;  // null where there is none
   ParameterTest TestOfFilter(const YORUnicodeString& filter) const;
@@ -121,6 +122,7 @@ class YORVudWizard : public YORDlgFrame {
   YORVudAddressIndex nameByObject_;                                                  // among cachedNames_
   mutable std::unordered_map<std::u32string_view, const CachedName*> objectByName_;  // the first of each name
   mutable std::size_t namesIndexed_ = 0;
+  int offers_ = 0;
 
   YORParameterSelectNotification selectNotification_;
   YORUnicodeString selectedText_;

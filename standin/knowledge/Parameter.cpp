@@ -96,6 +96,12 @@ YORUnicodeString Parameter::PathFrom(const Feature* publisher) const {
   return IsRenamed() ? UserName() : ExpressionPath(owner ? *owner : *this, publisher);
 }
 
+const YORUnicodeString& Parameter::LastStepOfPaths() const {
+  if (IsRenamed()) return UserName();
+  const Feature* owner = Feature::Of(OwningObject());
+  return (owner ? *owner : *this).DisplayName();
+}
+
 YORUnicodeString Parameter::RelativeName(const YORIParmPublisher_var& publisher) const {
   return YORRymValueServices::ValidPathname(PathFrom(Feature::Of(publisher)));
 }

@@ -50,6 +50,7 @@ class Parameter : public Feature,
 
   // The relative name without back-quotes.
   YORUnicodeString PathFrom(const Feature* publisher) const;
+  const YORUnicodeString& LastStepOfPaths() const;  // the name that ends PathFrom, from whatever publisher
 
   const YORRymValue& Value() const override { return value_; }
   YORUnicodeString Show() const override;

@@ -1,5 +1,8 @@
 #include "standin/knowledge/RelationExp.h"
 
+#include <string_view>
+#include <unordered_set>
+
 #include "Quillbook/host/knowledge/Names.h"
 #include "standin/commands/UndoLog.h"
 #include "standin/language/Lexer.h"
@@ -75,7 +78,18 @@ struct RelationExp::CompilingMany::Memo {
 };
 
 namespace {
+
 RelationExp::CompilingMany::Memo* activeMemo = nullptr;
+
+constexpr char32_t kSeparator = U'\\';
+constexpr char32_t kBackQuote = U'`';
+
+// What follows the last separator of a path, or the whole of it.
+std::u32string_view LastStepOf(std::u32string_view path) {
+  const std::size_t separator = path.rfind(kSeparator);
+  return separator == std::u32string_view::npos ? path : path.substr(separator + 1);
+}
+
 }  // namespace
 
 RelationExp::CompilingMany::CompilingMany() {
@@ -96,13 +110,24 @@ Program RelationExp::Compile(const YORRymBody& body, const Grammar& grammar,
 
   std::unordered_set<YORUnicodeString> mentioned;
   for (const language::Token& token : language::Tokenize(body.text)) mentioned.insert(token.text);
+  // A path is mentioned only if its last step is: that test spares making the paths of thousands of parameters.
+  std::unordered_set<std::u32string_view> lastSteps;  // views of the mentioned names
+  for (const YORUnicodeString& name : mentioned) lastSteps.insert(LastStepOf(name.Characters()));
+  const auto mayBeMentioned = [&](const Parameter& parameter) {
+    const YORUnicodeString& step = parameter.LastStepOfPaths();
+    if (step.Characters().find(kBackQuote) == std::u32string_view::npos) {
+      return lastSteps.contains(LastStepOf(step.Characters()));
+    }
+    const YORUnicodeString plain = YORRymValueServices::SuppressBackQuote(step);
+    return lastSteps.contains(LastStepOf(plain.Characters()));
+  };
   const YORIdentitySet present(Parameters());
 
   ParameterScope scope;
   const auto addRelativeTo = [&](const Feature* publisher) {
     std::vector<std::pair<YORUnicodeString, Parameter_var>> named;
     for (const Parameter_var each : body.parameters) {
-      if (!each) continue;
+      if (!each || !mayBeMentioned(*each)) continue;
       YORUnicodeString path = YORRymValueServices::SuppressBackQuote(PathOf(*each, publisher));
       if (mentioned.contains(path)) named.emplace_back(std::move(path), each);
     }

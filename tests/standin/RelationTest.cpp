@@ -262,6 +262,17 @@ TEST_F(Relations, OfTwoNamesakesABodyKeepsItsOwn) {
   EXPECT_EQ(height.Text(), "20mm");
 }
 
+TEST_F(Relations, ABodyFindsEachParameterByItsWholePath) {
+  const auto inner = part.AddBody("Block.1").AddLength("Depth", "1mm");
+  const auto outer = part.AddBody("Block.2").AddLength("Depth", "2mm");
+  width->Rename("outer width");
+  const TestRelation formula(Factory()->CreateFormula("", height, {"1mm"}));
+
+  formula->ChangeBody({"Block.2\\Depth + `outer width`", {inner, outer, width}});
+
+  EXPECT_EQ(height.Text(), "12mm");
+}
+
 TEST_F(Relations, AFailingCheckSpeaksUnlessSilent) {
   const auto check = part.AddCheck("Narrow", "Width < 20mm");
   const YORIRymCheck_var parts = check;

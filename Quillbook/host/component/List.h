@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <type_traits>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -61,10 +62,17 @@ class YORListVal {
     return static_cast<int>(std::erase_if(items_, isUnwanted));
   }
 
-  // Keeps the first occurrence of each item.
+  // Keeps the first occurrence of each item. Handles are told apart by their objects, which need not be touched.
   void RemoveDuplicates() {
-    std::unordered_set<T> seen;
-    RemoveIf([&](const T& item) { return !seen.insert(item).second; });
+    if constexpr (std::is_base_of_v<YORAnyHandle, T>) {
+      std::unordered_set<const void*> seen;
+      seen.reserve(items_.size());
+      RemoveIf([&](const T& item) { return !seen.insert(item.Object()).second; });
+    } else {
+      std::unordered_set<T> seen;
+      seen.reserve(items_.size());
+      RemoveIf([&](const T& item) { return !seen.insert(item).second; });
+    }
   }
 
   auto begin() { return items_.begin(); }
