@@ -2,6 +2,7 @@
 
 #include "Quillbook/collections/YOREquivalentDimensionsSelectionCmd.h"
 #include "Quillbook/core/YOREditorContext.h"
+#include "Quillbook/core/YORFrameStyles.h"
 #include "Quillbook/host/commands/Application.h"
 #include "Quillbook/host/knowledge/ListProtection.h"
 #include "Quillbook/host/knowledge/Restore.h"
@@ -86,8 +87,7 @@ void YOREquivalentDimensionsDialog::BuildElementList() {
 
 void YOREquivalentDimensionsDialog::BuildValueFrame() {
   BuildReferenceParameter();
-  auto* frame =
-      Add<YORDlgFrame>({.row = kValueRow, .columnSpan = kColumns}, "RefParm", YORDlgFraNoBorder | YORDlgGridLayout);
+  auto* frame = Add<YORDlgFrame>({.row = kValueRow, .columnSpan = kColumns}, "RefParm", YORBorderlessGridFrame);
   if (!referenceParameter_) return;
   valueFrame_ = new YORModifyParamFrame(frame, referenceParameter_, YOREditorContext::current_.GetRoot(),
                                         YORRymWithSpinner | YORRymNoLabel | YORRymNoRename, "NameValue", YORDlgFraBare,

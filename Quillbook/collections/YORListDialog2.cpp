@@ -1,5 +1,7 @@
 #include "Quillbook/collections/YORListDialog2.h"
 
+#include "Quillbook/core/YORFrameStyles.h"
+
 #include <algorithm>
 
 #include "Quillbook/core/YORPuxServices.h"
@@ -158,7 +160,7 @@ void YORListDialog2::BuildButtons() {
 }
 
 void YORListDialog2::BuildCount() {
-  auto* frame = Add<YORDlgFrame>({kCountRow, 0}, "NumberLabel Frame", YORDlgFraNoBorder | YORDlgGridLayout);
+  auto* frame = Add<YORDlgFrame>({kCountRow, 0}, "NumberLabel Frame", YORBorderlessGridFrame);
   frame->Add<YORDlgLabel>({0, 0}, "NumberLabel");
   count_ = frame->Add<YORDlgLabel>({0, 1}, "ValueLabel");
   count_->SetTitle(YORUnicodeString::FromNumber(0));

@@ -1,5 +1,7 @@
 #include "Quillbook/core/YORRymChooseParametersDlg.h"
 
+#include "Quillbook/core/YORFrameStyles.h"
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -160,7 +162,7 @@ void YORRymChooseParametersDlg::BuildLists() {
 
   auto* buttons = Add<YORDlgFrame>(
       {.row = kListsRow, .column = kButtonsColumn, .attachment = YORGridFillWidth | YORGridConstantWidth},
-      "ButtonsFrame", YORDlgFraBare | YORDlgGridLayout);
+      "ButtonsFrame", YORBareGridFrame);
   addButton_ = buttons->Add<YORDlgPushButton>({0, 0}, "AddButton");
   addButton_->SetIconName("I_MoveRight");
   removeButton_ = buttons->Add<YORDlgPushButton>({1, 0}, "RemoveButton");

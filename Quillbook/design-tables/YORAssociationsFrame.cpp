@@ -1,6 +1,8 @@
 // The frame's layout, and what its lists show.
 #include "Quillbook/design-tables/YORAssociationsFrame.h"
 
+#include "Quillbook/core/YORFrameStyles.h"
+
 #include <algorithm>
 #include <unordered_set>
 
@@ -63,7 +65,7 @@ bool CanBeDriven(const YORIRymParm_var& parameter) {
 }  // namespace
 
 YORAssociationsFrame::YORAssociationsFrame(YORDialog* parent, YORString name)
-    : YORDlgFrame(parent, std::move(name), YORDlgFraNoBorder | YORDlgGridLayout),
+    : YORDlgFrame(parent, std::move(name), YORBorderlessGridFrame),
       root_(YOREditorContext::current_.GetRoot()),
       publisher_(root_) {}
 

@@ -2,6 +2,7 @@
 #include "Quillbook/design-tables/YORCreateDTDialog.h"
 
 #include "Quillbook/core/YOREditorContext.h"
+#include "Quillbook/core/YORFrameStyles.h"
 #include "Quillbook/core/YORPuxServices.h"
 #include "Quillbook/core/YORRymChooseParametersDlg.h"
 #include "Quillbook/core/YORRymSelectionCmd.h"
@@ -88,12 +89,12 @@ void YORCreateDTDialog::BuildFields() {
 }
 
 void YORCreateDTDialog::BuildSheetOptions() {
-  auto* orientation = Add<YORDlgFrame>(WideRow(kOrientationRow), "OrientationFrame", YORDlgFraBare | YORDlgGridLayout);
+  auto* orientation = Add<YORDlgFrame>(WideRow(kOrientationRow), "OrientationFrame", YORBareGridFrame);
   orientation->Add<YORDlgLabel>({0, 0}, "OrientationLabel");
   orientation->Add<YORDlgRadioButton>({0, kVerticalColumn}, "VerticalButton")->SetChecked(true);
   HorizontalButton = orientation->Add<YORDlgRadioButton>({0, kHorizontalColumn}, "HorizontalButton");
 
-  auto* sheetIndex = Add<YORDlgFrame>(WideRow(kSheetIndexRow), "SheetIndexFrame", YORDlgFraBare | YORDlgGridLayout);
+  auto* sheetIndex = Add<YORDlgFrame>(WideRow(kSheetIndexRow), "SheetIndexFrame", YORBareGridFrame);
   sheetIndex->Add<YORDlgLabel>({0, 0}, "SheetIndexLabel");
   SheetIndexEditor = sheetIndex->Add<YORDlgEditor>({0, kFieldColumn}, "SheetIndexEditor", YORDlgEdtInteger);
   SheetIndexEditor->SetIntegerValue(1);
@@ -106,7 +107,7 @@ void YORCreateDTDialog::BuildSheetOptions() {
 }
 
 void YORCreateDTDialog::BuildDestination() {
-  auto* frame = Add<YORDlgFrame>(WideRow(kDestinationRow), "destinationFrame", YORDlgFraBare | YORDlgGridLayout);
+  auto* frame = Add<YORDlgFrame>(WideRow(kDestinationRow), "destinationFrame", YORBareGridFrame);
   frame->Add<YORDlgLabel>({0, 0}, "destinationLabel")->SetTitle(kFirstPanelTexts("YORQoFirstPanel.Destination"));
   destinationEditor = frame->Add<YORDlgSelectorList>(WideRow(kDestinationListRow), "destinationEditor");
   destinationEditor->SetVisibleTextHeight(1);

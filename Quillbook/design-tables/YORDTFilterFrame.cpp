@@ -1,5 +1,6 @@
 #include "Quillbook/design-tables/YORDTFilterFrame.h"
 
+#include "Quillbook/core/YORFrameStyles.h"
 #include "Quillbook/design-tables/YORRymDTRequestDlg.h"
 #include "Quillbook/host/commands/Application.h"
 #include "Quillbook/relation-editors/YORVudRelationEditorCmd.h"
@@ -16,7 +17,7 @@ constexpr int kEditButtonColumn = 2;
 
 YORDTFilterFrame::YORDTFilterFrame(YORDialog* parent, YORString name, Owner owner, YORIParmPublisher_var root,
                                    KnownParameters knownParameters)
-    : YORDlgFrame(parent, std::move(name), YORDlgFraBare | YORDlgGridLayout),
+    : YORDlgFrame(parent, std::move(name), YORBareGridFrame),
       owner_(owner),
       root_(std::move(root)),
       knownParameters_(std::move(knownParameters)) {

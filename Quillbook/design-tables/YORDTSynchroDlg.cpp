@@ -1,5 +1,7 @@
 #include "Quillbook/design-tables/YORDTSynchroDlg.h"
 
+#include "Quillbook/core/YORFrameStyles.h"
+
 #include <algorithm>
 
 #include "Quillbook/host/component/ScopedValue.h"
@@ -69,7 +71,7 @@ void YORDTSynchroDlg::Build() {
 }
 
 void YORDTSynchroDlg::BuildButtons() {
-  auto* frame = Add<YORDlgFrame>({kListRow, kButtonsColumn}, "ButtonsFrame", YORDlgFraBare | YORDlgGridLayout);
+  auto* frame = Add<YORDlgFrame>({kListRow, kButtonsColumn}, "ButtonsFrame", YORBareGridFrame);
   const auto add = [&](int row, const char* name, void (YORDTSynchroDlg::*onPush)()) {
     auto* button = frame->Add<YORDlgPushButton>({row, 0}, name);
     On(button, onPush);

@@ -1,4 +1,6 @@
 #include "Quillbook/expression-editor/YORVudEditorDlg.h"
+
+#include "Quillbook/core/YORFrameStyles.h"
 #include "Quillbook/expression-editor/YORVudWizard.h"
 #include "Quillbook/host/knowledge/Switches.h"
 #include "Quillbook/tools/YORPuxCommentURLDlg.h"
@@ -7,7 +9,6 @@ namespace {
 
 constexpr int kTextWidth = 50;
 constexpr int kLineNumberWidth = 3;
-constexpr YORDlgStyle kBareGrid = YORDlgFraBare | YORDlgGridLayout;
 
 // The splitter takes the wizard's row.
 enum Row { kModeRow, kSubclassRow, kTextRow, kWizardRow };
@@ -93,7 +94,7 @@ YORDialog* YORVudEditorDlg::SplitterOrDialog() {
 }
 
 void YORVudEditorDlg::CreateButtonMode() {
-  modeFrame_ = Add<YORDlgFrame>("frMode", legacyLayout_ ? YORDlgFraBare : kBareGrid);
+  modeFrame_ = Add<YORDlgFrame>("frMode", legacyLayout_ ? YORDlgFraBare : YORBareGridFrame);
   incrementalCheck_ = modeFrame_->Add<YORDlgCheckButton>("cbincremental");
   incrementalCheck_->SetChecked(IsIncremental());
   incrementalCheck_->SetSensitive(incrementalMode_ == IncrementalMode::AsPreferred);
@@ -120,7 +121,7 @@ void YORVudEditorDlg::CreateWizard() {
 }
 
 void YORVudEditorDlg::CreateToolButtons() {
-  YORDlgFrame& frame = *(buttonFrame_ = modeFrame_->Add<YORDlgFrame>("ButtonsFrame", kBareGrid));
+  YORDlgFrame& frame = *(buttonFrame_ = modeFrame_->Add<YORDlgFrame>("ButtonsFrame", YORBareGridFrame));
   clearButton_ = AddTool(frame, kClearColumn, "pbclear", YORNewKD3Advanced() ? "I_Show3DHidePanel" : "I_Erase");
   if (YORNewKD3Advanced()) clearButton_->SetShortHelp(kTexts("StepAside.ShortHelp"));
   typeWizardButton_ = AddTool(frame, kTypeWizardColumn, "TypeWizardButton", "I_TypeWizard");

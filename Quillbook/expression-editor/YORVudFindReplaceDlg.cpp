@@ -1,5 +1,7 @@
 #include "Quillbook/expression-editor/YORVudFindReplaceDlg.h"
 
+#include "Quillbook/core/YORFrameStyles.h"
+
 #include <algorithm>
 
 #include "Quillbook/expression-editor/YORVudEditorDlg.h"
@@ -44,8 +46,7 @@ void YORVudFindReplaceDlg::BuildFields() {
 
 // The spacers keep the buttons to the right, Replace All under Replace.
 void YORVudFindReplaceDlg::BuildButtons() {
-  auto* frame =
-      Add<YORDlgFrame>({.row = kButtonsRow, .columnSpan = 2}, "ButtonsFrame", YORDlgFraBare | YORDlgGridLayout);
+  auto* frame = Add<YORDlgFrame>({.row = kButtonsRow, .columnSpan = 2}, "ButtonsFrame", YORBareGridFrame);
   frame->Add<YORDlgLabel>({0, kLeadingSpacerColumn}, "Empty1");
   On(frame->Add<YORDlgPushButton>({0, kFindNextColumn}, "FindNextButton"), &YORVudFindReplaceDlg::FindNext);
   frame->Add<YORDlgLabel>({0, kMiddleSpacerColumn}, "Empty2");

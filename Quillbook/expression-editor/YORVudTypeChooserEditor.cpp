@@ -1,9 +1,10 @@
 #include "Quillbook/expression-editor/YORVudTypeChooserEditor.h"
 
+#include "Quillbook/core/YORFrameStyles.h"
 #include "Quillbook/expression-editor/YORVudTypeChooser.h"
 
 YORVudTypeChooserEditor::YORVudTypeChooserEditor(YORDialog* father, YORListValYORUnicodeString typeNames)
-    : YORDlgFrame(father, ClassName(), YORDlgFraNoBorder | YORDlgGridLayout), typeNames_(std::move(typeNames)) {}
+    : YORDlgFrame(father, ClassName(), YORBorderlessGridFrame), typeNames_(std::move(typeNames)) {}
 
 void YORVudTypeChooserEditor::Build() {
   field_ = Add<YORDlgEditor>({0, 0}, "Editor", YORDlgEdtReadOnly);

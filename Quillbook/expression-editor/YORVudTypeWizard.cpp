@@ -1,5 +1,6 @@
 #include "Quillbook/expression-editor/YORVudTypeWizard.h"
 
+#include "Quillbook/core/YORFrameStyles.h"
 #include "Quillbook/core/YORPuxServices.h"
 #include "Quillbook/expression-editor/YORVudLongHelp.h"
 #include "Quillbook/expression-editor/YORVudTypeChooserEditor.h"
@@ -11,7 +12,6 @@ using Types = YORListVal<YORIRymType_var>;
 
 constexpr YORMsgCatalog kTexts("YORVudTypeWizard");
 constexpr const char* kTypePreference = "WizardTypeSelected";
-constexpr YORDlgStyle kPlainFrame = YORDlgFraNoBorder | YORDlgGridLayout;
 
 // In characters and lines.
 constexpr int kObjectWidth = 8;
@@ -44,7 +44,7 @@ YORIRymType_var TypeOf(const YORBaseUnknown_var& object) {
 
 YORDlgSelectorList* AddLabelledList(YORDialog& splitter, const char* frameName, const char* labelName,
                                     const char* listName) {
-  auto* frame = splitter.Add<YORDlgFrame>(frameName, kPlainFrame);
+  auto* frame = splitter.Add<YORDlgFrame>(frameName, YORBorderlessGridFrame);
   frame->SetGridRowResizable(1);
   frame->SetGridColumnResizable(0);
   frame->Add<YORDlgLabel>({0, 0}, labelName);
@@ -98,7 +98,7 @@ void YORVudTypeWizard::Build() {
 }
 
 void YORVudTypeWizard::BuildTypeColumn() {
-  auto* column = Add<YORDlgFrame>({0, 0}, "TypeFrame", kPlainFrame);
+  auto* column = Add<YORDlgFrame>({0, 0}, "TypeFrame", YORBorderlessGridFrame);
   auto* subject = column->Add<YORDlgFrame>({kSubjectRow, 0}, "SubTypeFrame", YORDlgFraNoTitle | YORDlgGridLayout);
   subject->Add<YORDlgLabel>({kObjectRow, 0}, "ObjecgtLabel");
   objectEditor_ = subject->Add<YORDlgEditor>({kObjectRow, kSubjectFieldColumn}, "ObjectEditor", YORDlgEdtReadOnly);

@@ -1,5 +1,7 @@
 #include "Quillbook/parameter-frames/YORMultipleValuesFrame.h"
 
+#include "Quillbook/core/YORFrameStyles.h"
+
 #include <algorithm>
 
 #include "Quillbook/host/knowledge/Automation.h"
@@ -10,7 +12,6 @@
 namespace {
 
 constexpr YORRymStyle kValueStyle = YORRymRightAttachment | YORRymNoLabel | YORRymNoRename | YORRymNoFormula;
-constexpr YORDlgStyle kBareGrid = YORDlgFraBare | YORDlgGridLayout;
 
 constexpr int kLabelRow = 0;
 constexpr int kNewValueRow = 1;
@@ -59,7 +60,7 @@ void YORMultipleValuesFrame::BuildValueField() {
 }
 
 void YORMultipleValuesFrame::BuildList() {
-  auto* removeFrame = Add<YORDlgFrame>({kListRow, 0}, "RemoveFrame_", kBareGrid);
+  auto* removeFrame = Add<YORDlgFrame>({kListRow, 0}, "RemoveFrame_", YORBareGridFrame);
   list_ = removeFrame->Add<YORDlgSelectorList>({.row = 0, .columnSpan = 2}, "List_");
   On(removeFrame->Add<YORDlgPushButton>({kRemoveButtonsRow, 0}, "RemovePBt_"), &YORMultipleValuesFrame::OnRemove);
   On(removeFrame->Add<YORDlgPushButton>({kRemoveButtonsRow, 1}, "RemoveAllPBt_"), &YORMultipleValuesFrame::OnRemoveAll);
@@ -67,7 +68,7 @@ void YORMultipleValuesFrame::BuildList() {
   removeFrame->SetGridColumnResizable(0);
 
   auto* orderFrame = Add<YORDlgFrame>({.row = kListRow, .column = kOrderColumn, .attachment = YORGridFillWidth},
-                                      "ListFrame_", kBareGrid);
+                                      "ListFrame_", YORBareGridFrame);
   On(orderFrame->Add<YORDlgPushButton>({0, 0}, "Up_"), &YORMultipleValuesFrame::OnUp);
   On(orderFrame->Add<YORDlgPushButton>({1, 0}, "Down_"), &YORMultipleValuesFrame::OnDown);
 }

@@ -1,5 +1,7 @@
 // The add-parameters dialog's widgets.
 #include "Quillbook/host/knowledge/Switches.h"
+
+#include "Quillbook/core/YORFrameStyles.h"
 #include "Quillbook/parameter-frames/YORCreateParamButton.h"
 #include "Quillbook/parameter-frames/YORPuxAddParametersDlg.h"
 #include "Quillbook/parameter-frames/YORPuxRangeFrame.h"
@@ -7,7 +9,6 @@
 
 namespace {
 
-constexpr YORDlgStyle kBorderlessGrid = YORDlgFraNoBorder | YORDlgGridLayout;
 constexpr YORRymStyle kValueStyle = YORRymNoLabel | YORRymRightAttachment | YORRymWithSpinner;
 constexpr int kColumnWidths[] = {7, 6, 7, 10};
 constexpr int kListHeight = 6;
@@ -71,7 +72,7 @@ void YORPuxAddParametersDlg::Build() {
 }
 
 void YORPuxAddParametersDlg::BuildDestination() {
-  auto* frame = Add<YORDlgFrame>({.row = kDestinationRow, .columnSpan = 2}, "FeatureFrame", kBorderlessGrid);
+  auto* frame = Add<YORDlgFrame>({.row = kDestinationRow, .columnSpan = 2}, "FeatureFrame", YORBorderlessGridFrame);
   frame->Add<YORDlgLabel>({0, 0}, "FeatureLabel");
   featureEditor_ = frame->Add<YORDlgEditor>({0, 1}, "FeatureEditor", YORDlgEdtReadOnly);
   frame->SetGridColumnResizable(1);
@@ -92,7 +93,7 @@ void YORPuxAddParametersDlg::BuildList() {
 }
 
 void YORPuxAddParametersDlg::BuildAddRow() {
-  addFrame_ = parametersFrame_->Add<YORDlgFrame>({kAddRow, 0}, "AddFrame", kBorderlessGrid);
+  addFrame_ = parametersFrame_->Add<YORDlgFrame>({kAddRow, 0}, "AddFrame", YORBorderlessGridFrame);
   addFrame_->Add<YORDlgLabel>({.column = kWithLabelColumn, .attachment = YORGridFillWidth}, "WithLabel");
   valueCountCombo_ = addFrame_->Add<YORDlgCombo>({0, kValueCountColumn}, "TypeParameterCombo", YORDlgCmbDropDown);
   valueCountCombo_->SetLines({kInspectorTexts("YORParamInspectorFrame.pcombwith_.Line1"),
@@ -102,7 +103,7 @@ void YORPuxAddParametersDlg::BuildAddRow() {
 }
 
 void YORPuxAddParametersDlg::BuildRemoveRow() {
-  auto* frame = parametersFrame_->Add<YORDlgFrame>({kRemoveRow, 0}, "RemoveFrame", kBorderlessGrid);
+  auto* frame = parametersFrame_->Add<YORDlgFrame>({kRemoveRow, 0}, "RemoveFrame", YORBorderlessGridFrame);
   removeButton_ = frame->Add<YORDlgPushButton>({0, 0}, "RemoveButton");
   AddSpacer(*frame, {1, 0}, "Empty5");
   importButton_ = frame->Add<YORDlgPushButton>({.column = 1, .attachment = YORGridFill & ~YORGridLeft}, "ImportButton");
@@ -147,7 +148,7 @@ void YORPuxAddParametersDlg::BuildProperties() {
 
   AddSpacer(*frame, {kPropertiesSpacerRow, kCompleteNameColumn}, "Empty2");
   auto* nameFrame = frame->Add<YORDlgFrame>({.row = kCompleteNameRow, .column = kCompleteNameColumn, .columnSpan = 2},
-                                            "CompleteNameFrame", kBorderlessGrid);
+                                            "CompleteNameFrame", YORBorderlessGridFrame);
   completeNameEditor_ = nameFrame->Add<YORDlgEditor>({0, 0}, "CompleteNameEditor");
   resetButton_ =
       nameFrame->Add<YORDlgPushButton>({.column = 1, .attachment = YORGridFill & ~YORGridRight}, "ResetButton");
@@ -161,7 +162,7 @@ void YORPuxAddParametersDlg::BuildProperties() {
 
 void YORPuxAddParametersDlg::BuildFlags(YORDialog& properties) {
   auto* frame = properties.Add<YORDlgFrame>({.row = kFlagsRow, .columnSpan = kPropertyColumns},
-                                            "PropertiesConstHiddenFrame", kBorderlessGrid);
+                                            "PropertiesConstHiddenFrame", YORBorderlessGridFrame);
   frame->SetShown(YORRymVersion8());
   frame->SetGridColumnResizable(0);
   frame->SetGridColumnResizable(1);

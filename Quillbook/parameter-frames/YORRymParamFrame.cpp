@@ -1,6 +1,8 @@
 // The frame's construction and its widgets.
 #include "Quillbook/parameter-frames/YORRymParamFrame.h"
 
+#include "Quillbook/core/YORFrameStyles.h"
+
 #include <utility>
 
 #include "Quillbook/core/YOREditorContext.h"
@@ -31,7 +33,7 @@ void WarnOfRefusedReplacement(YORDialog* fatherWindow) {
 }  // namespace
 
 YORRymParamFrame::YORRymParamFrame(YORDialog* father, const YORString& name)
-    : YORDlgFrame(father, name, YORRecord::IsMainActive() ? YORDlgFraBare : YORDlgFraBare | YORDlgGridLayout),
+    : YORDlgFrame(father, name, YORRecord::IsMainActive() ? YORDlgFraBare : YORBareGridFrame),
       recordMode_(YORRecord::IsMainActive()),
       editors_(std::make_unique<YORRymParamEditors>(*this)),
       menu_(std::make_unique<YORRymParamMenu>(*this, *editors_)) {}

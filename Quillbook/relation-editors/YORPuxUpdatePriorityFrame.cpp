@@ -1,7 +1,9 @@
 #include "Quillbook/relation-editors/YORPuxUpdatePriorityFrame.h"
 
+#include "Quillbook/core/YORFrameStyles.h"
+
 YORPuxUpdatePriorityFrame::YORPuxUpdatePriorityFrame(YORDialog* father)
-    : YORDlgFrame(father, ClassName(), YORDlgFraNoBorder | YORDlgGridLayout) {
+    : YORDlgFrame(father, ClassName(), YORBorderlessGridFrame) {
   Build();
 }
 

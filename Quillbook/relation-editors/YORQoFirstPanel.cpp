@@ -1,6 +1,7 @@
 #include "Quillbook/relation-editors/YORQoFirstPanel.h"
 
 #include "Quillbook/core/YOREditorContext.h"
+#include "Quillbook/core/YORFrameStyles.h"
 #include "Quillbook/core/YORPuxHybridBodyServices.h"
 #include "Quillbook/core/YORPuxServices.h"
 #include "Quillbook/host/knowledge/Names.h"
@@ -46,7 +47,7 @@ void YORQoFirstPanel::CreateWidgets() {
   commentField_->SetVisibleTextWidth(kFieldWidth);
   commentField_->SetVisibleTextHeight(kCommentHeight);
 
-  auto* frame = Add<YORDlgFrame>({.row = kDestinationRow}, "destinationFrame", YORDlgFraBare | YORDlgGridLayout);
+  auto* frame = Add<YORDlgFrame>({.row = kDestinationRow}, "destinationFrame", YORBareGridFrame);
   frame->Add<YORDlgLabel>({0, 0}, "destinationLabel")->SetTitle(kTexts("YORQoFirstPanel.Destination"));
   destinationList_ = frame->Add<YORDlgSelectorList>({.row = 1, .columnSpan = 2}, "destinationEditor");
   destinationList_->SetVisibleTextHeight(1);

@@ -1,6 +1,7 @@
 #include "Quillbook/relation-editors/YORVudRuleCheckEditorDlg.h"
 
 #include "Quillbook/core/YOREditorContext.h"
+#include "Quillbook/core/YORFrameStyles.h"
 #include "Quillbook/expression-editor/YORVudRuleCheckWizard.h"
 #include "Quillbook/host/knowledge/ParameterEditor.h"
 #include "Quillbook/host/knowledge/Switches.h"
@@ -78,7 +79,7 @@ void YORVudRuleCheckEditorDlg::CreateSeverityFrame() {
   severity_ = UnlessRemoved(spec_rel->SeverityParameter());
   message_ = UnlessRemoved(spec_rel->MessageParameter());
 
-  YORDlgFrame& frame = *Add<YORDlgFrame>("frSeverity", YORDlgFraBare | YORDlgGridLayout);
+  YORDlgFrame& frame = *Add<YORDlgFrame>("frSeverity", YORBareGridFrame);
   frame.SetGridColumnResizable(kMessageColumn);
   if (severity_) CreateSeverityControl(frame);
   if (message_) {

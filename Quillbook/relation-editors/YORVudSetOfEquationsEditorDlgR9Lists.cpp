@@ -4,6 +4,8 @@
 #include <unordered_set>
 
 #include "Quillbook/host/frame/ApplicationFrame.h"
+
+#include "Quillbook/core/YORFrameStyles.h"
 #include "Quillbook/host/knowledge/ParameterServices.h"
 #include "Quillbook/relation-editors/YORVudSetOfEquationsEditorDlgR9.h"
 
@@ -92,8 +94,7 @@ void YORVudSetOfEquationsEditorDlgR9::BuildInputFrame() {
   inputsList_ = AddList(kInputsColumn, "Inputs");
   inputsList_->SetColumnEditable(kValueColumn, true);
 
-  auto* buttons =
-      inputsFrame_->Add<YORDlgFrame>({kListRow, kButtonsColumn}, "ButtonFrame", YORDlgFraNoBorder | YORDlgGridLayout);
+  auto* buttons = inputsFrame_->Add<YORDlgFrame>({kListRow, kButtonsColumn}, "ButtonFrame", YORBorderlessGridFrame);
   auto addButton = [buttons, row = 0](const char* name, const char* icon, const YORString& helpKey) mutable {
     auto* button = buttons->Add<YORDlgPushButton>({.row = row++}, name);
     button->SetIconName(icon);

@@ -1,5 +1,7 @@
 #include "Quillbook/tools/YORPuxAllURL.h"
 
+#include "Quillbook/core/YORFrameStyles.h"
+
 #include <algorithm>
 #include <unordered_set>
 
@@ -10,7 +12,6 @@
 namespace {
 
 constexpr YORMsgCatalog kTexts("YORPuxAllURL");
-constexpr YORDlgStyle kFrameStyle = YORDlgFraNoBorder | YORDlgGridLayout;
 constexpr int kUrlPage = 0;
 
 enum Column { kNameColumn, kSummaryColumn, kFoundColumn, kColumnCount };
@@ -45,7 +46,7 @@ bool Mentions(const YORIAllowUserInfo_var& object, const YORUnicodeString& lower
 
 }  // namespace
 
-YORPuxAllURL::YORPuxAllURL(YORDialog* parent) : YORDlgFrame(parent, "YORPuxAllURL", kFrameStyle) {}
+YORPuxAllURL::YORPuxAllURL(YORDialog* parent) : YORDlgFrame(parent, "YORPuxAllURL", YORBorderlessGridFrame) {}
 
 void YORPuxAllURL::Build() {
   SetGridRowResizable(kListRow);
@@ -55,7 +56,7 @@ void YORPuxAllURL::Build() {
                           kTexts("MultiListURL.ColumnTitleSearch")});
   list_->SetVisibleColumnCount(kColumnCount);
 
-  auto* search = Add<YORDlgFrame>({kSearchRow, 0}, "Frame002", kFrameStyle);
+  auto* search = Add<YORDlgFrame>({kSearchRow, 0}, "Frame002", YORBorderlessGridFrame);
   On(search->Add<YORDlgPushButton>({0, 0}, "PushButtonSearch"), &YORPuxAllURL::OnSearch);
   searchField_ = search->Add<YORDlgEditor>({0, kSearchFieldColumn}, "EditorSearch");
   search->SetGridColumnResizable(kSearchFieldColumn);

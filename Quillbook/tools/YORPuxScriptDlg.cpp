@@ -2,6 +2,7 @@
 #include "Quillbook/tools/YORPuxScriptDlg.h"
 
 #include "Quillbook/core/YOREditorContext.h"
+#include "Quillbook/core/YORFrameStyles.h"
 #include "Quillbook/core/YORPuxServices.h"
 #include "Quillbook/host/features/UserInfo.h"
 #include "Quillbook/host/frame/Boxes.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr YORMsgCatalog kTexts("YORPuxScriptDlg");
 constexpr DRECT kFirstPlace{1, 1, 600, 500};  // wide enough for the body
-constexpr YORDlgStyle kPlainFrame = YORDlgFraNoBorder | YORDlgGridLayout;
 constexpr int kCommentLines = 3;
 constexpr int kBodyLines = 16;
 constexpr int kBodyWidth = 60;
@@ -74,7 +74,7 @@ void YORPuxScriptDlg::Build() {
   SetRectDimensions(kFirstPlace);
   SetGridRowResizable(0);
   SetGridColumnResizable(0);
-  BuildNameFrame(*Add<YORDlgFrame>({0, 0}, "ScriptNameFrame", kPlainFrame));
+  BuildNameFrame(*Add<YORDlgFrame>({0, 0}, "ScriptNameFrame", YORBorderlessGridFrame));
 
   On(this, GetDiaOKNotification(), &YORPuxScriptDlg::OnOK);
   On(this, GetDiaCANCELNotification(), &YORPuxScriptDlg::OnCancel);
@@ -107,13 +107,14 @@ void YORPuxScriptDlg::BuildNameFrame(YORDlgFrame& frame) {
 void YORPuxScriptDlg::BuildScriptFrame(YORDlgFrame& frame) {
   frame.SetGridRowResizable(kBodyRow);
   frame.SetGridColumnResizable(0);
-  BuildSubFrame(*frame.Add<YORDlgFrame>({.row = kProcedureRow, .columnSpan = 2}, "SubFrame", kPlainFrame));
+  BuildSubFrame(*frame.Add<YORDlgFrame>({.row = kProcedureRow, .columnSpan = 2}, "SubFrame", YORBorderlessGridFrame));
   bodyEditor_ = frame.Add<YORDlgEditor>({.row = kBodyRow, .columnSpan = 2}, "BodyEditor", YORDlgEdtMultiline);
   bodyEditor_->SetVisibleTextHeight(kBodyLines);
   bodyEditor_->SetVisibleTextWidth(kBodyWidth);
   auto* insertButton =
       frame.Add<YORDlgPushButton>({.row = kInsertRow, .attachment = YORGridLeft}, "InsertResolutionButton");
-  BuildLineColumnFrame(*frame.Add<YORDlgFrame>({kInsertRow, kPositionColumn}, "LineColumnFrame", kPlainFrame));
+  BuildLineColumnFrame(
+      *frame.Add<YORDlgFrame>({kInsertRow, kPositionColumn}, "LineColumnFrame", YORBorderlessGridFrame));
 
   On(bodyEditor_, &YORPuxScriptDlg::OnBodyEditorChanged);
   On(bodyEditor_, YORDlgEditor::GetCaretNotification(), &YORPuxScriptDlg::OnBodySelectionChanged);

@@ -1,5 +1,7 @@
 #include "Quillbook/tools/YORPuxSelectScriptInputs.h"
 
+#include "Quillbook/core/YORFrameStyles.h"
+
 #include <optional>
 
 #include "Quillbook/host/frame/Boxes.h"
@@ -38,7 +40,7 @@ void YORPuxSelectScriptInputs::Build() {
   for (const int column : {kNameColumn, kValueColumn}) inputsList_->SetColumnTextWidth(column, kColumnWidth);
   inputsList_->SetVisibleColumnCount(1);
 
-  auto* valueFrame = Add<YORDlgFrame>({kValueRow, 0}, "ValueFrame", YORDlgFraNoBorder | YORDlgGridLayout);
+  auto* valueFrame = Add<YORDlgFrame>({kValueRow, 0}, "ValueFrame", YORBorderlessGridFrame);
   valueFrame->SetGridColumnResizable(kValueFieldColumn);
   valueFrame->Add<YORDlgLabel>({0, 0}, "InputValueLabel");
   valueEditor_ = valueFrame->Add<YORDlgEditor>({0, kValueFieldColumn}, "ValueEditor", YORDlgEdtEntry);

@@ -1,5 +1,6 @@
 #include "Quillbook/tools/YORPuxURL.h"
 
+#include "Quillbook/core/YORFrameStyles.h"
 #include "Quillbook/host/documents/FileDocuments.h"
 #include "Quillbook/host/features/Rights.h"
 #include "Quillbook/host/knowledge/Names.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr YORMsgCatalog kTexts("YORPuxURL");
-constexpr YORDlgStyle kFrameStyle = YORDlgFraNoBorder | YORDlgGridLayout;
 constexpr int kListWidth = 25;
 constexpr int kCommentWidth = 30;
 constexpr int kCommentHeight = 4;
@@ -42,7 +42,7 @@ bool CanModify(const YORIObjectRightsRuntime_var& rights) { return !rights || ri
 
 YORPuxURL::YORPuxURL(YORDialog* parent, UserMode userMode, CBMode cbMode, VisuMode visuMode,
                      YORIAllowUserInfo_var object)
-    : YORDlgFrame(parent, "YORPuxURL", kFrameStyle),
+    : YORDlgFrame(parent, "YORPuxURL", YORBorderlessGridFrame),
       userMode_(userMode),
       visuMode_(visuMode),
       followsSelection_(cbMode == CBMode::FollowsSelection),
@@ -53,7 +53,7 @@ YORPuxURL::~YORPuxURL() { YORDiscard(nameDialog_); }
 void YORPuxURL::Build() {
   SetGridRowResizable(kCommentRow);
   SetGridColumnResizable(0);
-  auto* top = Add<YORDlgFrame>({kLinksRow, 0}, "Frame021", kFrameStyle);
+  auto* top = Add<YORDlgFrame>({kLinksRow, 0}, "Frame021", YORBorderlessGridFrame);
   top->SetGridColumnResizable(kFieldColumn);
   top->Add<YORDlgLabel>({kFeatureRow, 0}, "LabelName");
   featureName_ = top->Add<YORDlgLabel>({kFeatureRow, kFieldColumn}, "LabelFeatureName", YORDlgLabEmphasis);
@@ -77,7 +77,7 @@ void YORPuxURL::BuildUrlPart(YORDlgFrame& frame) {
   urlList_->SetVisibleTextWidth(kListWidth);
 
   auto* buttons = frame.Add<YORDlgFrame>({.row = kAddressRow, .column = kButtonsColumn, .rowSpan = kButtonsRows},
-                                         "Frame022", kFrameStyle);
+                                         "Frame022", YORBorderlessGridFrame);
   // For one who only reads, GO heads the column.
   auto* add = buttons->Add<YORDlgPushButton>({edits ? kFirstButtonRow : kSecondButtonRow, 0}, "PushButtonAdd");
   auto* go = buttons->Add<YORDlgPushButton>({edits ? kSecondButtonRow : kFirstButtonRow, 0}, "PushButtonGO");
@@ -96,7 +96,7 @@ void YORPuxURL::BuildUrlPart(YORDlgFrame& frame) {
 
 void YORPuxURL::BuildCommentPart() {
   const bool edits = userMode_ == UserMode::Editing;
-  auto* frame = Add<YORDlgFrame>({kCommentRow, 0}, "Frame024", kFrameStyle);
+  auto* frame = Add<YORDlgFrame>({kCommentRow, 0}, "Frame024", YORBorderlessGridFrame);
   frame->SetGridRowResizable(kCommentFieldRow);
   frame->SetGridColumnResizable(0);
   frame->Add<YORDlgLabel>({0, 0}, "LabelComment");

@@ -62,7 +62,7 @@ void RestartSession() {
 }  // namespace
 
 YORVudDebugConfigurationFrm::YORVudDebugConfigurationFrm(YORDialog* father)
-    : YORDlgFrame(father, "YORVudDebugConfigurationFrm", YORVudDebugFrameStyle) {}
+    : YORDlgFrame(father, "YORVudDebugConfigurationFrm", YORBorderlessGridFrame) {}
 
 YORVudDebugConfigurationFrm::~YORVudDebugConfigurationFrm() {
   YORVudDebugServices::EndDebugSession();
@@ -102,7 +102,7 @@ void YORVudDebugConfigurationFrm::BuildChoices() {
 }
 
 void YORVudDebugConfigurationFrm::BuildExecutionButtons() {
-  auto* frame = Add<YORDlgFrame>({.row = kExecutionRow, .columnSpan = 2}, "FrameExecution", YORVudDebugFrameStyle);
+  auto* frame = Add<YORDlgFrame>({.row = kExecutionRow, .columnSpan = 2}, "FrameExecution", YORBorderlessGridFrame);
   reset_ = frame->Add<YORDlgPushButton>({0, kResetColumn}, "PushButtonReset");
   stop_ = frame->Add<YORDlgPushButton>({0, kStopColumn}, "PushButtonStop");
   start_ = frame->Add<YORDlgPushButton>({0, kStartColumn}, "PushButtonStart");
@@ -128,7 +128,7 @@ void YORVudDebugConfigurationFrm::BuildParameterList() {
 
 void YORVudDebugConfigurationFrm::BuildParameterEditor() {
   auto* frame =
-      Add<YORDlgFrame>({.row = kParameterEditorRow, .columnSpan = 2}, "FrameParamEditor", YORVudDebugFrameStyle);
+      Add<YORDlgFrame>({.row = kParameterEditorRow, .columnSpan = 2}, "FrameParamEditor", YORBorderlessGridFrame);
   frame->SetGridColumnResizable(0);
   parameterName_ = frame->Add<YORDlgEditor>({0, 0}, "EditorParamName", YORDlgEdtReadOnly);
 

@@ -3,7 +3,7 @@
 #include "Quillbook/tools/YORVudDebugConsoleFrm.h"
 
 YORVudDebugConfigurationSplitterFrm::YORVudDebugConfigurationSplitterFrm(YORDialog* father)
-    : YORDlgFrame(father, "YORVudDebugConfigurationSplitterFrm", YORVudDebugFrameStyle) {
+    : YORDlgFrame(father, "YORVudDebugConfigurationSplitterFrm", YORBorderlessGridFrame) {
   constexpr double kConfigurationShare = 70;
   auto* splitter = Add<YORDlgSplitter>("VudDebugConfigurationSplitter", YORDlgVertical | YORDlgSplLiveSash);
   splitter->SetSashPosition(kConfigurationShare);

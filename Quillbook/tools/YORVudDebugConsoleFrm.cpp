@@ -15,7 +15,7 @@ enum ButtonColumn { kActivateColumn, kSaveColumn, kClearColumn, kSearchColumn, k
 }  // namespace
 
 YORVudDebugConsoleFrm::YORVudDebugConsoleFrm(YORDialog* father)
-    : YORDlgFrame(father, "YORVudDebugConsoleFrm", YORVudDebugFrameStyle) {
+    : YORDlgFrame(father, "YORVudDebugConsoleFrm", YORBorderlessGridFrame) {
   Build();
 }
 
@@ -28,7 +28,7 @@ void YORVudDebugConsoleFrm::Build() {
   SetGridColumnResizable(0);
   SetGridRowResizable(kConsoleRow);
 
-  auto* buttons = Add<YORDlgFrame>({kButtonsRow, 0}, "PushButtonsFrame", YORVudDebugFrameStyle);
+  auto* buttons = Add<YORDlgFrame>({kButtonsRow, 0}, "PushButtonsFrame", YORBorderlessGridFrame);
   activateTraces_ = buttons->Add<YORDlgCheckButton>({0, kActivateColumn}, "CheckButtonActivateTraces");
   On(buttons->Add<YORDlgPushButton>({0, kSaveColumn}, "PushButtonFileSave"),
      &Self::OnPushButtonFileSavePushBActivateNotification);
@@ -38,7 +38,7 @@ void YORVudDebugConsoleFrm::Build() {
   On(buttons->Add<YORDlgPushButton>({0, kFindColumn}, "PushButtonFind"),
      &Self::OnPushButtonFindPushBActivateNotification);
 
-  auto* area = Add<YORDlgFrame>({kConsoleRow, 0}, "VudDebugConsoleFrame", YORVudDebugFrameStyle);
+  auto* area = Add<YORDlgFrame>({kConsoleRow, 0}, "VudDebugConsoleFrame", YORBorderlessGridFrame);
   console_ = area->Add<YORDlgEditor>("VudDebugConsole", YORDlgEdtReadOnly | YORDlgEdtMultiline);
   console_->SetVisibleTextHeight(kVisibleLines);
   area->Attach4Sides(console_);

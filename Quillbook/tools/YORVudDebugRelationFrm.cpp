@@ -65,7 +65,7 @@ YORPathElement PathFromRoot(const YORIBuildPath_var& object, const YORFrmEditor&
 }  // namespace
 
 YORVudDebugRelationFrm::YORVudDebugRelationFrm(YORDialog* father)
-    : YORDlgFrame(father, "YORVudDebugRelationFrm", YORVudDebugFrameStyle) {
+    : YORDlgFrame(father, "YORVudDebugRelationFrm", YORBorderlessGridFrame) {
   traceFolder_.InstallAssets();
   Build();
 }
@@ -80,8 +80,8 @@ void YORVudDebugRelationFrm::Build() {
   auto* configuration = splitter->Add<YORDlgFrame>("FrameConfig", YORDlgFraNoTitle | YORDlgGridLayout);
   BuildRelationList(*configuration);
   BuildDetails(
-      *configuration->Add<YORDlgFrame>({.row = kDetailsRow, .columnSpan = 2}, "Frame011", YORVudDebugFrameStyle));
-  BuildTraceView(*splitter->Add<YORDlgFrame>("FrameTrace", YORVudDebugFrameStyle));
+      *configuration->Add<YORDlgFrame>({.row = kDetailsRow, .columnSpan = 2}, "Frame011", YORBorderlessGridFrame));
+  BuildTraceView(*splitter->Add<YORDlgFrame>("FrameTrace", YORBorderlessGridFrame));
 
   FillMultiList();
   InitPreferences();
@@ -129,7 +129,7 @@ void YORVudDebugRelationFrm::BuildTraceView(YORDialog& frame) {
   frame.SetGridRowResizable(kTracePageRow);
   frame.SetGridColumnResizable(0);
 
-  auto* buttons = frame.Add<YORDlgFrame>({kTraceButtonsRow, 0}, "FrameButtom", YORVudDebugFrameStyle);
+  auto* buttons = frame.Add<YORDlgFrame>({kTraceButtonsRow, 0}, "FrameButtom", YORBorderlessGridFrame);
   int column = 0;
   const auto addButton = [&](const char* name, const char* icon, auto handler) {
     auto* button = buttons->Add<YORDlgPushButton>({0, column++}, name);

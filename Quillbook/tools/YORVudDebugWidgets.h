@@ -5,11 +5,10 @@
 #include <functional>
 #include <string_view>
 
+#include "Quillbook/core/YORFrameStyles.h"
 #include "Quillbook/host/frame/FileChoosers.h"
 #include "Quillbook/host/knowledge/Debugging.h"
 #include "Quillbook/host/toolkit.h"
-
-inline constexpr YORDlgStyle YORVudDebugFrameStyle = YORDlgFraNoBorder | YORDlgGridLayout;
 
 // A column of three radio buttons, High at the top. Choosing one sets the host's level of details and a preference.
 class YORVudDebugLevelButtons {
