@@ -189,6 +189,7 @@ class YORRymParamFrame : public YORDlgFrame {
   void UpdateSensitivity();
   void UpdateLabel();
   void SetEditorHelps();
+  const YORUnicodeString& TypeHelp(std::string_view key, YORUnicodeString& kept);
   YORUnicodeString DefaultShortHelp() const;
   bool IsOfKind(const YORIRymType_var& type) const { return type_ && type_->IsKindOf(type); }
   bool HasAccessMode(YORIRymParm::UserAccessMode mode) const { return parm_->GetUserAccessMode() == mode; }
@@ -226,6 +227,12 @@ class YORRymParamFrame : public YORDlgFrame {
   std::optional<YORUnicodeString> customLongHelp_;
   YORIParmPublisher_var newFormulaFather_;
   YORIRymUnit_var displayUnit_;
+
+  // The helps that name the type alone, as made for `helpsType_`: a rebuild on a parameter of the same type keeps
+  // them. An empty text is one not made yet.
+  YORIRymType_var helpsType_;
+  YORUnicodeString typeHelp_;
+  YORUnicodeString typeLongHelp_;
 
   std::unique_ptr<YORRymParamEditors> editors_;
   std::unique_ptr<YORRymParamMenu> menu_;

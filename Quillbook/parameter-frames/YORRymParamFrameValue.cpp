@@ -176,12 +176,23 @@ void YORRymParamFrame::SetEditorHelps(const YORUnicodeString& shortHelp, const Y
 
 void YORRymParamFrame::SetEditorHelps() {
   if (!valueControl_) return;
-  const YORUnicodeString help = customHelp_.value_or(NlsFile_("YORRymParamFrame.ParamValue_.Help", type_->UserName()));
-  const YORUnicodeString longHelp =
-      TestFrameStyle(YORRymNoCxtMenu) ? help : NlsFile_("YORRymParamFrame.ParamValue_.LongHelp", type_->UserName());
+  if (helpsType_ != type_) {
+    helpsType_ = type_;
+    typeHelp_ = typeLongHelp_ = YORUnicodeString();
+  }
+  const YORUnicodeString& help = customHelp_ ? *customHelp_ : TypeHelp("YORRymParamFrame.ParamValue_.Help", typeHelp_);
+  const YORUnicodeString& longHelp = customLongHelp_ ? *customLongHelp_
+                                     : TestFrameStyle(YORRymNoCxtMenu)
+                                         ? help
+                                         : TypeHelp("YORRymParamFrame.ParamValue_.LongHelp", typeLongHelp_);
   valueControl_->SetShortHelp(customShortHelp_ ? *customShortHelp_ : DefaultShortHelp());
   valueControl_->SetHelp(help);
-  valueControl_->SetLongHelp(customLongHelp_.value_or(longHelp));
+  valueControl_->SetLongHelp(longHelp);
+}
+
+const YORUnicodeString& YORRymParamFrame::TypeHelp(std::string_view key, YORUnicodeString& kept) {
+  if (kept.IsEmpty()) kept = NlsFile_(key, type_->UserName());
+  return kept;
 }
 
 YORUnicodeString YORRymParamFrame::DefaultShortHelp() const {

@@ -44,18 +44,21 @@ void YORRymSpinner::Refresh() {
   } else {
     frame_.UpdateParameterValue();
   }
-  for (const Direction direction : {Direction::Up, Direction::Down}) SetButtonSensitive(direction, CanStep(direction));
-  if (IsParameterReadOnly()) SetSensitive(false);
+  const bool readOnly = IsParameterReadOnly();
+  const YORValueOptions* options = parameter_->Options();
+  const bool steps = !isReference_ && !readOnly && options && options->Step() != 0;
+  for (const Direction direction : {Direction::Up, Direction::Down}) {
+    SetButtonSensitive(direction, steps && CanStep(*options, direction));
+  }
+  if (readOnly) SetSensitive(false);
 }
 
-bool YORRymSpinner::CanStep(Direction direction) const {
-  const YORValueOptions* options = parameter_->Options();
-  if (isReference_ || IsParameterReadOnly() || !options || options->Step() == 0) return false;
-
-  const double next = ModelValueOf(parameter_) + SignOf(direction) * options->Step();
-  const double threshold = Magnitude() ? Magnitude()->ZeroThreshold() : kZeroTolerance;
+bool YORRymSpinner::CanStep(const YORValueOptions& options, Direction direction) const {
+  const double next = ModelValueOf(parameter_) + SignOf(direction) * options.Step();
+  const YORIRymMagnitude_var magnitude = Magnitude();
+  const double threshold = magnitude ? magnitude->ZeroThreshold() : kZeroTolerance;
   const YORLimitCode ahead = direction == Direction::Up ? YORLimitCode::OverMaximum : YORLimitCode::UnderMinimum;
-  return options->CheckRange(std::abs(next) < threshold ? 0 : next) != ahead;
+  return options.CheckRange(std::abs(next) < threshold ? 0 : next) != ahead;
 }
 
 double YORRymSpinner::Stepped(const YORIRymParm_var& target, Direction direction) const {

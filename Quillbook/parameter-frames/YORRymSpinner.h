@@ -25,7 +25,8 @@ class YORRymSpinner : public YORDlgSpinner, public YORRymValueControl {
 
  private:
   bool IsParameterReadOnly() const;
-  bool CanStep(Direction direction) const;
+  // Whether a step that way stays within the range, for a parameter that the buttons may step.
+  bool CanStep(const YORValueOptions& options, Direction direction) const;
   double Stepped(const YORIRymParm_var& target, Direction direction) const;
   void OnButtonUp() { OnButton(Direction::Up, GetSpinnerBtnUpNotification()); }
   void OnButtonDown() { OnButton(Direction::Down, GetSpinnerBtnDownNotification()); }

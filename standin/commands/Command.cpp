@@ -53,10 +53,11 @@ void YORCommand::Notify(YORNotification* notification) { standin::Delivery::Begi
 YORString YORCommand::GetResourceFilename(int) const { return {}; }
 
 std::optional<YORUnicodeString> YORCommand::FindResource(std::string_view key) const {
-  for (int level = 0; !IsOtherResourceFile(level); ++level) {
-    if (auto text = YORMsgCatalog(GetResourceFilename(level)).Find(key)) return text;
+  for (int level = 0;; ++level) {
+    const YORString catalog = GetResourceFilename(level);
+    if (catalog.empty()) return std::nullopt;
+    if (auto text = YORMsgCatalog(catalog).Find(key)) return text;
   }
-  return std::nullopt;
 }
 
 YORCommandSelector* YORCommandSelector::GetDefaultCommandSelectorInstance() {

@@ -1,6 +1,8 @@
 #include "standin/commands/Delivery.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 
 #include "standin/commands/CommandStack.h"
 
@@ -8,6 +10,35 @@ namespace standin {
 namespace {
 
 Delivery* innermost = nullptr;
+
+std::unordered_map<const YORCommand*, const YORStateCommand*>& CommandsWithAgents() {
+  static std::unordered_map<const YORCommand*, const YORStateCommand*> commands;
+  return commands;
+}
+
+// One reference on a command, so that the callbacks that it runs cannot destroy it under the climb.
+class Kept {
+ public:
+  explicit Kept(YORCommand* command) : command_(command) {
+    if (command_) command_->AddRef();
+  }
+  Kept(const Kept&) = delete;
+  Kept& operator=(const Kept&) = delete;
+  ~Kept() {
+    if (command_) command_->Release();
+  }
+
+  YORCommand* get() const { return command_; }
+
+  // Takes the next command before it lets this one go.
+  void MoveTo(YORCommand* next) {
+    if (next) next->AddRef();
+    if (YORCommand* previous = std::exchange(command_, next)) previous->Release();
+  }
+
+ private:
+  YORCommand* command_;
+};
 
 }  // namespace
 
@@ -25,13 +56,13 @@ void Delivery::SendOn(YORCommand& sender, YORCommand* recipient, YORNotification
 }
 
 void Delivery::Climb(YORCommand& sender, YORCommand* recipient, YORNotification& notification) {
-  const YORBaseUnknown_var senderKeptAlive = &sender;
+  const Kept senderKeptAlive(&sender);
   bool heard = false;
-  for (YORHandle<YORCommand> command = recipient; command; command = command->GetFather()) {
-    const bool ran = RunCallbacks(*command, sender, notification);
+  for (Kept command(recipient); command.get(); command.MoveTo(command.get()->GetFather())) {
+    const bool ran = RunCallbacks(*command.get(), sender, notification);
     if (ran && command.get() == &sender) return;
     heard |= ran;
-    TellAgents(*command, sender, notification);
+    TellAgents(*command.get(), sender, notification);
   }
   if (heard) return;
   for (const YORWeak<YORCommand>& command : CommandStack::Current().Commands()) {
@@ -56,11 +87,16 @@ bool Delivery::RunCallbacks(YORCommand& owner, YORCommand& sender, YORNotificati
 }
 
 void Delivery::TellAgents(const YORCommand& command, const YORCommand& sender, const YORNotification& notification) {
-  const auto* stateCommand = dynamic_cast<const YORStateCommand*>(&command);
-  if (!stateCommand) return;
+  const auto entered = CommandsWithAgents().find(&command);
+  if (entered == CommandsWithAgents().end()) return;
+  const YORStateCommand* stateCommand = entered->second;
   for (const YORWeak<YORDialogAgent>& agent : stateCommand->GetAgents()) {
     if (agent && agent->Awaits(&sender, notification) && told_.insert(agent).second) agent->Accept();
   }
 }
+
+void Delivery::EnterAgentsOf(const YORStateCommand& command) { CommandsWithAgents().emplace(&command, &command); }
+
+void Delivery::ForgetAgentsOf(const YORStateCommand& command) { CommandsWithAgents().erase(&command); }
 
 }  // namespace standin

@@ -15,6 +15,11 @@ class Delivery {
   // Goes on with the delivery of that notification when one is under way, otherwise begins one.
   static void SendOn(YORCommand& sender, YORCommand* recipient, YORNotification& notification);
 
+  // A state command enters itself when its states receive their first agent, and leaves as it is destroyed: only
+  // those commands have agents to tell, and others are passed over without a look at their class.
+  static void EnterAgentsOf(const YORStateCommand& command);
+  static void ForgetAgentsOf(const YORStateCommand& command);
+
  private:
   Delivery(YORString name, Delivery* outer) : name_(std::move(name)), outer_(outer) {}
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "standin/commands/CommandStack.h"
+#include "standin/commands/Delivery.h"
 
 void YORDialogState::AddDialogAgent(YORDialogAgent* agent) {
   agent->SetFather(&command_);
   agents_.push_back(agent);
+  standin::Delivery::EnterAgentsOf(command_);
 }
 
 YORUnicodeString YORDialogState::GetPrompt() const {
@@ -17,6 +19,7 @@ YORStateCommand::YORStateCommand(YORString name, YORBehavior behavior, YORComman
     : YORCommand(std::move(name), mode), behavior_(behavior) {}
 
 YORStateCommand::~YORStateCommand() {
+  standin::Delivery::ForgetAgentsOf(*this);
   for (YORWeak<YORDialogAgent>& agent : GetAgents()) YORDiscard(agent);
   for (YORWeak<YORPathElementAgent>& agent : selectionClients_) YORDiscard(agent);
 }

@@ -18,20 +18,24 @@ YORUnicodeString Unescaped(const YORUnicodeString& text) {
   return plain;
 }
 
-// In one pass, so that a value is never read as a pattern.
+// In one pass, so that a value is never read as a pattern. The text between the placeholders is copied whole.
 YORUnicodeString Substituted(const YORUnicodeString& pattern, const YORListValYORUnicodeString& values) {
   if (values.IsEmpty()) return pattern;
-  YORUnicodeString text;
-  for (int i = 0; i < pattern.Length(); ++i) {
-    const int position = pattern[i] == U'{' && pattern[i + 2] == U'}' ? static_cast<int>(pattern[i + 1]) - '0' : 0;
-    if (values.HasPosition(position)) {
-      text += values[position];
-      i += 2;
-    } else {
-      text += pattern[i];
-    }
+  const std::u32string_view characters = pattern.Characters();
+  std::u32string text;
+  text.reserve(characters.size());
+  std::size_t copied = 0;
+  for (std::size_t brace = characters.find(U'{'); brace != characters.npos; brace = characters.find(U'{', brace + 1)) {
+    const bool closed = brace + 2 < characters.size() && characters[brace + 2] == U'}';
+    const int position = closed ? static_cast<int>(characters[brace + 1]) - '0' : 0;
+    if (!values.HasPosition(position)) continue;
+    text.append(characters.substr(copied, brace - copied));
+    text.append(values[position].Characters());
+    brace += 2;
+    copied = brace + 1;
   }
-  return text;
+  text.append(characters.substr(copied));
+  return YORUnicodeString(std::move(text));
 }
 
 // Names come from documents too, so one that holds a folder finds nothing.

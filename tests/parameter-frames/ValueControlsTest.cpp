@@ -341,6 +341,20 @@ TEST_F(ValueControls, HelpsTellTheValueAndTheType) {
   EXPECT_EQ(frame->GetControl()->GetShortHelp(), "") << "no value, nothing to tell";
 }
 
+TEST_F(ValueControls, RebuildOnAnotherTypeOrStyleTellsItsHelps) {
+  const auto note = part.AddString("Note", "Deburr");
+  Open(width, YORRymLabel);
+  user.Do([&] { frame->ChangeParameter(note); });
+  EXPECT_EQ(frame->GetControl()->GetHelp(), "Enter a value of type String.");
+  EXPECT_EQ(frame->GetControl()->GetLongHelp(),
+            "Enter a value of type String, or right-click for its formula and other options.");
+  user.Do([&] { frame->ChangeParameter(width, YORRymNoCxtMenu); });
+  EXPECT_EQ(frame->GetControl()->GetLongHelp(), "Enter a value of type Length.");
+  user.Do([&] { frame->ChangeParameter(width, YORRymLabel); });
+  EXPECT_EQ(frame->GetControl()->GetLongHelp(),
+            "Enter a value of type Length, or right-click for its formula and other options.");
+}
+
 TEST_F(ValueControls, WhatTheCallerSetSurvivesRebuildsWhichLeaveNothingBehind) {
   const auto height = part.AddLength("Height", "5mm");
   height->SetComment("From the floor");

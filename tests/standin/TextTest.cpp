@@ -44,6 +44,15 @@ TEST(Catalogs, MissingKeyIsEmptyAndRecordedUnlessOptional) {
   EXPECT_THAT(standin::Host::State<standin::MissingResources>().texts, ElementsAre("Host: Needed"));
 }
 
+TEST(Catalogs, ValuesFillTheirPlaceholdersOnceAndAreNotReadAgain) {
+  const FreshHost host;
+  constexpr YORMsgCatalog texts("Debugging");
+  EXPECT_EQ(texts("Changed", "3mm", "2mm"), "3mm, was 2mm");
+  EXPECT_EQ(texts("Changed", "{2}", "x"), "{2}, was x");
+  EXPECT_EQ(texts("Changed", "3mm"), "3mm, was {2}") << "a placeholder without a value stays";
+  EXPECT_EQ(texts("Unchanged", ""), ", unchanged");
+}
+
 // The formula dialog finds the chosen type filter of its combo by its text.
 TEST(Catalogs, TypeFiltersReadTheSameInBothCatalogs) {
   const FreshHost host;
