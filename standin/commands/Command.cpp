@@ -1,9 +1,29 @@
 #include "Quillbook/host/commands/Command.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "standin/commands/CommandStack.h"
 #include "standin/commands/Delivery.h"
 #include "standin/commands/Loop.h"
 #include "standin/component/Ties.h"
+#include "standin/text/Resources.h"
+
+namespace {
+
+// The catalogs of a command's resource chain, most derived first. The chain belongs to the class, so it is made once
+// for each class that looks up a resource.
+const std::vector<const standin::CatalogTexts*>& ResourceChain(const YORCommand& command) {
+  static std::unordered_map<const std::type_info*, std::vector<const standin::CatalogTexts*>> chains;
+  if (const auto known = chains.find(&typeid(command)); known != chains.end()) return known->second;
+  std::vector<const standin::CatalogTexts*> chain;
+  for (int level = 0; !command.IsOtherResourceFile(level); ++level) {
+    chain.push_back(&standin::CatalogNamed(command.GetResourceFilename(level)));
+  }
+  return chains.emplace(&typeid(command), std::move(chain)).first->second;
+}
+
+}  // namespace
 
 YORCommand::YORCommand(YORCommand* father, YORString name) : name_(std::move(name)), father_(father) {}
 
@@ -53,11 +73,10 @@ void YORCommand::Notify(YORNotification* notification) { standin::Delivery::Begi
 YORString YORCommand::GetResourceFilename(int) const { return {}; }
 
 std::optional<YORUnicodeString> YORCommand::FindResource(std::string_view key) const {
-  for (int level = 0;; ++level) {
-    const YORString catalog = GetResourceFilename(level);
-    if (catalog.empty()) return std::nullopt;
-    if (auto text = YORMsgCatalog(catalog).Find(key)) return text;
+  for (const standin::CatalogTexts* catalog : ResourceChain(*this)) {
+    if (const auto found = catalog->find(key); found != catalog->end()) return found->second;
   }
+  return std::nullopt;
 }
 
 YORCommandSelector* YORCommandSelector::GetDefaultCommandSelectorInstance() {

@@ -1,6 +1,7 @@
 #include "standin/knowledge/Types.h"
 
 #include <numbers>
+#include <optional>
 #include <unordered_map>
 
 #include "Quillbook/host/knowledge/KnowledgeObjects.h"
@@ -19,7 +20,10 @@ class Type : public YORIRymType {
   Type(YORUnicodeString name, YORIRymType_var superType) : name_(std::move(name)), superType_(std::move(superType)) {}
 
   const YORUnicodeString& Name() const override { return name_; }
-  YORUnicodeString UserName() const override { return kUserNames.Find(name_.Utf8()).value_or(name_); }
+  YORUnicodeString UserName() const override {
+    if (!userName_) userName_ = kUserNames.Find(name_.Utf8()).value_or(name_);
+    return *userName_;
+  }
   const YORIRymType_var& SuperType() const override { return superType_; }
   bool IsKindOf(const YORIRymType_var& type) const override {
     return type.get() == this || (superType_ && superType_->IsKindOf(type));
@@ -28,6 +32,7 @@ class Type : public YORIRymType {
  private:
   YORUnicodeString name_;
   YORIRymType_var superType_;
+  mutable std::optional<YORUnicodeString> userName_;  // the catalog's, read once
 };
 
 class Enumeration : public Type, public YORIEnumere {

@@ -1,5 +1,7 @@
 #include "standin/text/Resources.h"
 
+#include <unordered_map>
+
 #include "standin/host/Files.h"
 #include "standin/host/Forever.h"
 
@@ -55,8 +57,14 @@ CatalogTexts LoadCatalog(std::string_view name) {
   }
 }
 
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
+// Looked up by every text and resource, so by hash; the texts stay where they are as the table grows.
 const CatalogTexts& Catalog(std::string_view name) {
-  auto& loaded = Forever<std::map<YORString, CatalogTexts, std::less<>>>();
+  auto& loaded = Forever<std::unordered_map<YORString, CatalogTexts, NameHash, std::equal_to<>>>();
   const auto found = loaded.find(name);
   return found != loaded.end() ? found->second : loaded.emplace(name, LoadCatalog(name)).first->second;
 }
@@ -78,6 +86,8 @@ CatalogTexts ParseCatalog(std::string_view content) {
   }
   return texts;
 }
+
+const CatalogTexts& CatalogNamed(std::string_view name) { return Catalog(name); }
 
 std::optional<std::filesystem::path> FindIcon(std::string_view name) {
   auto& known = Forever<std::map<YORString, std::optional<std::filesystem::path>, std::less<>>>();

@@ -18,6 +18,10 @@ using CatalogTexts = std::map<YORString, YORUnicodeString, std::less<>>;
 // backslash and \s a blank, for the ends of a text. Throws a YORError with the number of a line that it cannot read.
 CatalogTexts ParseCatalog(std::string_view content);
 
+// The texts of the catalog of that name, read at its first use and kept as long as the process; empty when there is
+// no such catalog.
+const CatalogTexts& CatalogNamed(std::string_view name);
+
 // The file of an icon; none for an unknown name.
 std::optional<std::filesystem::path> FindIcon(std::string_view name);
 

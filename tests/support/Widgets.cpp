@@ -39,15 +39,21 @@ std::vector<std::string> Steps(const std::string& path) {
   return steps;
 }
 
+// Every action looks at the widgets of the dialog on top, so the walk asks each child's class by its metaobject and
+// gathers into one vector.
+void CollectWidgets(const YORDialog& container, std::vector<YORDialog*>& widgets) {
+  for (YORDialog* child : container.GetChildren()) {
+    if (child->IsDestructionRequested() || child->IsAKindOf(YORDlgWindow::ClassName())) continue;
+    widgets.push_back(child);
+    CollectWidgets(*child, widgets);
+  }
+}
+
 }  // namespace
 
 std::vector<YORDialog*> WidgetsOf(const YORDialog& container) {
   std::vector<YORDialog*> widgets;
-  for (YORDialog* child : container.GetChildren()) {
-    if (dynamic_cast<YORDlgWindow*>(child) || child->IsDestructionRequested()) continue;
-    widgets.push_back(child);
-    std::ranges::copy(WidgetsOf(*child), std::back_inserter(widgets));
-  }
+  CollectWidgets(container, widgets);
   return widgets;
 }
 
