@@ -21,7 +21,12 @@ using standin::TheAnswers;
 namespace {
 
 void Record(std::string_view call, const YORBaseUnknown_var& object, std::string_view details = {}) {
-  std::string line = std::string(call) + " " + YORISpecObject_var(object)->GetDisplayName().Utf8();
+  const Feature* feature = Feature::Of(object);
+  const std::string name =
+      feature ? feature->DisplayName().Utf8() : YORISpecObject_var(object)->GetDisplayName().Utf8();
+  std::string line;
+  line.reserve(call.size() + name.size() + details.size() + 2);
+  line.append(call).append(" ").append(name);
   if (!details.empty()) line.append(" ").append(details);
   standin::RecordCall(std::move(line));
 }

@@ -1,6 +1,8 @@
 #include "standin/paste/Transfer.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "Quillbook/host/knowledge/Sets.h"
 #include "standin/knowledge/Relation.h"
@@ -9,6 +11,7 @@ namespace standin {
 namespace {
 
 enum class Turn { Parameters, Others, Relations };
+constexpr std::size_t kTurns = 3;
 
 Turn TurnOf(const YORBaseUnknown_var& copy) {
   if (Parameter::Of(copy)) return Turn::Parameters;
@@ -98,11 +101,14 @@ void Transfer::HandOverDrivers() {
   }
 }
 
+// Each copy's turn is known before any update, so that the copies are sorted once.
 void Transfer::UpdateCopies(const YORPasteTargets* targets) {
   const Objects copies = copies_;
-  for (const Turn turn : {Turn::Parameters, Turn::Others, Turn::Relations}) {
-    for (const YORBaseUnknown_var& copy : copies) {
-      if (TurnOf(copy) == turn && !IsGone(copy)) YORICutAndPastable_var(copy)->Update(*this, format_, targets);
+  std::array<std::vector<const YORBaseUnknown_var*>, kTurns> byTurn;
+  for (const YORBaseUnknown_var& copy : copies) byTurn[static_cast<std::size_t>(TurnOf(copy))].push_back(&copy);
+  for (const std::vector<const YORBaseUnknown_var*>& turn : byTurn) {
+    for (const YORBaseUnknown_var* copy : turn) {
+      if (!IsGone(*copy)) YORICutAndPastable_var(*copy)->Update(*this, format_, targets);
     }
   }
 }
