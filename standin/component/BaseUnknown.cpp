@@ -1,31 +1,51 @@
 #include "Quillbook/host/component/BaseUnknown.h"
 
+#include <array>
 #include <cstring>
-#include <deque>
 #include <limits>
-#include <optional>
+#include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "standin/component/Dictionary.h"
 #include "standin/component/Ties.h"
-#include "standin/host/Forever.h"
 
 namespace {
 
 // Given to an object under destruction, so that a handle made on it meanwhile cannot destroy it again.
 constexpr int kImmortal = std::numeric_limits<int>::max() / 2;
 
-using Offset = std::optional<std::ptrdiff_t>;
+// Where an interface lies within the objects of one layout, or kAbsent where they lack it.
+constexpr std::ptrdiff_t kAbsent = std::numeric_limits<std::ptrdiff_t>::min();
 
-// Where one interface lies within the objects of each layout met so far; none where they lack it. Lists hold
-// objects of one layout in a row, so the last layout asked about is kept at hand.
-struct Offsets {
-  std::unordered_map<const void*, Offset> byLayout;
-  const void* lastLayout = nullptr;
-  Offset lastOffset;
+struct Placement {
+  const void* layout = nullptr;
+  std::ptrdiff_t offset = kAbsent;
 };
 
-std::deque<Offsets>& OffsetsByInterface() { return standin::Forever<std::deque<Offsets>>(); }
+// Where one interface lies within the objects of each layout met so far. Lists hold objects of one layout in a row,
+// and an interface that an extension answers meets two layouts in turn, so the last two layouts are kept at hand.
+struct Offsets {
+  std::array<Placement, 2> recent;
+  std::size_t older = 0;  // which of the recent ones gives way next
+  std::unordered_map<const void*, std::ptrdiff_t> byLayout;
+};
+
+// One entry for each interface, at its index, in chunks that are made as needed and never move: an interface may be
+// met for the first time while another one is looked up. Zero-initialised, so ready before any static constructor.
+constexpr std::size_t kChunk = 64;
+constexpr std::size_t kMostChunks = 256;
+std::array<Offsets*, kMostChunks> offsetChunks;
+std::size_t interfaceCount;
+
+std::size_t AddInterface() {
+  const std::size_t index = interfaceCount++;
+  YOR_ASSERT(index / kChunk < kMostChunks);
+  if (index % kChunk == 0) offsetChunks[index / kChunk] = new Offsets[kChunk];
+  return index;
+}
+
+Offsets& OffsetsOf(std::size_t index) { return offsetChunks[index / kChunk][index % kChunk]; }
 
 // Objects with the same virtual table have the same layout, also while they are under construction.
 const void* LayoutOf(const YORBaseUnknown* object) {
@@ -34,25 +54,41 @@ const void* LayoutOf(const YORBaseUnknown* object) {
   return virtualTable;
 }
 
+void* At(YORBaseUnknown* object, std::ptrdiff_t offset) {
+  return offset == kAbsent ? nullptr : reinterpret_cast<char*>(object) + offset;
+}
+
+// The layout's offset, found by a cast the first time, and kept among the recent ones.
+[[gnu::noinline]] std::ptrdiff_t Learn(Offsets& offsets, YORBaseUnknown* object, const void* layout, IID::Cast cast) {
+  const auto [entry, isNew] = offsets.byLayout.try_emplace(layout, kAbsent);
+  if (isNew) {
+    if (void* found = cast(object)) entry->second = static_cast<char*>(found) - reinterpret_cast<char*>(object);
+  }
+  offsets.recent[std::exchange(offsets.older, 1 - offsets.older)] = {layout, entry->second};
+  return entry->second;
+}
+
+// The interface within the object when its layout was met lately; otherwise IID::FindIn, which learns it.
+inline void* FindAmongRecent(const IID& id, YORBaseUnknown* object) {
+  const void* const layout = LayoutOf(object);
+  for (const Placement& placement : OffsetsOf(id.Index()).recent) {
+    if (placement.layout == layout) return At(object, placement.offset);
+  }
+  return id.FindIn(object);
+}
+
 }  // namespace
 
-IID::IID(const char* name, Cast cast) : name_(name), cast_(cast), index_(OffsetsByInterface().size()) {
-  OffsetsByInterface().emplace_back();
-}
+IID::IID(const char* name, Cast cast) : name_(name), cast_(cast), index_(AddInterface()) {}
 
 // A dynamic_cast across twenty virtual bases is too slow for lists of thousands, so its result is remembered.
 void* IID::FindIn(YORBaseUnknown* object) const {
-  char* const start = reinterpret_cast<char*>(object);
-  Offsets& offsets = OffsetsByInterface()[index_];
-  if (const void* layout = LayoutOf(object); layout != offsets.lastLayout) {
-    const auto [entry, isNew] = offsets.byLayout.try_emplace(layout);
-    if (isNew) {
-      if (void* found = cast_(object)) entry->second = static_cast<char*>(found) - start;
-    }
-    offsets.lastLayout = layout;
-    offsets.lastOffset = entry->second;
+  const void* const layout = LayoutOf(object);
+  Offsets& offsets = OffsetsOf(index_);
+  for (const Placement& placement : offsets.recent) {
+    if (placement.layout == layout) return At(object, placement.offset);
   }
-  return offsets.lastOffset ? start + *offsets.lastOffset : nullptr;
+  return At(object, Learn(offsets, object, layout, cast_));
 }
 
 YORBaseUnknown::YORBaseUnknown() = default;
@@ -73,9 +109,9 @@ void YORBaseUnknown::Release() const {
 
 void* YORBaseUnknown::QueryInterface(const IID& id) const {
   if (impl_->Declines(id)) return nullptr;
-  if (void* own = id.FindIn(impl_)) return own;
+  if (void* own = FindAmongRecent(id, impl_)) return own;
   YORBaseUnknown* adapter = standin::Dictionary::Instance().AdapterFor(*impl_, id);
-  return adapter ? id.FindIn(adapter) : nullptr;
+  return adapter ? FindAmongRecent(id, adapter) : nullptr;
 }
 
 const YORMetaClass& YORBaseUnknown::MetaObject() {

@@ -97,6 +97,7 @@ void Dictionary::AddImplementation(const YORMetaClass& implementation, YORInstan
 }
 
 void Dictionary::AddBinding(Slot slot, Binding binding) {
+  boundInterfaces_.insert(slot.second);
   bindings_[std::move(slot)] = binding;
   ForgetResolutions();
 }
@@ -125,15 +126,35 @@ YORBaseUnknown* Dictionary::NewInstance(const YORMetaClass& implementation) cons
   return found == implementations_.end() ? nullptr : found->second();
 }
 
-YORBaseUnknown* Dictionary::AdapterFor(YORBaseUnknown& object, const IID& id) {
-  const YORMetaClass& lateType = object.GetMetaObject();
-  const auto [entry, isNew] = resolutions_[&lateType].try_emplace(&id);
-  if (isNew) entry->second = Resolve(lateType, id);
+void Dictionary::ForgetResolutions() {
+  resolutions_.clear();
+  recentByInterface_.clear();
+}
 
-  const Resolution resolution = entry->second;  // a condition may query in turn
+YORBaseUnknown* Dictionary::AdapterFor(YORBaseUnknown& object, const IID& id) {
+  if (!RecentFor(id).bound) return nullptr;  // most interfaces are nobody's extension: the object need not be asked
+  const Resolution& resolution = ResolutionFor(object.GetMetaObject(), id);
   if (!resolution.creator) return nullptr;
   const auto holds = [&](YORCondition condition) { return condition(&object, id) != 0; };
   return std::ranges::all_of(resolution.conditions, holds) ? resolution.creator(&object, nullptr) : nullptr;
+}
+
+Dictionary::Recent& Dictionary::RecentFor(const IID& id) {
+  if (id.Index() >= recentByInterface_.size()) recentByInterface_.resize(id.Index() + 1);
+  Recent& recent = recentByInterface_[id.Index()];
+  if (!recent.known) recent = {.known = true, .bound = boundInterfaces_.contains(std::string_view(id.Name()))};
+  return recent;
+}
+
+const Dictionary::Resolution& Dictionary::ResolutionFor(const YORMetaClass& lateType, const IID& id) {
+  Recent& recent = RecentFor(id);
+  if (recent.lateType != &lateType) {
+    const auto [entry, isNew] = resolutions_[&lateType].try_emplace(&id);
+    if (isNew) entry->second = &resolved_.emplace_back(Resolve(lateType, id));
+    recent.lateType = &lateType;
+    recent.resolution = entry->second;
+  }
+  return *recent.resolution;
 }
 
 Dictionary::Resolution Dictionary::Resolve(const YORMetaClass& lateType, const IID& id) const {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -37,7 +39,7 @@ class Dictionary {
   void AdoptExportedConditions(const std::function<YORCondition(const YORString& symbol)>& findSymbol);
 
   // To call when a late type gets its base.
-  void ForgetResolutions() { resolutions_.clear(); }
+  void ForgetResolutions();
 
   YORCommandFactory FindCommand(std::string_view className) const;
   YORBaseUnknown* NewInstance(const YORMetaClass& implementation) const;
@@ -55,14 +57,28 @@ class Dictionary {
     std::vector<YORCondition> conditions;
   };
 
+  // Whether any late type binds an interface, and the late type for which it was resolved last.
+  struct Recent {
+    bool known = false;
+    bool bound = false;
+    const YORMetaClass* lateType = nullptr;
+    const Resolution* resolution = nullptr;
+  };
+
+  Recent& RecentFor(const IID& id);
+  const Resolution& ResolutionFor(const YORMetaClass& lateType, const IID& id);
   Resolution Resolve(const YORMetaClass& lateType, const IID& id) const;
 
   std::map<YORString, YORCommandFactory, std::less<>> commands_;
   std::unordered_map<const YORMetaClass*, YORInstanceFactory> implementations_;
   std::map<Slot, Binding> bindings_;
+  std::set<YORString, std::less<>> boundInterfaces_;
   std::map<Slot, YORCondition> conditions_;
   std::unordered_map<const YORMetaClass*, YORCondition> exportedConditions_;
-  std::unordered_map<const YORMetaClass*, std::unordered_map<const IID*, Resolution>> resolutions_;
+  // A resolution stays where it is, even once forgotten, for a condition may query in turn while it is asked.
+  std::deque<Resolution> resolved_;
+  std::unordered_map<const YORMetaClass*, std::unordered_map<const IID*, const Resolution*>> resolutions_;
+  std::vector<Recent> recentByInterface_;
 };
 
 }  // namespace standin

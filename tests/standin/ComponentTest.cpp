@@ -71,6 +71,27 @@ TEST_F(Components, ConditionIsAskedAtEveryQueryAndTheExtensionLasts) {
   EXPECT_EQ(IFetch_var(puppy)->fetched, 3);
 }
 
+// Objects of several layouts in turn, each answering in its own way: by its class, by an extension, or not at all.
+TEST_F(Components, AnswersStayTheSameAcrossLayoutsInTurn) {
+  const std::vector<YORBaseUnknown_var> objects{YORMake<Bark>(), YORMake<Animal>("Pig"), YORMake<Animal>("Stone"),
+                                                YORMake<Animal>("Seal")};
+  std::string heard;
+  for (int round = 0; round < 3; ++round) {
+    for (const YORBaseUnknown_var& object : objects)
+      heard += object.Answers<ISound>() ? ISound_var(object)->Sound() : "-";
+  }
+  EXPECT_EQ(heard, "barkgrunt-barkbarkgrunt-barkbarkgrunt-bark");
+}
+
+TEST_F(Components, ALateTypeThatChangesItsBaseAnswersByTheNewOne) {
+  const auto foal = YORMake<Animal>("Foal");
+  EXPECT_FALSE(foal.Answers<ISound>());
+  standin::DeclareLateType("Foal", "Pig");
+  EXPECT_EQ(ISound_var(foal)->Sound(), "grunt");
+  standin::DeclareLateType("Foal", "Dog");
+  EXPECT_EQ(ISound_var(foal)->Sound(), "bark");
+}
+
 TEST_F(Components, HandlesCompareAndHashByTheUnderlyingObject) {
   const auto dog = YORMake<Animal>("Dog");
   const ISound_var sound = dog;
