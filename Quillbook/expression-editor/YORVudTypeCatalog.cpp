@@ -34,6 +34,27 @@ bool Describes(const YORRymFunctionAsText& function, const YORIRymSignature_var&
          signature->Arguments().Size() == function.argumentTypeNames.Size();
 }
 
+Kind KindOf(YORRymSignatureKind kind) {
+  switch (kind) {
+    case YORRymSignatureKind::Function: return Kind::Function;
+    case YORRymSignatureKind::Method: return Kind::Method;
+    case YORRymSignatureKind::Member: return Kind::Member;
+    case YORRymSignatureKind::Constructor: return Kind::Constructor;
+  }
+  return Kind::Other;
+}
+
+// The description lists the types of the arguments that have one, in their order.
+bool HasArgumentTypes(const YORRymFunctionAsText& function, const YORListVal<YORRymTypedName>& arguments) {
+  int position = 0;
+  for (const YORRymTypedName& argument : arguments) {
+    if (!argument.type) continue;
+    if (++position > function.argumentTypeNames.Size()) return false;
+    if (function.argumentTypeNames[position] != argument.type->Name()) return false;
+  }
+  return position == function.argumentTypeNames.Size();
+}
+
 void PutChildrenFirst(YORListVal<YORIRymType_var>& types) {
   std::unordered_map<YORIRymType_var, int> positions;
   for (int position = 1; position <= types.Size(); ++position) positions[types[position]] = position;
@@ -78,7 +99,7 @@ void YORVudTypeCatalog::BuildMethodList() {
   const YORITypeDictionary_var dictionary = YORGlobalFunctions::GetTypeDictionary();
   for (const YORUnicodeString& package : dictionary->Packages()) {
     for (const YORIRymSignature_var& signature : dictionary->FunctionsOf(package)) {
-      if (signature) Enter(YORRymFunctionAsText::Of(signature, package));
+      if (signature && !Holds(*signature, package)) Enter(YORRymFunctionAsText::Of(signature, package));
     }
   }
 
@@ -100,6 +121,21 @@ void YORVudTypeCatalog::Enter(YORRymFunctionAsText function) {
 
   const YORUnicodeString& first = entry->argumentTypeNames.First();
   (isMember ? membersByOwner_[first] : functionsByFirstArgument_[MainNameOf(first)]).push_back(entry);
+}
+
+// The packages mostly repeat the index, so a description is compared with what the signature would give before it
+// is made. Any difference leaves the decision to Enter.
+bool YORVudTypeCatalog::Holds(const YORIRymSignature& signature, const YORUnicodeString& package) const {
+  const auto namesakes = functionsByName_.find(signature.Name());
+  if (namesakes == functionsByName_.end()) return false;
+  const YORIRymType_var result = signature.ResultType();
+  const YORUnicodeString noResult;
+  const YORUnicodeString& resultTypeName = result ? result->Name() : noResult;
+  return std::ranges::any_of(namesakes->second, [&](const YORRymFunctionAsText* known) {
+    return known->kind == KindOf(signature.Kind()) && known->visible == signature.IsVisible() &&
+           known->resultTypeName == resultTypeName && known->packages.Size() == 1 &&
+           known->packages.First() == package && HasArgumentTypes(*known, signature.Arguments());
+  });
 }
 
 bool YORVudTypeCatalog::HasType(const YORUnicodeString& name) const {

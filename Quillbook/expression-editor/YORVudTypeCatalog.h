@@ -43,6 +43,7 @@ class YORVudTypeCatalog {
   void BuildTypeList();
   void BuildMethodList();
   void Enter(YORRymFunctionAsText function);
+  bool Holds(const YORIRymSignature& signature, const YORUnicodeString& package) const;
 
   YORListValYORUnicodeString typeNames_;
   std::deque<YORRymFunctionAsText> descriptions_;
