@@ -91,8 +91,8 @@ YORUnicodeString KindWord(const YORIRymType_var& type) {
 
 }  // namespace
 
-void YORRymChooseParametersDlg::Side::Append(const YORBaseUnknown_var& parameter, const YORUnicodeString& text) {
-  parameters.Append(parameter);
+void YORRymChooseParametersDlg::Side::Append(YORBaseUnknown_var parameter, const YORUnicodeString& text) {
+  parameters.Append(std::move(parameter));
   list->AddLine(text);
 }
 
@@ -263,7 +263,9 @@ void YORRymChooseParametersDlg::AddSelection() {
   if (lines.empty()) return;
   if (equivalentDimensions_) equivalentDimensions_->SetDimensionType(proposed_.At(lines.front())->Type());
 
-  for (const int line : lines) inserted_.Append(proposed_.At(line), proposed_.list->GetLine(line));
+  // The handles move across, so that thousands of lines leave their parameters untouched.
+  for (const int line : lines)
+    inserted_.Append(std::move(proposed_.parameters[line + 1]), proposed_.list->GetLine(line));
   proposed_.RemoveLines(lines);
 
   removeButton_->SetSensitive(true);
