@@ -42,6 +42,8 @@ char32_t TakeCharacter(std::string_view& utf8) {
   return isValid ? character : kReplacementCharacter;
 }
 
+bool IsAsciiByte(char byte) { return static_cast<unsigned char>(byte) < kFirstNonAscii; }
+
 void AppendUtf8(char32_t character, std::string& utf8) {
   int trailing = 0;
   while (trailing < kMostTrailingBytes && character >= kLeastCharacter[trailing + 1]) ++trailing;
@@ -77,7 +79,12 @@ std::optional<Number> ParseWhole(const YORUnicodeString& text) {
 
 }  // namespace
 
+// Most texts are plain ASCII, which is a byte for a character both ways.
 YORUnicodeString::YORUnicodeString(std::string_view utf8) {
+  if (std::ranges::all_of(utf8, IsAsciiByte)) {
+    characters_.assign(utf8.begin(), utf8.end());
+    return;
+  }
   characters_.reserve(utf8.size());
   while (!utf8.empty()) characters_ += TakeCharacter(utf8);
 }
@@ -93,6 +100,11 @@ YORUnicodeString YORUnicodeString::Join(const YORListValYORUnicodeString& pieces
 
 std::string YORUnicodeString::Utf8() const {
   std::string utf8;
+  if (std::ranges::all_of(characters_, [](char32_t character) { return character < kFirstNonAscii; })) {
+    utf8.resize(characters_.size());
+    std::ranges::transform(characters_, utf8.begin(), [](char32_t character) { return static_cast<char>(character); });
+    return utf8;
+  }
   utf8.reserve(characters_.size());
   for (const char32_t character : characters_) AppendUtf8(character, utf8);
   return utf8;
