@@ -182,11 +182,10 @@ void YORListDialog2::SetList(const YORIList_var& list) {
 void YORListDialog2::ShowMembers() {
   const int size = list_ ? list_->GetSize() : 0;
   const int firstVisible = rows_->GetFirstVisibleLine();
-  rows_->ClearLines();
-  for (int position = 1; position <= size; ++position) {
-    const YORISpecObject_var member = list_->GetMember(position);
-    rows_->AddLine({NameOf(member), ValueOf(member)});
-  }
+  rows_->RewriteLines(size, [this](int line) -> YORDlgMultiList::Cells {
+    const YORISpecObject_var member = list_->GetMember(line + 1);
+    return {NameOf(member), ValueOf(member)};
+  });
   if (rows_->HasLine(firstVisible)) rows_->SetFirstVisibleLine(firstVisible);
   count_->SetTitle(YORUnicodeString::FromNumber(size));
 }

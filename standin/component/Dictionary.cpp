@@ -148,13 +148,13 @@ Dictionary::Recent& Dictionary::RecentFor(const IID& id) {
 
 const Dictionary::Resolution& Dictionary::ResolutionFor(const YORMetaClass& lateType, const IID& id) {
   Recent& recent = RecentFor(id);
-  if (recent.lateType != &lateType) {
-    const auto [entry, isNew] = resolutions_[&lateType].try_emplace(&id);
-    if (isNew) entry->second = &resolved_.emplace_back(Resolve(lateType, id));
-    recent.lateType = &lateType;
-    recent.resolution = entry->second;
+  for (const Recent::Resolved& resolved : recent.resolved) {
+    if (resolved.lateType == &lateType) return *resolved.resolution;
   }
-  return *recent.resolution;
+  const auto [entry, isNew] = resolutions_[&lateType].try_emplace(&id);
+  if (isNew) entry->second = &resolved_.emplace_back(Resolve(lateType, id));
+  recent.resolved[std::exchange(recent.older, 1 - recent.older)] = {&lateType, entry->second};
+  return *entry->second;
 }
 
 Dictionary::Resolution Dictionary::Resolve(const YORMetaClass& lateType, const IID& id) const {

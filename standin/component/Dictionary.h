@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -57,12 +58,17 @@ class Dictionary {
     std::vector<YORCondition> conditions;
   };
 
-  // Whether any late type binds an interface, and the late type for which it was resolved last.
+  // Whether any late type binds an interface, and the last two late types for which it was resolved: a walk down a
+  // tree meets features and their parameters in turn.
   struct Recent {
+    struct Resolved {
+      const YORMetaClass* lateType = nullptr;
+      const Resolution* resolution = nullptr;
+    };
     bool known = false;
     bool bound = false;
-    const YORMetaClass* lateType = nullptr;
-    const Resolution* resolution = nullptr;
+    std::size_t older = 0;
+    std::array<Resolved, 2> resolved;
   };
 
   Recent& RecentFor(const IID& id);
