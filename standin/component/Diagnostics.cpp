@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <unordered_map>
+
+#include "standin/component/Environment.h"
 
 void YORRaiseInternalError(std::string_view message) { throw YORInternalError(std::string(message)); }
 
@@ -18,7 +21,28 @@ YORTrace::YORTrace(std::string name, std::string description, bool active, std::
       output_(std::move(output)),
       bufferSize_(bufferSize) {}
 
-bool YORTrace::IsActive() const { return active_ || YORGetEnv(name_.c_str()); }
+namespace {
+
+// Whether a trace's variable was defined, as of which change of the environment.
+struct Remembered {
+  unsigned changes = 0;
+  bool defined = false;
+};
+
+// Counts the changes made through SetEnvironment and UnsetEnvironment, from 1.
+unsigned environmentChanges = 1;
+
+// By name, since the answer depends on nothing else: a trace is asked at every line it might print.
+bool IsDefined(const std::string& name) {
+  static std::unordered_map<std::string, Remembered> remembered;
+  Remembered& entry = remembered[name];
+  if (entry.changes != environmentChanges) entry = {environmentChanges, std::getenv(name.c_str()) != nullptr};
+  return entry.defined;
+}
+
+}  // namespace
+
+bool YORTrace::IsActive() const { return active_ || IsDefined(name_); }
 
 void YORTrace::Print(std::string_view line) const {
   if (!IsActive()) return;
@@ -32,3 +56,17 @@ std::optional<std::string> YORGetEnv(const char* name) {
   const char* value = std::getenv(name);
   return value ? std::optional<std::string>(value) : std::nullopt;
 }
+
+namespace standin {
+
+void SetEnvironment(const char* name, const std::string& value) {
+  setenv(name, value.c_str(), /*overwrite=*/1);
+  ++environmentChanges;
+}
+
+void UnsetEnvironment(const char* name) {
+  unsetenv(name);
+  ++environmentChanges;
+}
+
+}  // namespace standin

@@ -120,6 +120,18 @@ TEST_F(Components, MisuseRaisesTheHostsError) {
   EXPECT_THAT([] { YOR_ASSERT(1 > 2); }, testing::ThrowsMessage<YORError>(HasSubstr("AssertionFailed:1 > 2")));
 }
 
+// A trace remembers what it found in the environment, until the environment changes.
+TEST_F(Components, TraceFollowsItsEnvironmentVariable) {
+  const YORTrace trace("QuillbookTestTrace", "A trace of the test", /*active=*/false, "STDERR", 64);
+  EXPECT_FALSE(trace.IsActive());
+  {
+    const ScopedEnvironment tracing("QuillbookTestTrace");
+    EXPECT_TRUE(trace.IsActive());
+    EXPECT_TRUE(trace.IsActive());
+  }
+  EXPECT_FALSE(trace.IsActive());
+}
+
 struct Events : testing::Test {
   YORCallback Listen(YORBaseUnknown* subscriber, const char* mark) {
     return AddCallback(subscriber, publisher.get(), "Ring", [this, mark] { heard += mark; });

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "standin/component/Environment.h"
 #include "standin/host/Files.h"
 #include "standin/text/Resources.h"
 
@@ -26,11 +27,11 @@ std::string TemporaryFolder::Read(std::string_view name) const { return standin:
 
 ScopedEnvironment::ScopedEnvironment(std::string name, const std::string& value)
     : name_(std::move(name)), former_(YORGetEnv(name_.c_str())) {
-  setenv(name_.c_str(), value.c_str(), /*overwrite=*/1);
+  standin::SetEnvironment(name_.c_str(), value);
 }
 
 ScopedEnvironment::~ScopedEnvironment() {
-  former_ ? setenv(name_.c_str(), former_->c_str(), /*overwrite=*/1) : unsetenv(name_.c_str());
+  former_ ? standin::SetEnvironment(name_.c_str(), *former_) : standin::UnsetEnvironment(name_.c_str());
 }
 
 void HostTest::TearDown() {
