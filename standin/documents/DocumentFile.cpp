@@ -166,11 +166,12 @@ YORUpdateStamp ToStamp(const JsonValue& value) {
   return value.Integer();
 }
 
-const JsonValue& Member(const JsonValue& object, const char* name) {
-  const JsonValue* member = object.Find(name);
+const JsonValue& Required(const JsonValue* member, const char* name) {
   if (!member) throw YORError(std::string("\"") + name + "\" is missing");
   return *member;
 }
+
+const JsonValue& Member(const JsonValue& object, const char* name) { return Required(object.Find(name), name); }
 
 std::span<const JsonValue> Items(const JsonValue& list) {
   if (!list.IsList()) throw YORError("a list was expected");
@@ -180,11 +181,6 @@ std::span<const JsonValue> Items(const JsonValue& list) {
 std::string_view TextOr(const JsonValue& object, const char* name, std::string_view absent) {
   const JsonValue* member = object.Find(name);
   return member ? member->Text() : absent;
-}
-
-bool BooleanOr(const JsonValue& object, const char* name, bool absent) {
-  const JsonValue* member = object.Find(name);
-  return member ? member->Boolean() : absent;
 }
 
 // As JSON compares them: a number of any kind with the same value is equal.
@@ -216,31 +212,71 @@ class DocumentReader {
   }
 
  private:
+  // The members of a feature's line, found in one pass over it. Of a key that comes twice, the last counts.
+  struct Line {
+    explicit Line(const JsonValue& line) {
+      for (const JsonValue& member : line.IsObject() ? line.Items() : std::span<const JsonValue>()) {
+        if (const JsonValue** kept = Slot(member.Key())) *kept = &member;
+      }
+    }
+
+    const JsonValue** Slot(std::string_view key) {
+      switch (key.size()) {
+        case 2: return key == "id" ? &id : nullptr;
+        case 4: return key == "name" ? &name : nullptr;
+        case 5: return key == "state" ? &state : key == "stamp" ? &stamp : nullptr;
+        case 6: return key == "father" ? &father : nullptr;
+        case 8:
+          return key == "lateType"   ? &lateType
+                 : key == "userName" ? &userName
+                 : key == "upToDate" ? &upToDate
+                                     : nullptr;
+        case 10: return key == "attributes" ? &attributes : nullptr;
+        default: return nullptr;
+      }
+    }
+
+    const JsonValue* id = nullptr;
+    const JsonValue* lateType = nullptr;
+    const JsonValue* name = nullptr;
+    const JsonValue* userName = nullptr;
+    const JsonValue* father = nullptr;
+    const JsonValue* attributes = nullptr;
+    const JsonValue* state = nullptr;
+    const JsonValue* upToDate = nullptr;
+    const JsonValue* stamp = nullptr;
+  };
+
+  // What the later passes read of a line.
   struct Entry {
-    const JsonValue& line;
+    const JsonValue* attributes;
+    const JsonValue* upToDate;
+    const JsonValue* stamp;
+    const JsonValue* stateMember;
     Feature_var feature;
     Properties state;
   };
 
   void ReadContent(const JsonValue& content) {
     ReadHeading(content);
-    for (const JsonValue& line : Items(Member(content, "features"))) {
+    for (const JsonValue& written : Items(Member(content, "features"))) {
       current_ = entries_.size() + 1;
-      entries_.push_back({line, NewFeature(line)});
+      const Line line(written);
+      entries_.push_back({line.attributes, line.upToDate, line.stamp, line.state, NewFeature(line)});
     }
     if (entries_.empty()) throw YORError("the document is empty");
 
     ForEachEntry([this](Entry& entry) {
-      Properties attributes = Decode(entry.line, "attributes");
+      Properties attributes = Decode(entry.attributes);
       entry.feature->attributes_.Reserve(attributes.Size());
       for (auto& [name, value] : attributes) entry.feature->SetAttribute(name, std::move(value));
-      entry.state = Decode(entry.line, "state");
+      entry.state = Decode(entry.stateMember);
     });
     ForEachEntry([](Entry& entry) { entry.feature->LoadState(entry.state); });
     ForEachEntry([](Entry& entry) { entry.feature->FinishLoading(entry.state); });
     ForEachEntry([](Entry& entry) {
-      entry.feature->upToDate_ = BooleanOr(entry.line, "upToDate", true);
-      if (const JsonValue* stamp = entry.line.Find("stamp")) entry.feature->stamp_ = ToStamp(*stamp);
+      entry.feature->upToDate_ = entry.upToDate ? entry.upToDate->Boolean() : true;
+      if (entry.stamp) entry.feature->stamp_ = ToStamp(*entry.stamp);
     });
   }
 
@@ -258,16 +294,16 @@ class DocumentReader {
     documents_.Append(document_);
   }
 
-  Feature_var NewFeature(const JsonValue& line) {
-    const std::string_view lateType = Member(line, "lateType").Text();
+  Feature_var NewFeature(const Line& line) {
+    const std::string_view lateType = Required(line.lateType, "lateType").Text();
     const Feature_var feature = FeatureClass::New(lateType);
     if (!feature) throw YORError("the type \"" + std::string(lateType) + "\" is unknown");
-    feature->name_ = Member(line, "name").Text();
-    feature->alias_ = TextOr(line, "userName", "");
+    feature->name_ = Required(line.name, "name").Text();
+    feature->alias_ = line.userName ? line.userName->Text() : "";
 
-    const int identifier = ToInteger(Member(line, "id"));
+    const int identifier = ToInteger(Required(line.id, "id"));
     if (identifier == 0 || identifier > kHighestIdentifier || Find(identifier)) throw YORError("its id is not valid");
-    const JsonValue* father = line.Find("father");
+    const JsonValue* father = line.father;
     if (father && !Find(ToInteger(*father))) throw YORError("its father must come before it");
     if (identifier > 0) {
       document_->Content().AdoptAs(identifier, *feature);
@@ -302,9 +338,8 @@ class DocumentReader {
   }
 
   // Of a key that comes twice, the first place and the last value count.
-  Properties Decode(const JsonValue& line, const char* member) {
+  Properties Decode(const JsonValue* object) {
     Properties properties;
-    const JsonValue* object = line.Find(member);
     if (!object) return properties;
     if (!object->IsObject()) throw JsonTree::WrongKind();
     properties.Reserve(object->Items().size());
