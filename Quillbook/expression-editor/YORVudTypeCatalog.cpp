@@ -21,7 +21,8 @@ bool AreAllMethodsVisible() {
   return kAllVisible;
 }
 
-const Functions& Lookup(const std::unordered_map<YORUnicodeString, Functions>& index, const YORUnicodeString& key) {
+template <class Index, class Key>
+const Functions& Lookup(const Index& index, const Key& key) {
   static const Functions kNone;
   const auto found = index.find(key);
   return found == index.end() ? kNone : found->second;
@@ -110,11 +111,13 @@ void YORVudTypeCatalog::BuildMethodList() {
 
 void YORVudTypeCatalog::Enter(YORRymFunctionAsText function) {
   if (function.kind == Kind::Other || !(function.visible || AreAllMethodsVisible())) return;
-  Functions& namesakes = functionsByName_[function.name];
-  if (std::ranges::any_of(namesakes, [&](const YORRymFunctionAsText* known) { return *known == function; })) return;
+  auto namesakes = functionsByName_.find(function.name.Characters());
+  const auto isKnown = [&](const YORRymFunctionAsText* known) { return *known == function; };
+  if (namesakes != functionsByName_.end() && std::ranges::any_of(namesakes->second, isKnown)) return;
 
   const YORRymFunctionAsText* entry = &descriptions_.emplace_back(std::move(function));
-  namesakes.push_back(entry);
+  if (namesakes == functionsByName_.end()) namesakes = functionsByName_.try_emplace(entry->name.Characters()).first;
+  namesakes->second.push_back(entry);
   const bool isMember = entry->kind == Kind::Member;
   if (!isMember) functionsByResult_[MainNameOf(entry->resultTypeName)].push_back(entry);
   if (entry->argumentTypeNames.IsEmpty()) return;
@@ -126,7 +129,7 @@ void YORVudTypeCatalog::Enter(YORRymFunctionAsText function) {
 // The packages mostly repeat the index, so a description is compared with what the signature would give before it
 // is made. Any difference leaves the decision to Enter.
 bool YORVudTypeCatalog::Holds(const YORIRymSignature& signature, const YORUnicodeString& package) const {
-  const auto namesakes = functionsByName_.find(signature.Name());
+  const auto namesakes = functionsByName_.find(signature.Name().Characters());
   if (namesakes == functionsByName_.end()) return false;
   const YORIRymType_var result = signature.ResultType();
   const YORUnicodeString noResult;
@@ -152,7 +155,7 @@ const Functions& YORVudTypeCatalog::FunctionsReturning(const YORUnicodeString& r
 
 YORUnicodeString YORVudTypeCatalog::TypeToBrowseFor(const YORUnicodeString& functionName) const {
   YORUnicodeString typeName;
-  for (const YORRymFunctionAsText* function : Lookup(functionsByName_, functionName)) {
+  for (const YORRymFunctionAsText* function : Lookup(functionsByName_, functionName.Characters())) {
     if (function->kind == Kind::Member) continue;
     const YORListValYORUnicodeString& arguments = function->argumentTypeNames;
     if (HasType(function->resultTypeName)) {

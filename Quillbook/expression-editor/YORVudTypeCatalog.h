@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -39,6 +40,8 @@ class YORVudTypeCatalog {
 
  private:
   using Index = std::unordered_map<YORUnicodeString, Functions>;
+  // Keyed by the names that the descriptions hold, which stay where they are.
+  using NameIndex = std::unordered_map<std::u32string_view, Functions>;
 
   void BuildTypeList();
   void BuildMethodList();
@@ -47,7 +50,7 @@ class YORVudTypeCatalog {
 
   YORListValYORUnicodeString typeNames_;
   std::deque<YORRymFunctionAsText> descriptions_;
-  Index functionsByName_;
+  NameIndex functionsByName_;
   Index functionsByFirstArgument_;
   Index functionsByResult_;
   Index membersByOwner_;

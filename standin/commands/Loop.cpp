@@ -1,6 +1,7 @@
 #include "standin/commands/Loop.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "Quillbook/host/frame/Boxes.h"
 #include "standin/commands/CommandStack.h"
@@ -44,11 +45,14 @@ void Loop::CatchUp() {
 
 bool Loop::DestroyNext() {
   if (doomed_.empty()) return false;
-  const YORHandle<YORCommand> command = doomed_.front().get();
+  YORCommand* const command = doomed_.front().get();
   doomed_.pop_front();
   if (!command) return true;
 
-  command->Disown();  // the handle has the last reference now
+  // A reference of its own, taken without asking the command for its class again: it is the last after Disown.
+  command->AddRef();
+  const std::unique_ptr<YORCommand, void (*)(YORCommand*)> last(command, [](YORCommand* doomed) { doomed->Release(); });
+  command->Disown();
   CommandStack::Current().End(*command);
   return true;
 }
