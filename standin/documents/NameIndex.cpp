@@ -6,6 +6,8 @@
 namespace standin {
 namespace {
 
+constexpr int kDecimal = 10;
+
 // Written as Next would write it, so that two different names never count as one.
 bool IsPlainNumber(std::u32string_view digits) {
   if (digits.empty() || digits.size() > std::numeric_limits<int>::digits10) return false;
@@ -22,7 +24,10 @@ NumberedName::NumberedName(const YORUnicodeString& name) {
     return;
   }
   base = name.SubString(0, static_cast<int>(point));
-  number = *name.SubString(static_cast<int>(point) + 1).ToInteger();
+  number = 0;
+  for (const char32_t digit : name.Characters().substr(point + 1)) {
+    number = number * kDecimal + static_cast<int>(digit - U'0');
+  }
 }
 
 void NameIndex::Add(const NumberedName& name) { ++countsByBase_[name.base][name.number]; }

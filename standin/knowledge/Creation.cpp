@@ -23,5 +23,5 @@ YORIRymParm_var YORVudServices::CreateParmFromSelectedFeature(const YORIRymType_
 void YORVudServices::BindToLiteralsRoot(const YORISpecObject_var& object, const YORIParmPublisher_var& root) {
   const standin::Feature* named = standin::Feature::Of(root);
   if (!object || !named) return;
-  standin::RecordCall(("BindToLiteralsRoot " + object->GetDisplayName() + " " + named->DisplayName()).Utf8());
+  standin::RecordCall("BindToLiteralsRoot " + object->GetDisplayName().Utf8() + " " + named->DisplayName().Utf8());
 }

@@ -85,7 +85,7 @@ void Transfer::CopyBlank(const Feature& source) {
   for (std::size_t index = first; index < copier_.Entries().size(); ++index) {
     const Copier::Entry& entry = copier_.Entries()[index];
     if (Relation* relation = Relation::Of(entry.copy)) relation->MakeDormant();
-    AddAssociation(entry.original, entry.copy);
+    Associate(entry.original, entry.copy);
   }
 
   // A feature's own set is known by its first name, and the copy is to be a set like any other.
@@ -125,9 +125,13 @@ YORBaseUnknown_var Transfer::WasAssociatedTo(const YORBaseUnknown_var& copy) con
 
 void Transfer::AddAssociation(const YORBaseUnknown_var& source, const YORBaseUnknown_var& copy) {
   YOR_ASSERT(source && copy);
+  Associate(source, copy);
+  if (const Feature* feature = Feature::Of(source)) copier_.Substitute(*feature, copy);
+}
+
+void Transfer::Associate(const YORBaseUnknown_var& source, const YORBaseUnknown_var& copy) {
   bySource_.emplace(source.Object(), copy);
   if (byCopy_.emplace(copy.Object(), source).second) copies_.Append(copy);
-  if (const Feature* feature = Feature::Of(source)) copier_.Substitute(*feature, copy);
 }
 
 }  // namespace standin

@@ -35,6 +35,8 @@ class Transfer : public YORBaseUnknown_Associations {
  private:
   using Counterparts = std::unordered_map<const YORBaseUnknown*, YORBaseUnknown_var>;
 
+  // Without telling the copier, which made the copy itself.
+  void Associate(const YORBaseUnknown_var& source, const YORBaseUnknown_var& copy);
   Objects CreateCopies(const Objects& sources);
   void HandOverDrivers();
   void UpdateCopies(const YORPasteTargets* targets);

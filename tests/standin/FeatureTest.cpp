@@ -116,6 +116,8 @@ TEST_F(Features, TheNextNameFollowsTheHighestInUseAndReservesNothing) {
   EXPECT_EQ(YOROsmGetNextName("Hole", part), "Hole.4");
   last->Remove();
   EXPECT_EQ(YOROsmGetNextName("Hole", part), "Hole.2");
+  body.AddFeature("Hole.142");
+  EXPECT_EQ(YOROsmGetNextName("Hole", part), "Hole.143");
 }
 
 TEST_F(Features, APastedNameIsRenumberedOnlyWhenASiblingHasIt) {
