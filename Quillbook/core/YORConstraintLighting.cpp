@@ -22,13 +22,29 @@ YORIRymParm_var ParameterOf(const YORIParmSelector_var& constraint) {
   return constraint ? constraint->GetSelectedParameter() : nullptr;
 }
 
-// Those that stand for a parameter and are neither among `excepted` nor of the sketch being edited, each once.
-Constraints Switchable(Constraints constraints, const Constraints& excepted = {}) {
+std::vector<YORIRymParm_var> ParametersOf(const Constraints& constraints) {
+  std::vector<YORIRymParm_var> parameters;
+  parameters.reserve(constraints.Size());
+  for (const YORISpecObject_var& constraint : constraints) parameters.push_back(ParameterOf(constraint));
+  return parameters;
+}
+
+// Those that stand for a parameter (`parameters` are theirs, in their order) and are neither among `excepted` nor of
+// the sketch being edited, each once.
+Constraints Switchable(const Constraints& constraints, const std::vector<YORIRymParm_var>& parameters,
+                       const Constraints& excepted = {}) {
   YORIdentitySet skipped(ConstraintsOf(YORCurrentUIActivePath().Find<YORISketch>(), /*directOnly=*/false));
   for (const YORISpecObject_var& constraint : excepted) skipped.Insert(constraint);
-  constraints.RemoveIf(
-      [&](const YORISpecObject_var& constraint) { return !ParameterOf(constraint) || !skipped.Insert(constraint); });
-  return constraints;
+  Constraints kept;
+  for (std::size_t index = 0; index < parameters.size(); ++index) {
+    const YORISpecObject_var& constraint = constraints[static_cast<int>(index) + 1];
+    if (parameters[index] && skipped.Insert(constraint)) kept.Append(constraint);
+  }
+  return kept;
+}
+
+Constraints Switchable(const Constraints& constraints, const Constraints& excepted = {}) {
+  return Switchable(constraints, ParametersOf(constraints), excepted);
 }
 
 void Dispatch(const YORIModelEvents_var& constraint, const YORModelEvent& event) {
@@ -89,11 +105,12 @@ void YORConstraintLighting::LightOn(const YORIUIActivate_var& uiActive, bool inc
   const bool directOnly = mode_ == Mode::DirectChildren || incremental;
   const Constraints previous = ConstraintsOf(previous_, directOnly);
   const Constraints current = current_ == previous_ ? previous : ConstraintsOf(current_, directOnly);
-  AddConstraintsCallback(current);
+  const std::vector<YORIRymParm_var> parameters = ParametersOf(current);
+  AddConstraintsCallback(current, parameters);
 
   const bool inPartDocument = editor->GetDocument()->IsA() == YORPartDocumentType;
   const bool perInstance = inPartDocument == (perInstance_ == PerInstance::InPartDocuments);
-  ShowUnderFathers(Switchable(current, previous), perInstance, inPartDocument, uiActive);
+  ShowUnderFathers(Switchable(current, parameters, previous), perInstance, inPartDocument, uiActive);
   Hide(Switchable(previous, current));
 }
 
@@ -114,10 +131,12 @@ void YORConstraintLighting::SignalParameterChanges() const {
   for (const YORIParmEvents_var& events : YORListVal(listenedEvents_)) events->SignalChange();
 }
 
-void YORConstraintLighting::AddConstraintsCallback(const Constraints& constraints) {
+void YORConstraintLighting::AddConstraintsCallback(const Constraints& constraints,
+                                                   const std::vector<YORIRymParm_var>& parameters) {
   listener_ = YORMake<YOREventSubscriber>();
-  for (const YORISpecObject_var& constraint : constraints) {
-    const YORIParmEvents_var events = ParameterOf(constraint);
+  for (std::size_t index = 0; index < parameters.size(); ++index) {
+    const YORISpecObject_var& constraint = constraints[static_cast<int>(index) + 1];
+    const YORIParmEvents_var events = parameters[index];
     if (!events) continue;
     AddCallback(listener_.get(), events.get(), YORIParmEvents::VisualizationChangeEvent(),
                 [constraint] { Dispatch(constraint, YORModify{}); });

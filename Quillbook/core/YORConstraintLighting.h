@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Quillbook/host/commands/Command.h"
 #include "Quillbook/host/documents/Document.h"
 #include "Quillbook/host/knowledge/Parameter.h"
@@ -41,7 +43,9 @@ class YORConstraintLighting {
   void SignalParameterChanges() const;
 
  private:
-  void AddConstraintsCallback(const YORListValYORISpecObject_var& constraints);
+  // `parameters` are those of the constraints, in their order.
+  void AddConstraintsCallback(const YORListValYORISpecObject_var& constraints,
+                              const std::vector<YORIRymParm_var>& parameters);
   void RemoveConstraintsCallback();
 
   YORCommand& command_;

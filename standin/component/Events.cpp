@@ -1,5 +1,7 @@
 #include "Quillbook/host/component/Events.h"
 
+#include <set>
+
 #include "standin/component/Ties.h"
 #include "standin/host/Forever.h"
 
@@ -8,11 +10,21 @@ YORCallback standin::NextCallbackId() {
   return ++last;
 }
 
+namespace {
+
+std::string_view Interned(std::string_view event) {
+  auto& names = standin::Forever<std::set<YORString, std::less<>>>();
+  const auto found = names.find(event);
+  return found != names.end() ? *found : *names.emplace(event).first;
+}
+
+}  // namespace
+
 YORCallback YORSubscribe(YORBaseUnknown* subscriber, YORBaseUnknown* publisher, std::string_view event,
                          std::function<void(const YOREvent&)> handler) {
   if (!publisher) return 0;
   const YORCallback callback = standin::NextCallbackId();
-  publisher->GetImpl()->GetTies().subscribers[callback] = {subscriber, YORString(event),
+  publisher->GetImpl()->GetTies().subscribers[callback] = {subscriber, Interned(event),
                                                            std::make_shared<decltype(handler)>(std::move(handler))};
   subscriber->GetTies().publishers[callback] = publisher->GetImpl();
   return callback;

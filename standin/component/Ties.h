@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "Quillbook/host/component.h"
@@ -15,7 +16,7 @@ struct YORBaseUnknown::Ties {
 
   struct Subscription {
     YORBaseUnknown* subscriber;
-    YORString event;
+    std::string_view event;  // kept for the process, as few names are used by many subscriptions
     std::shared_ptr<std::function<void(const YOREvent&)>> handler;
   };
 
