@@ -64,7 +64,7 @@ void Delivery::Climb(YORCommand& sender, YORCommand* recipient, YORNotification&
     heard |= ran;
     TellAgents(*command.get(), sender, notification);
   }
-  if (heard) return;
+  if (heard || CommandsWithAgents().empty()) return;
   for (const YORWeak<YORCommand>& command : CommandStack::Current().Commands()) {
     if (command) TellAgents(*command, sender, notification);
   }

@@ -39,11 +39,19 @@ std::vector<std::string> Steps(const std::string& path) {
   return steps;
 }
 
+// There is one metaobject for each class, so its chain of bases is compared by address.
+bool IsWindow(const YORDialog& widget) {
+  for (const YORMetaClass* meta = &widget.GetMetaObject(); meta; meta = meta->base) {
+    if (meta == &YORDlgWindow::MetaObject()) return true;
+  }
+  return false;
+}
+
 // Every action looks at the widgets of the dialog on top, so the walk asks each child's class by its metaobject and
 // gathers into one vector.
 void CollectWidgets(const YORDialog& container, std::vector<YORDialog*>& widgets) {
   for (YORDialog* child : container.GetChildren()) {
-    if (child->IsDestructionRequested() || child->IsAKindOf(YORDlgWindow::ClassName())) continue;
+    if (child->IsDestructionRequested() || IsWindow(*child)) continue;
     widgets.push_back(child);
     CollectWidgets(*child, widgets);
   }
