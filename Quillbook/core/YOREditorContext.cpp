@@ -140,7 +140,7 @@ void YOREditorContext::RemoveFromCurrentRelSet(const YORISpecObject_var& relatio
   YORRymServices::RemoveFromRelationSet(relation);
 }
 
-YORListValYORBaseUnknown_var YOREditorContext::GetLiterals() {
+const YORListValYORBaseUnknown_var& YOREditorContext::GetLiterals() {
   const YORIParmPublisher_var root = GetRoot();
   if (Literals_.IsEmpty() && root) Literals_ = ParametersOf(root);
   return Literals_;

@@ -46,8 +46,8 @@ class YOREditorContext : public YORCallbackManager {
   void RemoveFromCurrentRelSet(const YORISpecObject_var& relation);
 
   // The root's visible parameters, cached until the root changes: those made since are missing unless UpdateLiterals
-  // has added them. A null parameter empties the cache.
-  YORListValYORBaseUnknown_var GetLiterals();
+  // has added them. A null parameter empties the cache. The list stays the context's: it changes with the cache.
+  const YORListValYORBaseUnknown_var& GetLiterals();
   void UpdateLiterals(const YORIRymParm_var& parameter, bool add);
   void ForgetLiterals() { Literals_.RemoveAll(); }
 

@@ -52,11 +52,35 @@ int LineStart(const YORUnicodeString& text, int line) {
 
 std::vector<LocalVariable> LocalVariables(const YORUnicodeString& text) {
   std::vector<LocalVariable> variables;
-  for (const YORUnicodeString& line : text.Split("\n")) {
-    std::optional<LocalVariable> variable = DeclarationIn(line);
+  std::u32string_view rest = text.Characters();
+  for (bool isLast = false; !isLast;) {
+    const std::size_t lineFeed = rest.find(U'\n');
+    isLast = lineFeed == std::u32string_view::npos;
+    const std::u32string_view line = rest.substr(0, lineFeed);
+    rest.remove_prefix(isLast ? rest.size() : lineFeed + 1);
+    // Only a line that may hold the keyword is copied, as a body may have thousands.
+    if (!MayHoldIgnoringCase(line, U"let")) continue;
+    std::optional<LocalVariable> variable = DeclarationIn(YORUnicodeString(std::u32string(line)));
     if (variable && !variable->name.IsEmpty()) variables.push_back(std::move(*variable));
   }
   return variables;
+}
+
+bool MayHoldIgnoringCase(std::u32string_view text, std::u32string_view lowerWord) {
+  constexpr char32_t kFirstNonAscii = 0x80;
+  const auto lower = [](char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; };
+  const auto isAt = [&](std::size_t at) {
+    for (std::size_t offset = 0; offset < lowerWord.size(); ++offset) {
+      if (lower(text[at + offset]) != lowerWord[offset]) return false;
+    }
+    return true;
+  };
+  bool holds = lowerWord.empty();
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] >= kFirstNonAscii) return true;
+    if (!holds && at + lowerWord.size() <= text.size()) holds = isAt(at);
+  }
+  return holds;
 }
 
 YORUnicodeString UnusedName(const YORUnicodeString& base, const YORUnicodeString& text) {

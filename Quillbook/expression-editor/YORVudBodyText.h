@@ -2,6 +2,7 @@
 // count from 1.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "Quillbook/host/text/UnicodeString.h"
@@ -33,6 +34,9 @@ struct LocalVariable {
 
 // The first "let name (Type)" of each line, as written.
 std::vector<LocalVariable> LocalVariables(const YORUnicodeString& text);
+
+// Whether the text holds the word, in any case, or may do so: letters outside ASCII have case rules of their own.
+bool MayHoldIgnoringCase(std::u32string_view text, std::u32string_view lowerWord);
 
 // The base followed by the smallest number from 1 with which it does not occur in the text.
 YORUnicodeString UnusedName(const YORUnicodeString& base, const YORUnicodeString& text);

@@ -76,10 +76,16 @@ Line Analyse(View source, const Line* previous) {
       previous && (previous->isInComment || previous->startsComment) && !previous->endsComment;
   line.isInComment = (followsOpenComment && !line.endsComment) || IsWhollyAComment(text);
 
-  const std::u32string code = WithoutComments(line.text.ToLower().Characters());
+  // The keywords are sought in any case. Only a line with letters outside ASCII is lowered whole first.
+  const std::u32string code = WithoutComments(text);
   line.opens = CountOf(code, U'{');
   line.closes = CountOf(code, U'}');
-  line.branches = std::ranges::any_of(kBranchKeywords, [&](View keyword) { return Holds(code, keyword); });
+  const bool mayBranch =
+      std::ranges::any_of(kBranchKeywords, [&](View keyword) { return MayHoldIgnoringCase(code, keyword); });
+  if (mayBranch) {
+    const std::u32string lowerCode = WithoutComments(line.text.ToLower().Characters());
+    line.branches = std::ranges::any_of(kBranchKeywords, [&](View keyword) { return Holds(lowerCode, keyword); });
+  }
   return line;
 }
 
@@ -108,8 +114,12 @@ void AssignLevels(std::span<Line> lines) {
 
 TextWithCaret Autoformat(const TextWithCaret& body) {
   std::vector<Line> lines;
-  for (const YORUnicodeString& source : body.text.Split("\n")) {
-    lines.push_back(Analyse(source.Characters(), lines.empty() ? nullptr : &lines.back()));
+  View rest = body.text.Characters();
+  for (bool isLast = false; !isLast;) {
+    const std::size_t lineFeed = rest.find(U'\n');
+    isLast = lineFeed == kNone;
+    lines.push_back(Analyse(rest.substr(0, lineFeed), lines.empty() ? nullptr : &lines.back()));
+    rest.remove_prefix(isLast ? rest.size() : lineFeed + 1);
   }
   AssignLevels(lines);
 

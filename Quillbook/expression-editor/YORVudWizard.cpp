@@ -281,6 +281,7 @@ void YORVudWizard::OnSelectTypeNotification() {
   const bool byOwnNames = filter == kTexts(kPublicationsFilter);
 
   YORListValYORUnicodeString lines;
+  lines.Reserve(static_cast<int>(knownParameters_.size()));
   shownParameters_.clear();
   for (int known = 0; known < std::ssize(knownParameters_); ++known) {
     const KnownParameter& candidate = knownParameters_[known];

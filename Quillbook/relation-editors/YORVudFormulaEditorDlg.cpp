@@ -49,8 +49,11 @@ YORUnicodeString YORVudFormulaEditorDlg::PlainNameOf(const YORIRymParm_var& para
 
 bool YORVudFormulaEditorDlg::IsNamePreexisting(const YORUnicodeString& name) const {
   const YORUnicodeString plainName = YORVudServices::SuppressBackQuote(name);
-  return std::ranges::any_of(knownParameters_, [&](const YORIRymParm_var& known) {
-    return known && known != output_ && PlainNameOf(known) == plainName;
+  // Through no handle, as there may be thousands.
+  return std::ranges::any_of(knownParameters_, [&](const YORBaseUnknown_var& known) {
+    const YORIRymParm* parameter = YORQuery<YORIRymParm>(known.Object());
+    return parameter && known != output_ &&
+           YORVudServices::SuppressBackQuote(parameter->RelativeName(publisher_)) == plainName;
   });
 }
 

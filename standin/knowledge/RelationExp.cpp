@@ -126,10 +126,11 @@ Program RelationExp::Compile(const YORRymBody& body, const Grammar& grammar,
   ParameterScope scope;
   const auto addRelativeTo = [&](const Feature* publisher) {
     std::vector<std::pair<YORUnicodeString, Parameter_var>> named;
-    for (const Parameter_var each : body.parameters) {
+    for (const YORBaseUnknown_var& object : body.parameters) {
+      const Parameter* each = Parameter::Of(object);  // no handle until it is named, for thousands of parameters
       if (!each || !mayBeMentioned(*each)) continue;
       YORUnicodeString path = YORRymValueServices::SuppressBackQuote(PathOf(*each, publisher));
-      if (mentioned.contains(path)) named.emplace_back(std::move(path), each);
+      if (mentioned.contains(path)) named.emplace_back(std::move(path), Parameter_var(each));
     }
     // Of two parameters with one name, it means its own, such as a law's formal one, or else the one that it means now.
     std::ranges::stable_partition(named, [&](const auto& entry) { return present.Contains(entry.second); });

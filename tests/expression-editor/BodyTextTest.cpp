@@ -48,6 +48,24 @@ TEST(BodyText, LocalVariablesNeedTheWholeKeywordAndBothParentheses) {
               ElementsAre(LocalVariable{"x", "Length"}, LocalVariable{"`a b`", "Real"}));
 }
 
+// A scan that spares lowering each line must not miss a keyword in another case, nor rule out a line whose letters
+// outside ASCII could lower to it.
+TEST(BodyText, MayHoldIgnoringCaseMissesNoSpelling) {
+  struct Case {
+    std::u32string_view text;
+    std::u32string_view word;
+    bool holds;
+  };
+  const Case cases[] = {
+      {U"", U"let", false},     {U"let", U"let", true},         {U"a = LeT x", U"let", true},
+      {U"le t", U"let", false}, {U"ends in le", U"let", false}, {U"\u00dcber", U"let", true},
+      {U"IF(a)", U"if(", true}, {U"if (a)", U"if(", false},     {U"} ELSE {", U"else", true},
+  };
+  for (const auto& [text, word, holds] : cases) {
+    EXPECT_EQ(MayHoldIgnoringCase(text, word), holds) << YORUnicodeString(std::u32string(text)).Utf8();
+  }
+}
+
 TEST(BodyText, ActionSignatureMarksEachArgumentAndDropsOneLineFeed) {
   EXPECT_EQ(ActionSignature("a: Length; b:Real"), "(a:#In Length, b:#In Real) : VoidType");
   EXPECT_EQ(ActionSignature("a:Real;\nb:Real\n"), "(a:#In Real,b:#In Real\n) : VoidType");

@@ -48,6 +48,7 @@ class YORListVal {
 
   void RemovePosition(int position) { items_.erase(begin() + IndexOf(position)); }
   void RemoveAll() { items_.clear(); }
+  void Reserve(int count) { items_.reserve(count); }
 
   // Removes the first occurrence and answers the position that it had.
   int RemoveValue(const T& item) {
