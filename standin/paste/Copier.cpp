@@ -33,11 +33,16 @@ Feature_var Copier::CopyBlank(const Feature& original) {
 }
 
 void Copier::LoadStates(const std::function<void(Properties&)>& adjust) {
+  // Features of one type save as many properties, so each state but the first of its type is made at its full size.
+  std::unordered_map<const YORMetaClass*, std::size_t> stateSizes;
   // By index, since mapping may add entries.
   for (std::size_t index = 0; index < entries_.size(); ++index) {
     auto& [original, copy, state] = entries_[index];
     for (const auto& [name, value] : original->Attributes()) copy->SetAttribute(name, Mapped(value, *original));
+    std::size_t& stateSize = stateSizes[&original->GetMetaObject()];
+    state.Reserve(stateSize);
     original->SaveState(state);
+    stateSize = std::max(stateSize, state.Size());
     for (auto& [name, value] : state) value = Mapped(std::move(value), *original);
   }
   if (adjust) adjust(entries_.front().state);
