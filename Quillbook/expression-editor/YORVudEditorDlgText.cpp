@@ -59,11 +59,14 @@ void YORVudEditorDlg::AddToBody(YORUnicodeString snippet) {
 
 void YORVudEditorDlg::AutoformatText(bool keepCaret) {
   if (!IsEditable() || !autoformatActive_) return;
-  body_ = textArea_->GetText();
+  // The body is read from the text area, and the formatted text moves in: a long body is copied no more than needed.
+  const YORUnicodeString& shown = textArea_->GetText();
   const int firstVisibleLine = textArea_->GetFirstVisibleLine();
-  const TextWithCaret formatted = YORVudBodyText::Autoformat({body_, std::min(textArea_->GetCaret(), body_.Length())});
-  ShowText(formatted.text);
-  SetCurseur(keepCaret ? formatted.caret : formatted.text.Length());
+  TextWithCaret formatted = YORVudBodyText::Autoformat({shown, std::min(textArea_->GetCaret(), shown.Length())});
+  const int caret = keepCaret ? formatted.caret : formatted.text.Length();
+  textArea_->SetText(formatted.text);
+  body_ = std::move(formatted.text);
+  SetCurseur(caret);
   if (keepCaret) textArea_->SetFirstVisibleLine(firstVisibleLine);
 }
 
