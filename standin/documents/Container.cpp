@@ -1,6 +1,7 @@
 #include "standin/documents/Container.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "standin/documents/Document.h"
 
@@ -83,12 +84,16 @@ void Container::Close() {
   document_ = nullptr;
   numberedNames_ = {};
   pointers_.clear();
+  // Gathered once in the map's order, so that the later passes need not walk its nodes again. The map keeps them alive.
+  std::vector<Feature*> closing;
+  closing.reserve(features.size());
   for (const auto& [identifier, feature] : features) {
     feature->removed_ = true;
     feature->container_ = nullptr;
+    closing.push_back(feature.get());
   }
-  for (const auto& [identifier, feature] : features) feature->LetGo(YORComponentState::Unloaded);
-  for (const auto& [identifier, feature] : features) {
+  for (Feature* feature : closing) feature->LetGo(YORComponentState::Unloaded);
+  for (Feature* feature : closing) {
     feature->DismissUsers();
     feature->ReleaseChildren();
   }
