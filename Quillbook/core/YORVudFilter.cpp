@@ -1,5 +1,7 @@
 #include "Quillbook/core/YORVudFilter.h"
 
+#include <algorithm>
+
 namespace {
 
 // The runs between the stars, in lower case.
@@ -9,14 +11,19 @@ YORListValYORUnicodeString PiecesOf(const YORUnicodeString& pattern) {
   return pieces;
 }
 
-bool HoldsInOrder(const YORUnicodeString& name, const YORListValYORUnicodeString& pieces) {
-  int from = 0;
-  for (const YORUnicodeString& piece : pieces) {
-    const int found = name.Find(piece, from);
-    if (found == YORUnicodeString::kNotFound) return false;
-    from = found + piece.Length();
+// In UTF-8, where a piece found starts and ends on a character as it does among the characters.
+bool HoldsInOrder(std::string_view name, const std::vector<std::string>& pieces) {
+  std::size_t from = 0;
+  for (const std::string& piece : pieces) {
+    const std::size_t found = name.find(piece, from);
+    if (found == std::string_view::npos) return false;
+    from = found + piece.size();
   }
   return true;
+}
+
+bool HoldSameObjects(const YORVudFilter::Objects& a, const YORVudFilter::Objects& b) {
+  return std::ranges::equal(a, b, {}, &YORBaseUnknown_var::Object, &YORBaseUnknown_var::Object);
 }
 
 }  // namespace
@@ -24,11 +31,34 @@ bool HoldsInOrder(const YORUnicodeString& name, const YORListValYORUnicodeString
 YORVudFilter::Objects YORVudFilter::FilterByName(const Objects& input, bool resetType) {
   const YORListValYORUnicodeString pieces = PiecesOf(frame_ ? frame_->GetFilterName() : YORUnicodeString());
   Objects output;
-  for (const YORBaseUnknown_var& object : input) {
-    if (pieces.IsEmpty() || HoldsInOrder(GetNameToFilter(object).ToLower(), pieces)) output.Append(object);
+  if (pieces.IsEmpty()) {
+    output = input;
+  } else {
+    std::vector<std::string> lowerPieces;
+    for (const YORUnicodeString& piece : pieces) lowerPieces.push_back(piece.Utf8());
+    const std::vector<std::string>& names = LowerNamesOf(input);
+    for (std::size_t index = 0; index < names.size(); ++index) {
+      if (HoldsInOrder(names[index], lowerPieces)) output.Append(input[static_cast<int>(index) + 1]);
+    }
   }
   if (resetType) ResetType();
   return output;
+}
+
+const std::vector<std::string>& YORVudFilter::LowerNamesOf(const Objects& objects) {
+  const std::int64_t changes = YORSpecObjServices::ChangeCount();
+  YORBaseUnknown_var base = NamesRelativeTo();
+  if (names_.changes == changes && names_.base == base && HoldSameObjects(names_.objects, objects)) {
+    return names_.lowerNames;
+  }
+  names_.lowerNames.clear();
+  names_.lowerNames.reserve(objects.Size());
+  for (const YORBaseUnknown_var& object : objects)
+    names_.lowerNames.push_back(GetNameToFilter(object).ToLower().Utf8());
+  names_.objects = objects;
+  names_.base = std::move(base);
+  names_.changes = changes;
+  return names_.lowerNames;
 }
 
 YORVudFilter::Objects YORVudFilter::FilterByType(const Objects& input, bool resetName) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Quillbook/core/YORVudFilterDlg.h"
 
 // Reduces a list of objects to those that match what the user has entered in a filter frame, keeping their order.
@@ -30,6 +33,9 @@ class YORVudFilter {
   void ResetFilter();
 
  protected:
+  // What the names of GetNameToFilter are relative to, besides the objects themselves.
+  virtual YORBaseUnknown_var NamesRelativeTo() const { return nullptr; }
+
   // The current type stays if it is among them, and otherwise becomes the first.
   void OfferTypes(const YORListValYORUnicodeString& types, const YORIParmPublisher_var& publisher);
 
@@ -37,9 +43,20 @@ class YORVudFilter {
   void ShowAppliedType(const YORUnicodeString& type, const Objects& output, bool resetName);
 
  private:
+  // The names of the last objects filtered, in lower case, kept while no feature changes: each key typed goes through
+  // a compact list of texts rather than through the objects.
+  struct NameMemo {
+    std::int64_t changes = -1;
+    YORBaseUnknown_var base;
+    Objects objects;
+    std::vector<std::string> lowerNames;
+  };
+
+  const std::vector<std::string>& LowerNamesOf(const Objects& objects);
   void ResetName();
   void ResetType();
 
+  NameMemo names_;
   YORWeak<YORVudFilterDlg> frame_;
   YORUnicodeString currentType_;
 };
@@ -61,6 +78,9 @@ class YORVudFilterParm : public YORVudFilter {
   // The line under which the parameter is listed: that of its feature's type where the catalog "YORParmFilters" has
   // one, else its own type's name.
   static YORUnicodeString TypeNameFor(const YORIRymParm_var& parameter);
+
+ protected:
+  YORBaseUnknown_var NamesRelativeTo() const override;
 };
 
 // It leaves the three-argument InitFilter to a subclass.

@@ -79,6 +79,8 @@ YORUnicodeString YORVudFilterParm::GetNameToFilter(const YORBaseUnknown_var& obj
   return parameter ? parameter->RelativeName(YOREditorContext::current_.GetRoot()) : YORUnicodeString();
 }
 
+YORBaseUnknown_var YORVudFilterParm::NamesRelativeTo() const { return YOREditorContext::current_.GetRoot(); }
+
 YORUnicodeString YORVudFilterParm::TypeNameFor(const YORIRymParm_var& parameter) {
   return parameter ? parameter->FilterTypeName() : YORUnicodeString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Quillbook/host/knowledge/Relation.h"
@@ -59,9 +60,38 @@ class YORListParamFormula : public YORDlgFrame {
   void Show();
 
  private:
+  static constexpr int kNoMemo = -1;
+
   struct Row {
     YORIRymParm_var parameter;
     YORBaseUnknown_var relation;  // one of its formulas, whatever else drives it, or null
+    int memo = kNoMemo;           // the same row of rowsMemo_, if it is one
+  };
+
+  // The texts of a row that do not show a value.
+  struct RowTexts {
+    YORUnicodeString name;
+    YORUnicodeString relation;
+    YORUnicodeString activity;
+    bool hasName = false;
+    bool hasRelation = false;
+  };
+
+  // The rows that ChangeParms last worked out afresh, kept while no feature changes. Where the rows of one parameter
+  // depend on no other parameter listed, a list of some of the same parameters is made of their rows, in its order.
+  struct RowsMemo {
+    struct Group {
+      int first = 0;
+      int count = 0;  // none for what is no parameter
+      unsigned takenBy = 0;
+    };
+
+    std::int64_t changes = -1;
+    std::unordered_map<const YORBaseUnknown*, int> groupOf;  // by each object given
+    std::vector<Group> groups;
+    std::vector<Row> rows;
+    std::vector<RowTexts> texts;  // one for each row, written as the row is
+    unsigned takings = 0;
   };
 
   static constexpr YORMsgCatalog kTexts{"YORListParamFormula"};
@@ -69,8 +99,19 @@ class YORListParamFormula : public YORDlgFrame {
   // The published parameter for a technological one, otherwise the parameter itself.
   static YORIRymParm_var SourceOf(const YORIRymParm_var& parameter, const YORIParmPublisher_var& root);
 
+  struct RelationsMemo {
+    std::int64_t changes = -1;
+    YORListVal<YORIRymRelationExp_var> relations;
+  };
+
   // YORListParamFormulaRows.cpp
-  YORBaseUnknown_var TakeDriverOf(const YORIRymParm_var& parameter, YORIdentitySet& unlisted) const;
+  const YORListVal<YORIRymRelationExp_var>& RelationsUnder();
+  bool TakeFromMemo(const YORListValYORBaseUnknown_var& parameters);
+  void Remember(const YORListValYORBaseUnknown_var& parameters, const std::vector<int>& groupEnds,
+                std::int64_t changes);
+  void Forget();
+  YORBaseUnknown_var TakeDriverOf(const YORIRymParm_var& parameter, YORIdentitySet& unlisted, bool& takesOthers) const;
+  RowTexts* MemoTextsOf(const Row& row);
   void OnParameterChange();
   void Update();
   void WriteLines();
@@ -96,6 +137,8 @@ class YORListParamFormula : public YORDlgFrame {
   YORFormulaEditor* const formulaEditor_;
   const YORIParmPublisher_var publisher_;
 
+  RelationsMemo relations_;
+  RowsMemo rowsMemo_;
   std::vector<Row> rows_;
   YORIRymParm_var currentParameter_;
   YORIRymRelationExp_var currentFormula_;

@@ -22,11 +22,6 @@ bool IsFormulaExp(const YORIRymRelationExp_var& relation) {
   return type && type->IsKindOf(YORRymContext::RelationExpFctType());
 }
 
-Relations RelationsUnder(const YORIParmPublisher_var& publisher) {
-  const auto atInit = YOREditorContext::current_.GetRelationsAtInit();
-  return atInit ? YOROnly<YORIRymRelationExp>(*atInit) : publisher->AllChildren<YORIRymRelationExp>();
-}
-
 FormulasByOutput FormulasAmong(const Relations& relations, const YORIdentitySet& unlisted) {
   FormulasByOutput formulas;
   for (const YORIRymRelationExp_var& relation : relations) {
@@ -49,24 +44,33 @@ YORListVal<YORIRymParm_var> YORListParamFormula::Parms() const {
 
 // A parameter's first row has what drives it, or else its oldest formula; its other formulas follow, newest first.
 void YORListParamFormula::ChangeParms(const YORListValYORBaseUnknown_var& parameters) {
-  const Relations relations = RelationsUnder(publisher_);
+  if (TakeFromMemo(parameters)) return Update();
+
+  const std::int64_t changes = YORSpecObjServices::ChangeCount();
+  const Relations& relations = RelationsUnder();
   YORIdentitySet unlisted(relations);
+  bool standAlone = true;
   std::vector<Row> firstRows;
   firstRows.reserve(parameters.Size());
   for (const YORBaseUnknown_var& object : parameters) {
     YORIRymParm_var parameter = object;
     if (!parameter) continue;
-    YORBaseUnknown_var driver = TakeDriverOf(parameter, unlisted);
+    bool takesOthers = false;
+    YORBaseUnknown_var driver = TakeDriverOf(parameter, unlisted, takesOthers);
+    standAlone = standAlone && !takesOthers;
     firstRows.push_back({std::move(parameter), std::move(driver)});
   }
 
   FormulasByOutput others = FormulasAmong(relations, unlisted);
   rows_.clear();
   rows_.reserve(firstRows.size() + others.size());
+  std::vector<int> groupEnds;  // after the rows of each first row
+  groupEnds.reserve(firstRows.size());
   for (Row& first : firstRows) {
     const auto found = others.extract(first.parameter);
     if (!found) {
       rows_.push_back(std::move(first));
+      groupEnds.push_back(static_cast<int>(rows_.size()));
       continue;
     }
     const Relations& formulas = found.mapped();
@@ -77,20 +81,85 @@ void YORListParamFormula::ChangeParms(const YORListValYORBaseUnknown_var& parame
     for (int position = formulas.Size(); position > (isDriven ? 0 : 1); --position) {
       rows_.push_back({parameter, formulas[position]});
     }
+    groupEnds.push_back(static_cast<int>(rows_.size()));
   }
+  Remember(parameters, groupEnds, standAlone ? changes : -1);
   Update();
 }
 
-// Null when the driver is not to be shown, as a formula from outside the publisher is not.
-YORBaseUnknown_var YORListParamFormula::TakeDriverOf(const YORIRymParm_var& parameter, YORIdentitySet& unlisted) const {
+// The rows of each parameter given, in the order of ChangeParms, end at groupEnds.
+void YORListParamFormula::Remember(const YORListValYORBaseUnknown_var& parameters, const std::vector<int>& groupEnds,
+                                   std::int64_t changes) {
+  rowsMemo_ = {};
+  if (changes < 0) return;
+  RowsMemo& memo = rowsMemo_;
+  memo.groupOf.reserve(parameters.Size());
+  memo.groups.reserve(parameters.Size());
+  int group = 0;
+  int first = 0;
+  for (const YORBaseUnknown_var& object : parameters) {
+    const bool isParameter = group < std::ssize(groupEnds) && rows_[first].parameter == object;
+    const int count = isParameter ? groupEnds[group] - first : 0;
+    // Of a parameter listed twice, the second has rows of its own.
+    if (!memo.groupOf.try_emplace(object.Object(), static_cast<int>(memo.groups.size())).second) return Forget();
+    memo.groups.push_back({.first = first, .count = count});
+    if (isParameter) ++group;
+    first += count;
+  }
+  for (int line = 0; line < std::ssize(rows_); ++line) rows_[line].memo = line;
+  memo.rows = rows_;
+  memo.texts.resize(rows_.size());
+  memo.changes = changes;
+}
+
+void YORListParamFormula::Forget() {
+  rowsMemo_ = {};
+  for (Row& row : rows_) row.memo = kNoMemo;
+}
+
+bool YORListParamFormula::TakeFromMemo(const YORListValYORBaseUnknown_var& parameters) {
+  RowsMemo& memo = rowsMemo_;
+  if (memo.changes != YORSpecObjServices::ChangeCount()) return false;
+  const unsigned taking = ++memo.takings;
+  std::vector<Row> rows;
+  rows.reserve(parameters.Size());
+  for (const YORBaseUnknown_var& object : parameters) {
+    const auto found = memo.groupOf.find(object.Object());
+    if (found == memo.groupOf.end()) return false;
+    RowsMemo::Group& group = memo.groups[found->second];
+    if (std::exchange(group.takenBy, taking) == taking) return false;
+    const auto from = memo.rows.begin() + group.first;
+    rows.insert(rows.end(), from, from + group.count);
+  }
+  rows_ = std::move(rows);
+  return true;
+}
+
+// Those handed over at the start, once; else the publisher's, walked for again only once a feature changed.
+const YORListVal<YORIRymRelationExp_var>& YORListParamFormula::RelationsUnder() {
+  if (auto atInit = YOREditorContext::current_.GetRelationsAtInit()) {
+    relations_ = {.changes = -1, .relations = YOROnly<YORIRymRelationExp>(*atInit)};
+  } else if (const std::int64_t changes = YORSpecObjServices::ChangeCount(); relations_.changes != changes) {
+    relations_ = {.changes = changes, .relations = publisher_->AllChildren<YORIRymRelationExp>()};
+  }
+  return relations_.relations;
+}
+
+// Null when the driver is not to be shown, as a formula from outside the publisher is not. `takesOthers` tells that
+// it took from the list a formula of another parameter, which that one's rows then lack.
+YORBaseUnknown_var YORListParamFormula::TakeDriverOf(const YORIRymParm_var& parameter, YORIdentitySet& unlisted,
+                                                     bool& takesOthers) const {
   const YORIRymParm_var source = SourceOf(parameter, publisher_);
   const YORIParmValuator_var driver = source->DrivingRelation();
   if (const YORIRymNaming_var naming = driver; naming && !naming->IsShown()) return nullptr;
 
   const YORIRymRelationExp_var formula = driver;
   if (!IsFormulaExp(formula)) return driver;
-  const bool comesThroughPublication = source == parameter && YORRym_IsTechno(formula->FirstOutput());
-  return comesThroughPublication || unlisted.Erase(formula) ? driver : nullptr;
+  const YORIRymParm_var output = formula->FirstOutput();
+  const bool comesThroughPublication = source == parameter && YORRym_IsTechno(output);
+  if (comesThroughPublication) return driver;
+  takesOthers = output != parameter;
+  return unlisted.Erase(formula) ? driver : nullptr;
 }
 
 void YORListParamFormula::AddNewParm(const YORIRymParm_var& parameter) {
@@ -104,7 +173,7 @@ void YORListParamFormula::OnParameterChange() {
   const int line = LineOfCurrent();
   const YORIRymRelationExp_var driver = currentParameter_->DrivingRelation();
   const bool isToBeListed = IsFormulaExp(driver) && driver->IsShown() && driver->Publisher() == publisher_;
-  if (isToBeListed && line != YORNoLine && !rows_[line].relation) rows_[line].relation = driver;
+  if (isToBeListed && line != YORNoLine && !rows_[line].relation) rows_[line] = {currentParameter_, driver};
   Update();
 }
 
@@ -128,21 +197,44 @@ void YORListParamFormula::WriteLines() {
   const YORUnicodeString active = kTexts("YORListParamFormula.active.Title");
   const YORUnicodeString inactive = kTexts("YORListParamFormula.inactive.Title");
 
-  // A removed relation leaves its row as the row is written, while the relation is at hand.
+  // A removed relation leaves its row as the row is written, while the relation is at hand. What the memo knows of a
+  // row was written while the relation was there, and no feature has gone since.
   lines_->RewriteLines(static_cast<int>(rows_.size()), [&](int line) {
     Row& row = rows_[line];
-    if (IsRemoved(row.relation)) row.relation = nullptr;
+    RowTexts* texts = MemoTextsOf(row);
+    if ((!texts || !texts->hasRelation) && IsRemoved(row.relation)) {
+      row = {row.parameter, nullptr};
+      texts = nullptr;
+    }
+    const auto activityOf = [&] {
+      const YORIVudActivable_var activable = row.relation;
+      return activable ? (activable->IsActive() ? active : inactive) : YORUnicodeString();
+    };
+    if (texts && !texts->hasRelation) {
+      texts->relation = Describe(row.relation);
+      texts->activity = activityOf();
+      texts->hasRelation = true;
+    }
+
     const bool continues = line > 0 && rows_[line - 1].parameter == row.parameter;
-    const YORIVudActivable_var activable = row.relation;
     YORDlgMultiList::Cells cells(kColumnCount);
     if (!continues) {
-      cells[kName] = row.parameter->RelativeName(publisher_);
+      if (texts && !texts->hasName) {
+        texts->name = row.parameter->RelativeName(publisher_);
+        texts->hasName = true;
+      }
+      cells[kName] = texts ? texts->name : row.parameter->RelativeName(publisher_);
       cells[kValue] = YORPuxServices::Show(row.parameter);
     }
-    cells[kRelation] = Describe(row.relation);
-    if (activable) cells[kActivity] = activable->IsActive() ? active : inactive;
+    cells[kRelation] = texts ? texts->relation : Describe(row.relation);
+    cells[kActivity] = texts ? texts->activity : activityOf();
     return cells;
   });
+}
+
+YORListParamFormula::RowTexts* YORListParamFormula::MemoTextsOf(const Row& row) {
+  const bool holds = row.memo != kNoMemo && rowsMemo_.changes == YORSpecObjServices::ChangeCount();
+  return holds ? &rowsMemo_.texts[row.memo] : nullptr;
 }
 
 YORUnicodeString YORListParamFormula::Describe(const YORBaseUnknown_var& relation) const {

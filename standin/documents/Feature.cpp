@@ -18,7 +18,13 @@ YORUpdateStamp NextStamp() {
   return ++last;
 }
 
+std::int64_t changes = 0;
+
 }  // namespace
+
+std::int64_t ChangeCount() { return changes; }
+
+void NoteChange() { ++changes; }
 
 Feature::Feature(std::string_view lateType, YORUnicodeString name)
     : lateType_(fct_FindMetaObject(lateType)),
@@ -36,6 +42,7 @@ void Feature::SetName(const YORUnicodeString& name) { ChangeName(&Feature::name_
 void Feature::SetInitialName(YORUnicodeString name) {
   YOR_ASSERT(IsVolatile() && !father_);
   name_ = std::move(name);
+  NoteChange();
 }
 
 void Feature::SetUserName(const YORUnicodeString& name) { ChangeName(&Feature::alias_, name); }
@@ -148,6 +155,7 @@ YORListValYORISpecObject_var Feature::GetUsingFeatures() const { return Features
 
 void Feature::Touch() {
   stamp_ = NextStamp();
+  NoteChange();
   Container* const container = GetContainer();
   if (!container) return;
 
@@ -173,6 +181,7 @@ void Feature::Remove() {
   if (removed_ || (GetContainer() && GetContainer()->Root() == this)) return;
   const Feature_var keptAlive = this;
   removed_ = true;
+  NoteChange();
   DispatchCallbacks(this, DeletionEvent());
 
   LetGo(YORComponentState::Removed);
@@ -218,3 +227,5 @@ void Feature::DismissUsers() {
 }
 
 }  // namespace standin
+
+std::int64_t YORSpecObjServices::ChangeCount() { return standin::ChangeCount(); }

@@ -19,6 +19,11 @@ class Container;
 class NameIndex;
 YOR_HANDLE(Feature);
 
+// Grows whenever a feature of any document changes, moves or goes, so that what is worked out from features holds
+// while it stays the same. Making a feature is no change until it is placed.
+std::int64_t ChangeCount();
+void NoteChange();
+
 // What every object of a document is made of: a late type, a name, ordered children and attributes.
 // One that no container has adopted is volatile, and lives as long as it is held.
 class Feature : public YORISpecObject,

@@ -131,6 +131,7 @@ void Feature::Insert(std::size_t index, Feature& child) {
 }
 
 void Feature::ReleaseChildren() {
+  if (!children_.empty()) NoteChange();
   indexedChildren_ = 0;
   childNames_.reset();
   for (Feature* child : std::exchange(children_, {})) {

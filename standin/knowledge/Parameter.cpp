@@ -92,8 +92,14 @@ bool Parameter::SetLocalName(const YORUnicodeString& name) {
 }
 
 YORUnicodeString Parameter::PathFrom(const Feature* publisher) const {
-  const Feature* owner = Feature::Of(OwningObject());
-  return IsRenamed() ? UserName() : ExpressionPath(owner ? *owner : *this, publisher);
+  const YORUpdateStamp from = publisher ? publisher->CreationStamp() : 0;
+  if (pathMemo_.changes != ChangeCount() || pathMemo_.from != from) {
+    const Feature* owner = Feature::Of(OwningObject());
+    pathMemo_.path = IsRenamed() ? UserName() : ExpressionPath(owner ? *owner : *this, publisher);
+    pathMemo_.changes = ChangeCount();
+    pathMemo_.from = from;
+  }
+  return pathMemo_.path;
 }
 
 const YORUnicodeString& Parameter::LastStepOfPaths() const {

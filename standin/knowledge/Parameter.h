@@ -135,8 +135,16 @@ class Parameter : public Feature,
   void TellReaders();
   void Signal(const char* event, bool effective);
 
+  // The last path that was asked for, kept while no feature changes.
+  struct PathMemo {
+    std::int64_t changes = -1;
+    YORUpdateStamp from = 0;  // the creation stamp of the publisher, or 0 for none
+    YORUnicodeString path;
+  };
+
   YORIRymType_var type_;
   YORRymValue value_;
+  mutable PathMemo pathMemo_;
   std::unique_ptr<ValueOptions> options_;
   std::map<YORUpdateStamp, Valuator*> readers_;  // by creation stamp
   std::vector<Valuator*> writers_;

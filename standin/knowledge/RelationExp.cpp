@@ -149,7 +149,15 @@ YORUnicodeString RelationExp::PathOf(const Parameter& parameter, const Feature* 
 YORUnicodeString RelationExp::Body(const YORIParmPublisher_var& publisher) const {
   if (!program_) return invalidText_;
   const Feature* base = Feature::Of(publisher ? publisher : Publisher());
-  return program_->Render([&](const Program::Slot& slot) { return PathOf(*Parameter::Of(slot.object), base); });
+  const YORUpdateStamp baseStamp = base ? base->CreationStamp() : 0;
+  BodyMemo& memo = bodyMemo_;
+  if (memo.changes != ChangeCount() || memo.base != baseStamp || memo.program != program_) {
+    memo.text = program_->Render([&](const Program::Slot& slot) { return PathOf(*Parameter::Of(slot.object), base); });
+    memo.changes = ChangeCount();
+    memo.base = baseStamp;
+    memo.program = program_;
+  }
+  return memo.text;
 }
 
 YORUnicodeString RelationExp::PositionalBody() const {
@@ -304,6 +312,7 @@ void RelationExp::OnInputLost(Parameter& input) {
 
 void RelationExp::OnRemove() {
   program_ = nullptr;
+  bodyMemo_ = {};
   Relation::OnRemove();
 }
 

@@ -93,8 +93,17 @@ class RelationExp : public Relation, public YORIRymRelationExp {
   SharedProgram Rebound(const ParameterList& parameters) const;
   bool Names(const Feature& feature) const;
 
+  // The last body that was rendered, kept while no feature changes.
+  struct BodyMemo {
+    std::int64_t changes = -1;
+    YORUpdateStamp base = 0;  // the creation stamp of the publisher that names are relative to
+    SharedProgram program;
+    YORUnicodeString text;
+  };
+
   SharedProgram program_;
   YORUnicodeString invalidText_;
+  mutable BodyMemo bodyMemo_;
   bool unresolved_ = false;
 };
 

@@ -290,6 +290,34 @@ TEST_F(Formulas, NameNarrowsTheTypeWhichIsRememberedWhileItMatches) {
   EXPECT_THAT(dialog.List(kList).Lines(), SizeIs(2));
 }
 
+// Each key finds the rows and names of the key before, unless something changed meanwhile.
+TEST_F(Formulas, KeysInTheNameFilterShowWhatChangedSinceTheKeyBefore) {
+  const TestRelation formula = part.AddFormula(height, "Width * 2");
+  const TestParameter depth = part.AddLength("Depth", "1mm");
+  auto dialog = Open().TypeIn(kNameFilter, "i");
+  ListDriver list = dialog.List(kList);
+  const auto typeAgain = [&](const std::string& text) { dialog.TypeIn(kNameFilter, "\b\b" + text); };
+  EXPECT_THAT(list.Lines(), ElementsAre("Width", "Height"));
+
+  user.Do([&] { width->Rename("Span"); });
+  typeAgain("i");
+  EXPECT_THAT(list.Lines(), ElementsAre("Height"));
+  EXPECT_THAT(list.Row("Height"), ElementsAre("Height", "20mm", "= Span * 2", "yes"));
+
+  user.Do([&] { width.Set("7mm"); });
+  typeAgain("i");
+  EXPECT_THAT(list.Row("Height"), ElementsAre("Height", "14mm", "= Span * 2", "yes"));
+
+  user.Do([&] { part.AddFormula(depth, "Span"); });
+  typeAgain("");
+  EXPECT_THAT(list.Row("Depth"), ElementsAre("Depth", "7mm", "= Span", "yes"));
+
+  user.Do([&] { formula->Remove(); });
+  typeAgain("");
+  EXPECT_THAT(list.Lines(), ElementsAre("Span", "Height", "Depth"));
+  EXPECT_THAT(list.Row("Height"), ElementsAre("Height", "14mm", "", ""));
+}
+
 // A new parameter under another type filter switches the list to this text, which the filter must know as its own.
 TEST_F(Formulas, UsersFilterReadsAsTheFiltersUserLine) {
   EXPECT_EQ(YORGetNlsString("YORParmFilters", "YORParmFilters.Users"),

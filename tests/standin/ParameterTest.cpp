@@ -49,6 +49,22 @@ TEST_F(Parameters, NamesArePathsInBackQuotesWhereNeeded) {
   EXPECT_FALSE(FindParm(part, "Depth", true));
 }
 
+// Paths and bodies are kept from one question to the next while nothing changes.
+TEST_F(Parameters, PathsAndBodiesFollowEachRenameAndMove) {
+  const TestFeature block = part.AddFeature("Block");
+  const TestParameter depth = block.AddLength("Depth");
+  const TestRelation formula = part.AddFormula(width, "Block\\Depth * 2");
+  const auto namesNow = [&] { return std::vector<std::string>{depth.Name(), formula.Body()}; };
+  EXPECT_THAT(namesNow(), ElementsAre("Block\\Depth", "Block\\Depth * 2"));
+
+  block->SetAlias("Wall");
+  EXPECT_THAT(namesNow(), ElementsAre("Wall\\Depth", "Wall\\Depth * 2"));
+  depth->MoveUnder(part.ParameterSet());
+  EXPECT_THAT(namesNow(), ElementsAre("Depth", "Depth * 2"));
+  depth->Rename("Thickness");
+  EXPECT_THAT(namesNow(), ElementsAre("Thickness", "Thickness * 2"));
+}
+
 TEST_F(Parameters, RenamingReplacesThePathUntilItIsReset) {
   const TestParameter depth = part.AddFeature("Block.1").AddLength("Depth");
   EXPECT_TRUE(depth->Rename("`Hole depth`"));

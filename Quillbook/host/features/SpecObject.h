@@ -52,6 +52,12 @@ class YORISpecObject : public virtual YORBaseUnknown {
   virtual bool IsRemoved() const = 0;
 };
 
+namespace YORSpecObjServices {
+// Grows whenever a feature of any document changes, moves or goes, so that what is worked out from features holds
+// while it stays the same.
+std::int64_t ChangeCount();
+}  // namespace YORSpecObjServices
+
 // The name that the user sees and changes.
 class YORIAlias : public virtual YORBaseUnknown {
   YOR_INTERFACE(YORIAlias)
