@@ -75,6 +75,7 @@ class YORListParamFormula : public YORDlgFrame {
     YORUnicodeString activity;
     bool hasName = false;
     bool hasRelation = false;
+    bool wasWritten = false;
   };
 
   // The rows that ChangeParms last worked out afresh, kept while no feature changes. Where the rows of one parameter

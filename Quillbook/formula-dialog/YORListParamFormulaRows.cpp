@@ -232,9 +232,11 @@ void YORListParamFormula::WriteLines() {
   });
 }
 
+// From the second time that the row is written on, so that a list that is written once keeps nothing.
 YORListParamFormula::RowTexts* YORListParamFormula::MemoTextsOf(const Row& row) {
-  const bool holds = row.memo != kNoMemo && rowsMemo_.changes == YORSpecObjServices::ChangeCount();
-  return holds ? &rowsMemo_.texts[row.memo] : nullptr;
+  if (row.memo == kNoMemo || rowsMemo_.changes != YORSpecObjServices::ChangeCount()) return nullptr;
+  RowTexts& texts = rowsMemo_.texts[row.memo];
+  return std::exchange(texts.wasWritten, true) ? &texts : nullptr;
 }
 
 YORUnicodeString YORListParamFormula::Describe(const YORBaseUnknown_var& relation) const {
