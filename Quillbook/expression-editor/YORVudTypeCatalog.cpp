@@ -35,16 +35,6 @@ bool Describes(const YORRymFunctionAsText& function, const YORIRymSignature_var&
          signature->Arguments().Size() == function.argumentTypeNames.Size();
 }
 
-Kind KindOf(YORRymSignatureKind kind) {
-  switch (kind) {
-    case YORRymSignatureKind::Function: return Kind::Function;
-    case YORRymSignatureKind::Method: return Kind::Method;
-    case YORRymSignatureKind::Member: return Kind::Member;
-    case YORRymSignatureKind::Constructor: return Kind::Constructor;
-  }
-  return Kind::Other;
-}
-
 // The description lists the types of the arguments that have one, in their order.
 bool HasArgumentTypes(const YORRymFunctionAsText& function, const YORListVal<YORRymTypedName>& arguments) {
   int position = 0;
@@ -135,7 +125,7 @@ bool YORVudTypeCatalog::Holds(const YORIRymSignature& signature, const YORUnicod
   const YORUnicodeString noResult;
   const YORUnicodeString& resultTypeName = result ? result->Name() : noResult;
   return std::ranges::any_of(namesakes->second, [&](const YORRymFunctionAsText* known) {
-    return known->kind == KindOf(signature.Kind()) && known->visible == signature.IsVisible() &&
+    return known->kind == YORRymFunctionAsText::KindOf(signature.Kind()) && known->visible == signature.IsVisible() &&
            known->resultTypeName == resultTypeName && known->packages.Size() == 1 &&
            known->packages.First() == package && HasArgumentTypes(*known, signature.Arguments());
   });

@@ -1,9 +1,6 @@
 #include "Quillbook/host/knowledge/DictionaryIndex.h"
 
-namespace {
-
-YORRymFunctionAsText::Kind KindCodeOf(YORRymSignatureKind kind) {
-  using Kind = YORRymFunctionAsText::Kind;
+YORRymFunctionAsText::Kind YORRymFunctionAsText::KindOf(YORRymSignatureKind kind) {
   switch (kind) {
     case YORRymSignatureKind::Function: return Kind::Function;
     case YORRymSignatureKind::Method: return Kind::Method;
@@ -12,8 +9,6 @@ YORRymFunctionAsText::Kind KindCodeOf(YORRymSignatureKind kind) {
   }
   return Kind::Other;
 }
-
-}  // namespace
 
 YORRymFunctionAsText YORRymFunctionAsText::Of(const YORIRymSignature_var& signature, const YORUnicodeString& package) {
   YORListValYORUnicodeString argumentTypeNames;
@@ -25,7 +20,7 @@ YORRymFunctionAsText YORRymFunctionAsText::Of(const YORIRymSignature_var& signat
           .resultTypeName = result ? result->Name() : YORUnicodeString(),
           .argumentTypeNames = std::move(argumentTypeNames),
           .packages = {package},
-          .kind = KindCodeOf(signature->Kind()),
+          .kind = KindOf(signature->Kind()),
           .visible = signature->IsVisible()};
 }
 

@@ -15,6 +15,8 @@ struct YORRymFunctionAsText {
   bool visible = true;
 
   static YORRymFunctionAsText Of(const YORIRymSignature_var& signature, const YORUnicodeString& package);
+  // How a description names the kind of a signature; Other for none of the four.
+  static Kind KindOf(YORRymSignatureKind kind);
 
   friend bool operator==(const YORRymFunctionAsText&, const YORRymFunctionAsText&) = default;
 };
