@@ -11,6 +11,9 @@ namespace YORVudBodyText {
 
 int LineCount(const YORUnicodeString& text);
 
+// The lines between the line feeds, as views into the text: as many as LineCount, the last one maybe empty.
+std::vector<std::u32string_view> LineViews(std::u32string_view text);
+
 // The line on which a caret at that position stands.
 int LineAt(const YORUnicodeString& text, int position);
 

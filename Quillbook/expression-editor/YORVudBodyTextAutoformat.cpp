@@ -114,12 +114,8 @@ void AssignLevels(std::span<Line> lines) {
 
 TextWithCaret Autoformat(const TextWithCaret& body) {
   std::vector<Line> lines;
-  View rest = body.text.Characters();
-  for (bool isLast = false; !isLast;) {
-    const std::size_t lineFeed = rest.find(U'\n');
-    isLast = lineFeed == kNone;
-    lines.push_back(Analyse(rest.substr(0, lineFeed), lines.empty() ? nullptr : &lines.back()));
-    rest.remove_prefix(isLast ? rest.size() : lineFeed + 1);
+  for (const View source : LineViews(body.text.Characters())) {
+    lines.push_back(Analyse(source, lines.empty() ? nullptr : &lines.back()));
   }
   AssignLevels(lines);
 
