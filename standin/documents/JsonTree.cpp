@@ -12,6 +12,9 @@ namespace {
 // Our files have a value for every twenty characters or so; a little more room spares a second allocation.
 constexpr std::size_t kCharactersPerValue = 16;
 
+// The texts and keys of a few hundred lines; a longer text has a block of its own.
+constexpr std::size_t kBlockSize = 64 * 1024;
+
 // Walks the text for the parser, and tells where the parser has got to.
 class TrackedCharacter {
  public:
@@ -80,7 +83,7 @@ std::string_view JsonTree::Value::Text() const {
 const JsonTree::Value* JsonTree::Value::Find(std::string_view key) const {
   const std::span<const Value> members = IsObject() ? Items() : std::span<const Value>();
   for (auto member = members.rbegin(); member != members.rend(); ++member) {
-    if (member->key_ == key) return &*member;
+    if (member->Key() == key) return &*member;
   }
   return nullptr;
 }
@@ -88,7 +91,7 @@ const JsonTree::Value* JsonTree::Value::Find(std::string_view key) const {
 bool JsonTree::Value::RepeatsAnEarlierKey(const Value& object) const {
   for (const Value& member : object.Items()) {
     if (&member == this) return false;
-    if (member.key_ == key_) return true;
+    if (member.Key() == Key()) return true;
   }
   return false;
 }
@@ -143,7 +146,7 @@ class JsonTree::Reader final : public nlohmann::json_sax<nlohmann::json> {
   }
 
   bool string(string_t& text) override {
-    const std::string& kept = Keep(text);
+    const std::string_view kept = tree_.Keep(text);
     Value value;
     value.kind_ = Kind::Text;
     value.text_ = {kept.data(), kept.size()};
@@ -158,7 +161,7 @@ class JsonTree::Reader final : public nlohmann::json_sax<nlohmann::json> {
   bool end_array() override { return Close(Kind::List); }
 
   bool key(string_t& key) override {
-    key_ = Keep(key);
+    key_ = tree_.Keep(key);
     return true;
   }
 
@@ -175,8 +178,6 @@ class JsonTree::Reader final : public nlohmann::json_sax<nlohmann::json> {
 
   [[noreturn]] static void Fail(std::size_t offset) { throw SyntaxError{offset}; }
 
-  const std::string& Keep(std::string& text) { return tree_.texts_.emplace_back(std::move(text)); }
-
   bool AddInteger(std::int64_t number) {
     Value value;
     value.kind_ = Kind::Integer;
@@ -185,7 +186,7 @@ class JsonTree::Reader final : public nlohmann::json_sax<nlohmann::json> {
   }
 
   bool Add(Value value) {
-    value.key_ = std::exchange(key_, {});
+    value.SetKey(std::exchange(key_, {}));
     pending_.push_back(value);
     return true;
   }
@@ -201,7 +202,7 @@ class JsonTree::Reader final : public nlohmann::json_sax<nlohmann::json> {
     std::vector<Value>& values = tree_.values_;
     Value container;
     container.kind_ = kind;
-    container.key_ = opening.key;
+    container.SetKey(opening.key);
     container.children_ = {nullptr, static_cast<std::uint32_t>(pending_.size() - opening.first),
                            static_cast<std::uint32_t>(values.size())};
     values.insert(values.end(), pending_.begin() + static_cast<std::ptrdiff_t>(opening.first), pending_.end());
@@ -228,5 +229,20 @@ class JsonTree::Reader final : public nlohmann::json_sax<nlohmann::json> {
 };
 
 JsonTree::JsonTree(std::string_view text) { Reader(*this, text).Read(); }
+
+std::string_view JsonTree::Keep(std::string_view text) {
+  if (text.size() > room_) {
+    if (text.size() > kBlockSize / 4) {
+      char* const own = blocks_.emplace_back(std::make_unique_for_overwrite<char[]>(text.size())).get();
+      return {own, text.copy(own, text.size())};
+    }
+    free_ = blocks_.emplace_back(std::make_unique_for_overwrite<char[]>(kBlockSize)).get();
+    room_ = kBlockSize;
+  }
+  char* const kept = free_;
+  free_ += text.copy(kept, text.size());
+  room_ -= text.size();
+  return {kept, text.size()};
+}
 
 }  // namespace standin

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,7 +38,7 @@ class JsonTree {
       return IsList() || IsObject() ? std::span<const Value>(children_.items, children_.count)
                                     : std::span<const Value>();
     }
-    std::string_view Key() const { return key_; }
+    std::string_view Key() const { return {key_, keySize_}; }
 
     // Of a key that an object holds more than once, the last counts. Null when it is absent or this is no object.
     const Value* Find(std::string_view key) const;
@@ -56,6 +56,11 @@ class JsonTree {
       std::size_t size;
     };
 
+    void SetKey(std::string_view key) {
+      key_ = key.data();
+      keySize_ = static_cast<std::uint32_t>(key.size());
+    }
+
     // Those of a list or an object lie side by side in the tree.
     struct Children {
       const Value* items;
@@ -63,7 +68,8 @@ class JsonTree {
       std::uint32_t first;  // while the text is read
     };
 
-    std::string_view key_;
+    // The key is kept in pieces so that a value takes half a cache line.
+    const char* key_ = nullptr;
     union {
       bool boolean_;
       std::int64_t integer_ = 0;
@@ -72,6 +78,7 @@ class JsonTree {
       Characters text_;
       Children children_;
     };
+    std::uint32_t keySize_ = 0;
     Kind kind_ = Kind::Null;
   };
 
@@ -92,8 +99,13 @@ class JsonTree {
  private:
   class Reader;
 
+  // Copies the characters into the blocks below, where they stay as more come.
+  std::string_view Keep(std::string_view text);
+
   std::vector<Value> values_;
-  std::deque<std::string> texts_;  // of the texts and keys, which stay where they are as more come
+  std::vector<std::unique_ptr<char[]>> blocks_;  // of the texts and keys, side by side
+  char* free_ = nullptr;                         // in the last block
+  std::size_t room_ = 0;
 };
 
 }  // namespace standin
