@@ -1,5 +1,6 @@
 #include "Quillbook/core/YORConstraintLighting.h"
 
+#include <algorithm>
 #include <ranges>
 #include <unordered_map>
 
@@ -29,16 +30,39 @@ std::vector<YORIRymParm_var> ParametersOf(const Constraints& constraints) {
   return parameters;
 }
 
+std::vector<const YORBaseUnknown*> SortedObjectsOf(const Constraints& first, const Constraints& second) {
+  std::vector<const YORBaseUnknown*> objects;
+  objects.reserve(static_cast<std::size_t>(first.Size() + second.Size()));
+  for (const Constraints* list : {&first, &second}) {
+    for (const YORISpecObject_var& constraint : *list) objects.push_back(constraint.Object());
+  }
+  std::ranges::sort(objects);
+  return objects;
+}
+
 // Those that stand for a parameter (`parameters` are theirs, in their order) and are neither among `excepted` nor of
-// the sketch being edited, each once.
+// the sketch being edited, each once. The lists hold the objects meanwhile, so only their addresses are compared, in
+// sorted arrays rather than a set of nodes.
 Constraints Switchable(const Constraints& constraints, const std::vector<YORIRymParm_var>& parameters,
                        const Constraints& excepted = {}) {
-  YORIdentitySet skipped(ConstraintsOf(YORCurrentUIActivePath().Find<YORISketch>(), /*directOnly=*/false));
-  for (const YORISpecObject_var& constraint : excepted) skipped.Insert(constraint);
-  Constraints kept;
+  const std::vector<const YORBaseUnknown*> skipped =
+      SortedObjectsOf(ConstraintsOf(YORCurrentUIActivePath().Find<YORISketch>(), /*directOnly=*/false), excepted);
+  std::vector<std::pair<const YORBaseUnknown*, std::size_t>> candidates;
+  candidates.reserve(parameters.size());
   for (std::size_t index = 0; index < parameters.size(); ++index) {
-    const YORISpecObject_var& constraint = constraints[static_cast<int>(index) + 1];
-    if (parameters[index] && skipped.Insert(constraint)) kept.Append(constraint);
+    if (parameters[index]) candidates.emplace_back(constraints[static_cast<int>(index) + 1].Object(), index);
+  }
+  std::ranges::sort(candidates);
+
+  // The first of each object, unless it is skipped.
+  std::vector<bool> keeps(parameters.size());
+  for (auto candidate = candidates.begin(); candidate != candidates.end(); ++candidate) {
+    const bool repeated = candidate != candidates.begin() && std::prev(candidate)->first == candidate->first;
+    if (!repeated && !std::ranges::binary_search(skipped, candidate->first)) keeps[candidate->second] = true;
+  }
+  Constraints kept;
+  for (std::size_t index = 0; index < keeps.size(); ++index) {
+    if (keeps[index]) kept.Append(constraints[static_cast<int>(index) + 1]);
   }
   return kept;
 }
@@ -103,15 +127,15 @@ void YORConstraintLighting::LightOn(const YORIUIActivate_var& uiActive, bool inc
   if (!editor->GetDocument() || mode_ == Mode::Off) return;
 
   const bool directOnly = mode_ == Mode::DirectChildren || incremental;
-  const Constraints previous = ConstraintsOf(previous_, directOnly);
-  const Constraints current = current_ == previous_ ? previous : ConstraintsOf(current_, directOnly);
-  const std::vector<YORIRymParm_var> parameters = ParametersOf(current);
-  AddConstraintsCallback(current, parameters);
+  const std::shared_ptr<const Lit> previous = LitUnder(previous_, directOnly);
+  lit_ = current_ == previous_ ? previous : LitUnder(current_, directOnly);
+  AddConstraintsCallback();
 
   const bool inPartDocument = editor->GetDocument()->IsA() == YORPartDocumentType;
   const bool perInstance = inPartDocument == (perInstance_ == PerInstance::InPartDocuments);
-  ShowUnderFathers(Switchable(current, parameters, previous), perInstance, inPartDocument, uiActive);
-  Hide(Switchable(previous, current));
+  ShowUnderFathers(Switchable(lit_->constraints, lit_->parameters, previous->constraints), perInstance, inPartDocument,
+                   uiActive);
+  Hide(Switchable(previous->constraints, previous->parameters, lit_->constraints));
 }
 
 void YORConstraintLighting::LightOff(const YORIParmPublisher_var& root, bool incremental) {
@@ -119,7 +143,8 @@ void YORConstraintLighting::LightOff(const YORIParmPublisher_var& root, bool inc
   RemoveConstraintsCallback();
   if (!YORFrmEditor::GetCurrentEditor()) return command_.RequestDelayedDestruction();
 
-  Hide(Switchable(ConstraintsOf(current_, mode_ == Mode::DirectChildren)));
+  const std::shared_ptr<const Lit> current = LitUnder(current_, mode_ == Mode::DirectChildren);
+  Hide(Switchable(current->constraints, current->parameters));
   if (incremental || visibleAtStart_.IsEmpty()) return;
   const Constraints visibleNow = YOREditorContext::current_.GetVisibleConstraints();
   for (const YORISpecObject_var& constraint : Switchable(visibleAtStart_, visibleNow)) {
@@ -127,20 +152,31 @@ void YORConstraintLighting::LightOff(const YORIParmPublisher_var& root, bool inc
   }
 }
 
+// Those that the last lighting found serve while no feature has changed since.
+std::shared_ptr<const YORConstraintLighting::Lit> YORConstraintLighting::LitUnder(
+    const YORIParmPublisher_var& publisher, bool directOnly) const {
+  const std::int64_t changes = YORSpecObjServices::ChangeCount();
+  if (lit_ && lit_->publisher == publisher && lit_->directOnly == directOnly && lit_->changes == changes) return lit_;
+  auto lit = std::make_shared<Lit>(Lit{publisher, directOnly, changes, ConstraintsOf(publisher, directOnly), {}});
+  lit->parameters = ParametersOf(lit->constraints);
+  return lit;
+}
+
 void YORConstraintLighting::SignalParameterChanges() const {
   for (const YORIParmEvents_var& events : YORListVal(listenedEvents_)) events->SignalChange();
 }
 
-void YORConstraintLighting::AddConstraintsCallback(const Constraints& constraints,
-                                                   const std::vector<YORIRymParm_var>& parameters) {
+// Each callback finds its constraint among those lit, which outlive the listener.
+void YORConstraintLighting::AddConstraintsCallback() {
   listener_ = YORMake<YOREventSubscriber>();
-  for (std::size_t index = 0; index < parameters.size(); ++index) {
-    const YORISpecObject_var& constraint = constraints[static_cast<int>(index) + 1];
-    const YORIParmEvents_var events = parameters[index];
+  const Lit* const lit = lit_.get();
+  for (std::size_t index = 0; index < lit->parameters.size(); ++index) {
+    YORIParmEvents_var events = lit->parameters[index];
     if (!events) continue;
+    const int position = static_cast<int>(index) + 1;
     AddCallback(listener_.get(), events.get(), YORIParmEvents::VisualizationChangeEvent(),
-                [constraint] { Dispatch(constraint, YORModify{}); });
-    listenedEvents_.Append(events);
+                [lit, position] { Dispatch(lit->constraints[position], YORModify{}); });
+    listenedEvents_.Append(std::move(events));
   }
 }
 

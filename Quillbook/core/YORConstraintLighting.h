@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Quillbook/host/commands/Command.h"
@@ -43,9 +45,18 @@ class YORConstraintLighting {
   void SignalParameterChanges() const;
 
  private:
-  // `parameters` are those of the constraints, in their order.
-  void AddConstraintsCallback(const YORListValYORISpecObject_var& constraints,
-                              const std::vector<YORIRymParm_var>& parameters);
+  // The constraints under a publisher, and their parameters in their order, as they were when no feature had changed
+  // since.
+  struct Lit {
+    YORIParmPublisher_var publisher;
+    bool directOnly = false;
+    std::int64_t changes = 0;
+    YORListValYORISpecObject_var constraints;
+    std::vector<YORIRymParm_var> parameters;
+  };
+
+  std::shared_ptr<const Lit> LitUnder(const YORIParmPublisher_var& publisher, bool directOnly) const;
+  void AddConstraintsCallback();  // for the parameters of those lit
   void RemoveConstraintsCallback();
 
   YORCommand& command_;
@@ -54,6 +65,7 @@ class YORConstraintLighting {
   YORIParmPublisher_var previous_;
   YORIParmPublisher_var current_;
   YORListValYORISpecObject_var visibleAtStart_;
+  std::shared_ptr<const Lit> lit_;  // those of the current publisher
   YORListVal<YORIParmEvents_var> listenedEvents_;
   YORHandle<YOREventSubscriber> listener_;  // holds the subscriptions, which go with it
 };

@@ -124,6 +124,16 @@ TEST_F(Selection, DimensionsFollowThePickedPublisher) {
   EXPECT_FALSE(dialog || command);
 }
 
+// What was lit is looked for again after a change, so that a dimension added meanwhile goes with the others.
+TEST_F(Selection, ADimensionAddedToTheLitPublisherIsHiddenWithTheOthers) {
+  auto window = Start();
+  user.Pick(block1);
+  block1.AddDimension("c4", "4mm");
+  events.clear();
+  user.Pick(block2);
+  EXPECT_THAT(events, ElementsAre("+c3", "-c1", "-c2", "-c4"));
+}
+
 TEST_F(Selection, SharedDimensionsStayAndThoseVisibleBeforeComeBack) {
   Show(c3);
   auto window = Start();
