@@ -56,13 +56,13 @@ std::optional<YORLinkName> LinkNameOf(const Feature& feature) {
 
 // As the feature's YORIExternalAttrAccess reads the first link attribute that has a value.
 const YORLinkName* HeldLinkName(const Feature& feature) {
-  const Properties& attributes = feature.Attributes();
   for (const char* attribute : kLinkAttributes) {
-    if (!feature.IsValuated(attribute)) continue;
-    if (const auto* link = attributes.FindAs<YORISpecObject_var>(attribute)) {
+    const Property* value = feature.Attributes().Find(attribute);
+    if (!value || std::holds_alternative<std::monostate>(*value)) continue;
+    if (const auto* link = std::get_if<YORISpecObject_var>(value)) {
       return Feature::Of(*link)->Attributes().FindAs<YORLinkName>(YORRYM_SPECATTR_Context);
     }
-    return attributes.FindAs<YORLinkName>(attribute);
+    return std::get_if<YORLinkName>(value);
   }
   return nullptr;
 }

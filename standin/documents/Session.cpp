@@ -30,6 +30,13 @@ YORListVal<Document_var> DocumentsUsedBy(const Document& document) {
 
 Document* DocumentPointedBy(const YORLinkName& name) { return FileId::Of(name.document).Loaded(); }
 
+template <class Lists>
+const std::vector<LinkedFeature>& Listed(Lists& lists, const Document& document) {
+  const auto [entry, isNew] = lists.try_emplace(&document);
+  if (isNew) entry->second = LinksOf(document.Content());
+  return entry->second;
+}
+
 void AnnounceLoad(YORCallbackManager& events, Document& document) {
   YORLoadContainerNotification notification(&document.Content(), &document);
   events.DispatchCallbacks(Session::kDocumentLoaded, &notification, static_cast<YORDocument*>(&document));
@@ -109,7 +116,8 @@ void Session::SaveAs(YORDocument& document, const std::filesystem::path& file) {
   WriteFile(target, DocumentText(saved, target));
   const bool hasMoved = saved.file_ != target;
   // Links follow the document, so those who hold them have another file to name.
-  for (const Feature_var& feature : hasMoved ? LinkedFeaturesPointingTo(saved) : YORListVal<Feature_var>()) {
+  LinkLists lists;
+  for (const Feature_var& feature : hasMoved ? LinkedFeaturesPointingTo(saved, lists) : YORListVal<Feature_var>()) {
     Document::Of(*feature->GetDocument()).NoteChange();
   }
   saved.file_ = target;
@@ -129,10 +137,14 @@ void Session::Close(YORDocument& document) {
   UnloadUnneeded(*closed);
 }
 
-void Session::Unload(YORDocument& document) {
+void Session::Unload(YORDocument& document) { Unload(document, {}); }
+
+// The lists may come from a walk just before, with nothing between.
+void Session::Unload(YORDocument& document, LinkLists lists) {
   const Document_var keptAlive = &document;
   Withdraw(keptAlive);
-  const YORListVal<Feature_var> bereft = LinkedFeaturesPointingTo(*keptAlive);
+  const YORListVal<Feature_var> bereft = LinkedFeaturesPointingTo(*keptAlive, lists);
+  lists.clear();
   if (!loaded_.RemoveValue(keptAlive)) return;
   Publish(*events_, kDocumentUnloading, document);
   Publish(*YOREventBus::YOREventBusInstance(), YORDocumentUnloadingEvent, document);
@@ -151,10 +163,16 @@ void Session::Withdraw(const Document_var& document) {
 }
 
 YORListVal<Document_var> Session::WithDependencies(YORListVal<Document_var> documents, const Document* closed) const {
+  LinkLists lists;
+  return WithDependencies(std::move(documents), closed, lists);
+}
+
+YORListVal<Document_var> Session::WithDependencies(YORListVal<Document_var> documents, const Document* closed,
+                                                   LinkLists& lists) const {
   for (int position = 1; position <= documents.Size() && documents.Size() < loaded_.Size(); ++position) {
     const Document_var document = documents[position];
     documents.AppendAll(DocumentsUsedBy(*document));
-    for (const LinkedFeature& linked : LinksOf(document->Content())) {
+    for (const LinkedFeature& linked : Listed(lists, *document)) {
       if (Document* pointed = DocumentPointedBy(*linked.name); pointed && pointed != closed) documents.Append(pointed);
     }
     documents.RemoveDuplicates();
@@ -162,21 +180,23 @@ YORListVal<Document_var> Session::WithDependencies(YORListVal<Document_var> docu
   return documents;
 }
 
-YORListVal<Feature_var> Session::LinkedFeaturesPointingTo(const Document& document) const {
+YORListVal<Feature_var> Session::LinkedFeaturesPointingTo(const Document& document, LinkLists& lists) const {
   YORListVal<Feature_var> features;
   for (const Document_var& other : loaded_) {
     if (other.get() == &document) continue;
-    for (const LinkedFeature& linked : LinksOf(other->Content())) {
+    for (const LinkedFeature& linked : Listed(lists, *other)) {
       if (DocumentPointedBy(*linked.name) == &document) features.Append(linked.feature);
     }
   }
   return features;
 }
 
+// The first to go sees the documents as the walk for the needed ones found them.
 void Session::UnloadUnneeded(const Document& closed) {
-  const YORListVal<Document_var> needed = WithDependencies(documents_, &closed);
+  LinkLists lists;
+  const YORListVal<Document_var> needed = WithDependencies(documents_, &closed, lists);
   for (const Document_var& document : YORListVal(loaded_)) {
-    if (!needed.Contains(document)) Unload(*document);
+    if (!needed.Contains(document)) Unload(*document, std::exchange(lists, {}));
   }
 }
 

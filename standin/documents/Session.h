@@ -1,12 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <unordered_map>
+#include <vector>
 
 #include "Quillbook/host/documents/Session.h"
 #include "standin/documents/Document.h"
 #include "standin/host/Host.h"
 
 namespace standin {
+
+struct LinkedFeature;
 
 // The documents that are open.
 class Session : public HostState {
@@ -71,9 +75,15 @@ class Session : public HostState {
   void CloseDocuments() override;
 
  private:
+  // The links of each document, listed once while nothing changes.
+  using LinkLists = std::unordered_map<const Document*, std::vector<LinkedFeature>>;
+
   void Keep(const Document_var& document);
   void AnnounceNewFile(Document& document);
-  YORListVal<Feature_var> LinkedFeaturesPointingTo(const Document& document) const;
+  YORListVal<Document_var> WithDependencies(YORListVal<Document_var> documents, const Document* closed,
+                                            LinkLists& lists) const;
+  YORListVal<Feature_var> LinkedFeaturesPointingTo(const Document& document, LinkLists& lists) const;
+  void Unload(YORDocument& document, LinkLists lists);
   void Withdraw(const Document_var& document);
   void UnloadUnneeded(const Document& closed);
   YORUnicodeString NameOrNext(const YORUnicodeString& name, const YORUnicodeString& base) const;
