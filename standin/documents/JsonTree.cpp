@@ -9,11 +9,11 @@
 namespace standin {
 namespace {
 
-// Our files have a value for every twenty characters or so; a little more room spares a second allocation.
-constexpr std::size_t kCharactersPerValue = 16;
-
 // The texts and keys of a few hundred lines; a longer text has a block of its own.
 constexpr std::size_t kBlockSize = 64 * 1024;
+
+// The values of a hundred lines or so; a longer list has a block of its own.
+constexpr std::size_t kValuesPerBlock = 2048;
 
 // Walks the text for the parser, and tells where the parser has got to.
 class TrackedCharacter {
@@ -103,16 +103,10 @@ class JsonTree::Reader final : public nlohmann::json_sax<nlohmann::json> {
   Reader(JsonTree& tree, std::string_view text) : tree_(tree), text_(text), reached_(text.data()) {}
 
   void Read() {
-    tree_.values_.reserve(text_.size() / kCharactersPerValue);
     const TrackedCharacter first(text_.data(), &reached_);
     const TrackedCharacter last(text_.data() + text_.size(), &reached_);
     if (!nlohmann::json::sax_parse(first, last, this)) Fail(refusedAt_);
-
-    std::vector<Value>& values = tree_.values_;
-    values.push_back(pending_.back());
-    for (Value& value : values) {
-      if (value.IsList() || value.IsObject()) value.children_.items = values.data() + value.children_.first;
-    }
+    tree_.root_ = pending_.back();
   }
 
   bool null() override { return Add(Value()); }
@@ -199,13 +193,11 @@ class JsonTree::Reader final : public nlohmann::json_sax<nlohmann::json> {
   bool Close(Kind kind) {
     const Opening opening = openings_.back();
     openings_.pop_back();
-    std::vector<Value>& values = tree_.values_;
+    const std::span<const Value> children = std::span<const Value>(pending_).subspan(opening.first);
     Value container;
     container.kind_ = kind;
     container.SetKey(opening.key);
-    container.children_ = {nullptr, static_cast<std::uint32_t>(pending_.size() - opening.first),
-                           static_cast<std::uint32_t>(values.size())};
-    values.insert(values.end(), pending_.begin() + static_cast<std::ptrdiff_t>(opening.first), pending_.end());
+    container.children_ = {tree_.Keep(children), children.size()};
     pending_.resize(opening.first);
     pending_.push_back(container);
     return true;
@@ -243,6 +235,15 @@ std::string_view JsonTree::Keep(std::string_view text) {
   free_ += text.copy(kept, text.size());
   room_ -= text.size();
   return {kept, text.size()};
+}
+
+const JsonTree::Value* JsonTree::Keep(std::span<const Value> values) {
+  if (values.empty()) return nullptr;
+  const bool fits =
+      !valueBlocks_.empty() && valueBlocks_.back().capacity() - valueBlocks_.back().size() >= values.size();
+  if (!fits) valueBlocks_.emplace_back().reserve(std::max(values.size(), kValuesPerBlock));
+  std::vector<Value>& block = valueBlocks_.back();
+  return &*block.insert(block.end(), values.begin(), values.end());
 }
 
 }  // namespace standin

@@ -64,8 +64,7 @@ class JsonTree {
     // Those of a list or an object lie side by side in the tree.
     struct Children {
       const Value* items;
-      std::uint32_t count;
-      std::uint32_t first;  // while the text is read
+      std::size_t count;
     };
 
     // The key is kept in pieces so that a value takes half a cache line.
@@ -94,7 +93,7 @@ class JsonTree {
   JsonTree(const JsonTree&) = delete;
   JsonTree& operator=(const JsonTree&) = delete;
 
-  const Value& Root() const { return values_.back(); }
+  const Value& Root() const { return root_; }
 
  private:
   class Reader;
@@ -102,7 +101,11 @@ class JsonTree {
   // Copies the characters into the blocks below, where they stay as more come.
   std::string_view Keep(std::string_view text);
 
-  std::vector<Value> values_;
+  // The same for the values of a list or an object, which are never split between blocks.
+  const Value* Keep(std::span<const Value> values);
+
+  Value root_;
+  std::vector<std::vector<Value>> valueBlocks_;  // each filled no further than the room that it was given
   std::vector<std::unique_ptr<char[]>> blocks_;  // of the texts and keys, side by side
   char* free_ = nullptr;                         // in the last block
   std::size_t room_ = 0;
