@@ -127,6 +127,7 @@ YORBaseUnknown* Dictionary::NewInstance(const YORMetaClass& implementation) cons
 }
 
 void Dictionary::ForgetResolutions() {
+  ++generation_;
   resolutions_.clear();
   recentByInterface_.clear();
 }
@@ -137,6 +138,10 @@ YORBaseUnknown* Dictionary::AdapterFor(YORBaseUnknown& object, const IID& id) {
   if (!resolution.creator) return nullptr;
   const auto holds = [&](YORCondition condition) { return condition(&object, id) != 0; };
   return std::ranges::all_of(resolution.conditions, holds) ? resolution.creator(&object, nullptr) : nullptr;
+}
+
+bool Dictionary::Binds(const YORMetaClass& lateType, const IID& id) {
+  return RecentFor(id).bound && ResolutionFor(lateType, id).creator;
 }
 
 Dictionary::Recent& Dictionary::RecentFor(const IID& id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -42,11 +43,17 @@ class Dictionary {
   // To call when a late type gets its base.
   void ForgetResolutions();
 
+  // Grows whenever what Binds answers may change.
+  std::uint64_t Generation() const { return generation_; }
+
   YORCommandFactory FindCommand(std::string_view className) const;
   YORBaseUnknown* NewInstance(const YORMetaClass& implementation) const;
 
   // The extension through which the nearest binding answers for this object, or null.
   YORBaseUnknown* AdapterFor(YORBaseUnknown& object, const IID& id);
+
+  // Whether a binding may answer for objects of that late type, as its conditions allow.
+  bool Binds(const YORMetaClass& lateType, const IID& id);
 
   const std::map<YORString, YORCommandFactory, std::less<>>& Commands() const { return commands_; }
   const std::map<Slot, Binding>& Bindings() const { return bindings_; }
@@ -85,6 +92,7 @@ class Dictionary {
   std::deque<Resolution> resolved_;
   std::unordered_map<const YORMetaClass*, std::unordered_map<const IID*, const Resolution*>> resolutions_;
   std::vector<Recent> recentByInterface_;
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace standin

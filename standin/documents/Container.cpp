@@ -89,6 +89,7 @@ void Container::Close() {
   closing.reserve(features.size());
   for (const auto& [identifier, feature] : features) {
     feature->removed_ = true;
+    feature->descendantLists_.reset();
     feature->container_ = nullptr;
     closing.push_back(feature.get());
   }

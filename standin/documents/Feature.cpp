@@ -182,6 +182,7 @@ void Feature::Remove() {
   const Feature_var keptAlive = this;
   removed_ = true;
   NoteChange();
+  NoteKindChange();
   DispatchCallbacks(this, DeletionEvent());
 
   LetGo(YORComponentState::Removed);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -103,7 +102,19 @@ class Feature : public YORISpecObject,
   }
 
   // Fathers first. `visit` must not add or take away any.
-  void ForEachDescendant(const std::function<void(Feature&)>& visit) const;
+  template <class Visit>
+  void ForEachDescendant(Visit&& visit) const {
+    for (Feature* child : children_) {
+      visit(*child);
+      child->ForEachDescendant(visit);
+    }
+  }
+
+  // The descendants of one kind, fathers first. The list is kept until a feature below this one is added, moved or
+  // removed, or says that its kind may have changed (NoteKindChange); so `isOfKind` must look at nothing else than
+  // what those cover: the class, the late type, the removal and what NoteKindChange is called for.
+  using KindTest = bool (*)(const Feature&);
+  const std::vector<Feature*>& DescendantsOfKind(KindTest isOfKind) const;
 
   // Attributes. The features that they hold are used.
   const Properties& Attributes() const { return attributes_; }
@@ -175,6 +186,9 @@ class Feature : public YORISpecObject,
   void SetUserName(const YORUnicodeString& name);
   virtual void OnRenamed() {}
 
+  // What a kind of descendants looks at, beyond place and removal, changed for this feature.
+  void NoteKindChange() const;
+
   // It is being removed, or its document closed: release every handle on a feature. IsRemoved is true already.
   virtual void OnRemove() {}
 
@@ -192,9 +206,14 @@ class Feature : public YORISpecObject,
     Feature* feature;
     int count;
   };
+  struct DescendantLists;
   using Links = std::map<YORUpdateStamp, Link>;  // by creation stamp
 
   static YORListValYORISpecObject_var FeaturesOf(const Links& links);
+
+  template <class IsWanted>
+  const std::vector<Feature*>& Descendants(const void* key, std::uint64_t generation, IsWanted isWanted) const;
+  void ForgetDescendantsAbove() const;  // of this feature and of its fathers
 
   void ChangeName(YORUnicodeString Feature::*member, const YORUnicodeString& name);
   void IndexNames(bool add);
@@ -211,8 +230,9 @@ class Feature : public YORISpecObject,
   YORUnicodeString alias_;
   YORWeak<Container> container_;
   Feature* father_ = nullptr;
-  std::vector<Feature*> children_;                 // with a reference on each
-  mutable std::unique_ptr<NameIndex> childNames_;  // made when first needed
+  std::vector<Feature*> children_;                            // with a reference on each
+  mutable std::unique_ptr<NameIndex> childNames_;             // made when first needed
+  mutable std::unique_ptr<DescendantLists> descendantLists_;  // made when first asked for
   Properties attributes_;
   Links used_;
   Links users_;
@@ -223,6 +243,16 @@ class Feature : public YORISpecObject,
   int identifier_ = 0;
   bool upToDate_ = true;
   bool removed_ = false;
+};
+
+// Each list holds the descendants that one test accepts, as they were when it was made.
+struct Feature::DescendantLists {
+  struct List {
+    const void* key;
+    std::uint64_t generation;
+    std::vector<Feature*> features;
+  };
+  std::vector<List> lists;  // a few
 };
 
 // Says which class the features of a late type, and of those below it, have. A static object makes the entry:

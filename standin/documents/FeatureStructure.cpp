@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Quillbook/host/documents/Product.h"
+#include "standin/component/Dictionary.h"
 #include "standin/documents/Container.h"
 
 namespace standin {
@@ -41,6 +42,7 @@ void Feature::Detach() {
   const std::size_t index = father.IndexOf(*this);
   father.children_.erase(father.children_.begin() + index);
   father.indexedChildren_ = std::min(father.indexedChildren_, index);
+  father.ForgetDescendantsAbove();
   if (father.childNames_) father.childNames_->Remove(NumberedName(DisplayName()));
   Release();
   father.Touch();
@@ -72,19 +74,47 @@ YORListValYORBaseUnknown_var Feature::GetDirectChildren(const IID& id) const {
   return found;
 }
 
+// Only those whose class or late type may answer are asked: whether they answer depends on their state too.
 YORListValYORBaseUnknown_var Feature::GetAllChildren(const IID& id) const {
+  Dictionary& dictionary = Dictionary::Instance();
+  const auto mayAnswer = [&](const Feature& feature) {
+    return id.FindIn(feature.GetImpl()) || dictionary.Binds(feature.GetMetaObject(), id);
+  };
   YORListValYORBaseUnknown_var found;
-  ForEachDescendant([&](Feature& descendant) {
-    if (descendant.QueryInterface(id)) found.Append(&descendant);
-  });
+  for (Feature* candidate : Descendants(&id, dictionary.Generation(), mayAnswer)) {
+    if (candidate->QueryInterface(id)) found.Append(candidate);
+  }
   return found;
 }
 
-void Feature::ForEachDescendant(const std::function<void(Feature&)>& visit) const {
-  for (Feature* child : children_) {
-    visit(*child);
-    child->ForEachDescendant(visit);
+const std::vector<Feature*>& Feature::DescendantsOfKind(KindTest isOfKind) const {
+  return Descendants(reinterpret_cast<const void*>(isOfKind), Dictionary::Instance().Generation(), isOfKind);
+}
+
+template <class IsWanted>
+const std::vector<Feature*>& Feature::Descendants(const void* key, std::uint64_t generation, IsWanted isWanted) const {
+  if (!descendantLists_) descendantLists_ = std::make_unique<DescendantLists>();
+  std::vector<DescendantLists::List>& lists = descendantLists_->lists;
+  const auto kept = std::ranges::find(lists, key, &DescendantLists::List::key);
+  if (kept != lists.end() && kept->generation == generation) return kept->features;
+
+  std::vector<Feature*> features;
+  ForEachDescendant([&](Feature& descendant) {
+    if (isWanted(descendant)) features.push_back(&descendant);
+  });
+  if (kept != lists.end()) {
+    *kept = {key, generation, std::move(features)};
+    return kept->features;
   }
+  return lists.emplace_back(key, generation, std::move(features)).features;
+}
+
+void Feature::ForgetDescendantsAbove() const {
+  for (const Feature* above = this; above; above = above->father_) above->descendantLists_.reset();
+}
+
+void Feature::NoteKindChange() const {
+  if (father_) father_->ForgetDescendantsAbove();
 }
 
 HRESULT Feature::VisitChildren(YORIVisitor& visitor, bool recursively) {
@@ -126,6 +156,7 @@ void Feature::Insert(std::size_t index, Feature& child) {
   child.indexInFather_ = index;
   children_.insert(children_.begin() + index, &child);
   indexedChildren_ = std::min(indexedChildren_, index);
+  ForgetDescendantsAbove();
   if (childNames_) childNames_->Add(NumberedName(child.DisplayName()));
   Touch();
 }
@@ -134,6 +165,7 @@ void Feature::ReleaseChildren() {
   if (!children_.empty()) NoteChange();
   indexedChildren_ = 0;
   childNames_.reset();
+  if (!children_.empty()) ForgetDescendantsAbove();
   for (Feature* child : std::exchange(children_, {})) {
     child->father_ = nullptr;
     child->Release();

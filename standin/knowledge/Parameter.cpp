@@ -113,7 +113,9 @@ YORUnicodeString Parameter::RelativeName(const YORIParmPublisher_var& publisher)
 }
 
 void Parameter::SetUserAccessMode(UserAccessMode mode) {
-  if (std::exchange(accessMode_, mode) != mode) NoteStateChange();
+  if (std::exchange(accessMode_, mode) == mode) return;
+  NoteKindChange();
+  NoteStateChange();
 }
 
 void Parameter::SetLocked(bool locked) {

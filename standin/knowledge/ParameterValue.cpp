@@ -194,7 +194,8 @@ void Parameter::LoadState(const Properties& state) {
   if (!value) throw YORError("its value is not of its type");
   Hold(std::move(*value));
 
-  accessMode_ = static_cast<UserAccessMode>(state.Require<int>("access"));
+  const auto accessMode = static_cast<UserAccessMode>(state.Require<int>("access"));
+  if (std::exchange(accessMode_, accessMode) != accessMode) NoteKindChange();
   locked_ = state.Get<bool>("locked");
   hidden_ = state.Get<bool>("hidden");
   isReference_ = state.Get<bool>("isReference");

@@ -20,19 +20,23 @@ class LiteralsRoot : public YORILiteralsRoot {
   }
 };
 
+// Those of a kind that are not removed: below the publisher, or among its children and the members of its own sets.
+template <Feature::KindTest isWanted>
 YORListValYORBaseUnknown_var Collect(const YORIParmPublisher_var& publisher, bool recursively,
-                                     bool (*isOwnSet)(const Feature&), bool (*isWanted)(const Feature&)) {
+                                     bool (*isOwnSet)(const Feature&)) {
   YORListValYORBaseUnknown_var found;
   const Feature* holder = Feature::Of(publisher);
   if (!holder) return found;
 
-  const auto consider = [&](Feature& feature) {
-    if (isWanted(feature) && !feature.IsRemoved()) found.Append(&feature);
-  };
   if (recursively) {
-    holder->ForEachDescendant(consider);
+    const std::vector<Feature*>& descendants = holder->DescendantsOfKind(isWanted);
+    found.Reserve(static_cast<int>(descendants.size()));
+    for (Feature* descendant : descendants) found.Append(descendant);
     return found;
   }
+  const auto consider = [&](Feature& feature) {
+    if (isWanted(feature)) found.Append(&feature);
+  };
   for (Feature* child : holder->Children()) {
     consider(*child);
     if (!isOwnSet(*child)) continue;
@@ -41,12 +45,13 @@ YORListValYORBaseUnknown_var Collect(const YORIParmPublisher_var& publisher, boo
   return found;
 }
 
+// A parameter tells its fathers when its access mode changes.
 bool IsVisibleParameter(const Feature& feature) {
   const YORIRymParm* parameter = YORQuery<standin::Parameter>(&feature);
-  return parameter && parameter->GetUserAccessMode() != YORIRymParm::UserAccessMode::NotSeen;
+  return parameter && parameter->GetUserAccessMode() != YORIRymParm::UserAccessMode::NotSeen && !feature.IsRemoved();
 }
 
-bool IsRelation(const Feature& feature) { return feature.IsAKindOf("Relation"); }
+bool IsRelation(const Feature& feature) { return feature.IsAKindOf("Relation") && !feature.IsRemoved(); }
 
 bool IsRelationSet(const Feature& feature) { return feature.IsAKindOf("RelationSet"); }
 
@@ -70,10 +75,10 @@ YORIContainer_var YORRymParmServices::GetFactory(const YORBaseUnknown_var& publi
 }
 
 YORListValYORBaseUnknown_var YORParmDictionary::VisibleParms(const YORIParmPublisher_var& publisher, bool recursively) {
-  return Collect(publisher, recursively, standin::IsOwnParameterSet, IsVisibleParameter);
+  return Collect<IsVisibleParameter>(publisher, recursively, standin::IsOwnParameterSet);
 }
 
 YORListValYORBaseUnknown_var YORParmDictionary::VisibleRelations(const YORIParmPublisher_var& publisher,
                                                                  bool recursively) {
-  return Collect(publisher, recursively, IsRelationSet, IsRelation);
+  return Collect<IsRelation>(publisher, recursively, IsRelationSet);
 }

@@ -158,4 +158,41 @@ TEST_F(Features, NestedAssembliesMirrorTheirInstancesAndPathsGoThroughThem) {
   EXPECT_TRUE(mirror->IsRemoved());
 }
 
+// The lists of descendants by kind are kept between questions, so each change must show in the next answer.
+TEST_F(Features, DescendantsOfAKindFollowEachAdditionMoveHidingAndRemoval) {
+  const TestParameter depth = a.AddLength("Depth");
+  const TestParameter width = c.AddLength("Width");
+  const auto ownNames = [](const YORListValYORBaseUnknown_var& features) {
+    std::vector<std::string> names;
+    for (const YORBaseUnknown_var& feature : features) names.push_back(standin::Feature::Of(feature)->OwnName().Utf8());
+    return names;
+  };
+  const auto parameters = [&] { return ownNames(body->GetAllChildren(YORIRymParm::Id())); };
+  const auto visible = [&] { return ownNames(YORParmDictionary::VisibleParms(body, /*recursively=*/true)); };
+  EXPECT_THAT(parameters(), ElementsAre("Depth", "Width"));
+  EXPECT_THAT(visible(), ElementsAre("Depth", "Width"));
+
+  const TestParameter height = b.AddLength("Height");
+  EXPECT_THAT(visible(), ElementsAre("Depth", "Height", "Width"));
+  width->MoveUnder(a);
+  EXPECT_THAT(parameters(), ElementsAre("Depth", "Width", "Height"));
+  EXPECT_THAT(visible(), ElementsAre("Depth", "Width", "Height"));
+
+  depth->SetUserAccessMode(YORIRymParm::UserAccessMode::NotSeen);
+  EXPECT_THAT(visible(), ElementsAre("Width", "Height"));
+  EXPECT_THAT(parameters(), ElementsAre("Depth", "Width", "Height"));
+
+  std::vector<std::string> seenWhileRemoved;
+  AddCallback(part.get(), height.get(), YORISpecObject::DeletionEvent(), [&] { seenWhileRemoved = visible(); });
+  height->Remove();
+  EXPECT_THAT(seenWhileRemoved, ElementsAre("Width"));
+  EXPECT_THAT(parameters(), ElementsAre("Depth", "Width"));
+
+  // Whether a feature answers may change with its state: a parameter publishes only once it has children.
+  const auto publishers = [&] { return ownNames(body->GetAllChildren(YORIParmPublisher::Id())); };
+  EXPECT_THAT(publishers(), ElementsAre("A", "B", "C"));
+  TestFeature(width).AddLength("Inner");
+  EXPECT_THAT(publishers(), ElementsAre("A", "Width", "B", "C"));
+}
+
 }  // namespace
