@@ -32,6 +32,7 @@ void Container::AdoptAs(int identifier, Feature& feature) {
   features_.emplace(identifier, &feature);
   feature.identifier_ = identifier;
   feature.container_ = this;
+  NotePlaceChange();
   feature.IndexNames(/*add=*/true);
   for (const auto& [name, value] : feature.Attributes()) NotePointer(feature, value);
 }
@@ -39,6 +40,7 @@ void Container::AdoptAs(int identifier, Feature& feature) {
 void Container::Forget(Feature& feature) {
   feature.IndexNames(/*add=*/false);
   features_.erase(feature.identifier_);
+  NotePlaceChange();
 }
 
 Feature* Container::Find(int identifier) const {
@@ -82,6 +84,7 @@ void Container::Close() {
   const auto features = std::exchange(features_, {});
   root_ = nullptr;
   document_ = nullptr;
+  NotePlaceChange();
   numberedNames_ = {};
   pointers_.clear();
   // Gathered once in the map's order, so that the later passes need not walk its nodes again. The map keeps them alive.

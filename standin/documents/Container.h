@@ -43,7 +43,10 @@ class Container : public YORIContainer, public YORILinkableObject {
   void Adopt(Feature& feature);
 
   Feature* Root() const { return root_; }
-  void SetRoot(Feature& root) { root_ = &root; }
+  void SetRoot(Feature& root) {
+    root_ = &root;
+    NotePlaceChange();
+  }
 
   // By Feature::Identifier; null when there is none.
   Feature* Find(int identifier) const;

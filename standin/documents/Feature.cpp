@@ -19,12 +19,17 @@ YORUpdateStamp NextStamp() {
 }
 
 std::int64_t changes = 0;
+std::int64_t places = 0;
 
 }  // namespace
 
 std::int64_t ChangeCount() { return changes; }
 
 void NoteChange() { ++changes; }
+
+std::int64_t PlaceCount() { return places; }
+
+void NotePlaceChange() { ++places; }
 
 Feature::Feature(std::string_view lateType, YORUnicodeString name)
     : lateType_(fct_FindMetaObject(lateType)),
@@ -43,6 +48,7 @@ void Feature::SetInitialName(YORUnicodeString name) {
   YOR_ASSERT(IsVolatile() && !father_);
   name_ = std::move(name);
   NoteChange();
+  NotePlaceChange();
 }
 
 void Feature::SetUserName(const YORUnicodeString& name) { ChangeName(&Feature::alias_, name); }
@@ -61,6 +67,7 @@ void Feature::ChangeName(YORUnicodeString Feature::*member, const YORUnicodeStri
   if (siblings) siblings->Remove(NumberedName(DisplayName()));
   IndexNames(/*add=*/false);
   this->*member = name;
+  NotePlaceChange();
   IndexNames(/*add=*/true);
   if (siblings) siblings->Add(NumberedName(DisplayName()));
 

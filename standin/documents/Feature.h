@@ -23,6 +23,11 @@ YOR_HANDLE(Feature);
 std::int64_t ChangeCount();
 void NoteChange();
 
+// Grows whenever a feature is named, renamed, placed, moved or taken away, or a container takes it in or lets it go:
+// what the paths of features are made of.
+std::int64_t PlaceCount();
+void NotePlaceChange();
+
 // What every object of a document is made of: a late type, a name, ordered children and attributes.
 // One that no container has adopted is volatile, and lives as long as it is held.
 class Feature : public YORISpecObject,

@@ -93,9 +93,11 @@ bool Parameter::SetLocalName(const YORUnicodeString& name) {
 
 YORUnicodeString Parameter::PathFrom(const Feature* publisher) const {
   const YORUpdateStamp from = publisher ? publisher->CreationStamp() : 0;
-  if (pathMemo_.changes != ChangeCount() || pathMemo_.from != from) {
+  const bool isKept = pathMemo_.places == PlaceCount() && (!isReference_ || pathMemo_.changes == ChangeCount());
+  if (!isKept || pathMemo_.from != from) {
     const Feature* owner = Feature::Of(OwningObject());
     pathMemo_.path = IsRenamed() ? UserName() : ExpressionPath(owner ? *owner : *this, publisher);
+    pathMemo_.places = PlaceCount();
     pathMemo_.changes = ChangeCount();
     pathMemo_.from = from;
   }

@@ -136,7 +136,9 @@ class Parameter : public Feature,
   void Signal(const char* event, bool effective);
 
   // The last path that was asked for, kept while no feature changes.
+  // A path changes with the names and places of features, and a reference's with its value too.
   struct PathMemo {
+    std::int64_t places = -1;
     std::int64_t changes = -1;
     YORUpdateStamp from = 0;  // the creation stamp of the publisher, or 0 for none
     YORUnicodeString path;
