@@ -119,12 +119,13 @@ bool liens_pour_un_document_donne::HandOver(const Entry& entry) {
   if (!keptAlive) return true;
 
   link->SetWaiting(false);
-  if (!link->FindElementSilently()) {
+  const YORBaseUnknown_var element = link->FindElementSilently();
+  if (!element) {
     link->SetWaiting(true);
     return false;
   }
   Listener::removeExternalParameter_prive(*link);
-  link->Restore();
+  link->Restore(element);
   return true;
 }
 

@@ -33,6 +33,8 @@ class YORRymParmExternalLink : public YORIExternalLink,
   HRESULT OpenPointedDocument() override { return S_FALSE; }
 
   void Restore() override;
+  // The same with its element, which was found just before.
+  void Restore(const YORBaseUnknown_var& element);
   void ChangeComponentState(YORComponentState) override { StopListening(); }
 
   State GetSynchronizationState() override;
@@ -78,7 +80,7 @@ class YORRymParmExternalLink : public YORIExternalLink,
 
   // A source that is unloaded takes the subscription with it, and comes back as another object.
   bool IsRestored() const { return source_ && !source_->IsRemoved(); }
-  void Connect();
+  void Connect(const YORBaseUnknown_var& element);
   bool WaitThroughPublication();
   void WaitForDocument();
   void Subscribe(const YORBaseUnknown_var& element);

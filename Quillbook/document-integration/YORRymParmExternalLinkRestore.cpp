@@ -49,12 +49,16 @@ void Await(const YORIDocId_var& document, YORRymParmExternalLink& link, const YO
 }  // namespace
 
 void YORRymParmExternalLink::Restore() {
-  if (!IsRestored()) Connect();
+  if (!IsRestored()) Connect(FindElementSilently());
   if (YORRymRelationFeatureFactory::IsInitialized()) YORRedraw(this);
 }
 
-void YORRymParmExternalLink::Connect() {
-  const YORBaseUnknown_var element = FindElementSilently();
+void YORRymParmExternalLink::Restore(const YORBaseUnknown_var& element) {
+  if (!IsRestored()) Connect(element);
+  if (YORRymRelationFeatureFactory::IsInitialized()) YORRedraw(this);
+}
+
+void YORRymParmExternalLink::Connect(const YORBaseUnknown_var& element) {
   if (!element) {
     if (!waiting_ && !WaitThroughPublication()) WaitForDocument();
     return;
