@@ -118,11 +118,15 @@ void Feature::NoteKindChange() const {
   if (father_) father_->ForgetDescendantsAbove();
 }
 
+// The visitor may change the tree: those that were children as the visit began are held, and visited unless they are
+// removed meanwhile. Each is let go as soon as it and its children have been visited, while it is at hand.
 HRESULT Feature::VisitChildren(YORIVisitor& visitor, bool recursively) {
-  for (const Feature_var& child : std::vector<Feature_var>(children_.begin(), children_.end())) {
+  std::vector<Feature_var> children(children_.begin(), children_.end());
+  for (Feature_var& child : children) {
     HRESULT result = child->removed_ ? S_OK : visitor.Visit(child.get());
     if (result == S_OK && recursively) result = child->VisitChildren(visitor, recursively);
     if (result != S_OK) return result;
+    child = nullptr;
   }
   return S_OK;
 }
