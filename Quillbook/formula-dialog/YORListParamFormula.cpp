@@ -105,7 +105,7 @@ void YORListParamFormula::SetCurrent(int position) {
 void YORListParamFormula::SetSelect(int line) {
   if (!lines_->HasLine(line)) return;
   ShowLine(line);
-  InitParm(rows_[line]);
+  InitParm(*rows_[line]);
 }
 
 void YORListParamFormula::ClearSelect() {
@@ -116,14 +116,14 @@ void YORListParamFormula::ClearSelect() {
 // Only a parameter's first row names it, so that one comes to the top.
 void YORListParamFormula::ShowLine(int line, YORNotify notify) {
   int top = line;
-  while (top > 0 && rows_[top - 1].parameter == rows_[line].parameter) --top;
+  while (top > 0 && rows_[top - 1]->parameter == rows_[line]->parameter) --top;
   lines_->SetSelectedLines({line}, notify);
   lines_->SetFirstVisibleLine(top);
 }
 
 void YORListParamFormula::SelectParm() {
   if (Selection() == 0) return;
-  const Row row = rows_[lines_->GetSelect()];
+  const Row row = *rows_[lines_->GetSelect()];
   if (IsRemoved(row.parameter)) return inspector_->ForgetRemoved(row.parameter);
   if (row.parameter == currentParameter_ && row.relation == currentFormula_) return;
 
@@ -242,7 +242,7 @@ void YORListParamFormula::BuildContextualMenu() {
 
 void YORListParamFormula::OnHideShowParameterCtxt() {
   YORListVal<YORIRymParm_var> selected;
-  for (const int line : lines_->GetSelectedLines()) selected.Append(rows_[line].parameter);
+  for (const int line : lines_->GetSelectedLines()) selected.Append(rows_[line]->parameter);
   if (selected.IsEmpty()) return;
 
   const bool hide = !selected.First()->IsHidden();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -65,17 +67,16 @@ class YORListParamFormula : public YORDlgFrame {
   struct Row {
     YORIRymParm_var parameter;
     YORBaseUnknown_var relation;  // one of its formulas, whatever else drives it, or null
-    int memo = kNoMemo;           // the same row of rowsMemo_, if it is one
+    int memo = kNoMemo;           // the same row of the memo's store, if it is one
   };
+  using RowStore = std::shared_ptr<const std::vector<Row>>;
 
-  // The texts of a row that do not show a value.
-  struct RowTexts {
-    YORUnicodeString name;
-    YORUnicodeString relation;
-    YORUnicodeString activity;
-    bool hasName = false;
-    bool hasRelation = false;
-    bool wasWritten = false;
+  // A row's cells as the list last showed them, and whether they followed another row of the same parameter then.
+  // Once written they stay as they are, for the list may share them.
+  struct KeptCells {
+    YORDlgMultiList::Cells cells;
+    bool isWritten = false;
+    bool continues = false;
   };
 
   // The rows that ChangeParms last worked out afresh, kept while no feature changes. Where the rows of one parameter
@@ -90,8 +91,8 @@ class YORListParamFormula : public YORDlgFrame {
     std::int64_t changes = -1;
     std::unordered_map<const YORBaseUnknown*, int> groupOf;  // by each object given
     std::vector<Group> groups;
-    std::vector<Row> rows;
-    std::vector<RowTexts> texts;  // one for each row, written as the row is
+    RowStore store;
+    std::shared_ptr<std::vector<KeptCells>> cells;  // one for each row of the store, written as the row is
     unsigned takings = 0;
   };
 
@@ -108,11 +109,18 @@ class YORListParamFormula : public YORDlgFrame {
   // YORListParamFormulaRows.cpp
   const YORListVal<YORIRymRelationExp_var>& RelationsUnder();
   bool TakeFromMemo(const YORListValYORBaseUnknown_var& parameters);
-  void Remember(const YORListValYORBaseUnknown_var& parameters, const std::vector<int>& groupEnds,
-                std::int64_t changes);
-  void Forget();
+  bool Remember(const YORListValYORBaseUnknown_var& parameters, std::vector<Row>& rows,
+                const std::vector<int>& groupEnds, std::int64_t changes);
+  void ShowRows(std::vector<Row> rows);
+  // The row shown at the line from now on.
+  const Row& ReplaceRow(int line, Row row);
   YORBaseUnknown_var TakeDriverOf(const YORIRymParm_var& parameter, YORIdentitySet& unlisted, bool& takesOthers) const;
-  RowTexts* MemoTextsOf(const Row& row);
+  KeptCells* KeptCellsOf(const Row& row);
+  struct ActivityTexts {
+    YORUnicodeString active;
+    YORUnicodeString inactive;
+  };
+  YORDlgMultiList::Cells CellsOf(int line, bool continues, const ActivityTexts& activity);
   void OnParameterChange();
   void Update();
   void WriteLines();
@@ -140,7 +148,11 @@ class YORListParamFormula : public YORDlgFrame {
 
   RelationsMemo relations_;
   RowsMemo rowsMemo_;
-  std::vector<Row> rows_;
+
+  // The rows shown, in order: those of a store, which the memo may share, and those made since.
+  RowStore rowStore_;
+  std::deque<Row> laterRows_;
+  std::vector<const Row*> rows_;
   YORIRymParm_var currentParameter_;
   YORIRymRelationExp_var currentFormula_;
 

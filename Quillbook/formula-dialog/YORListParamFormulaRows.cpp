@@ -38,7 +38,7 @@ bool IsRemoved(const YORISpecObject_var& feature) { return feature && feature->I
 
 YORListVal<YORIRymParm_var> YORListParamFormula::Parms() const {
   YORListVal<YORIRymParm_var> parameters;
-  for (const Row& row : rows_) parameters.Append(row.parameter);
+  for (const Row* row : rows_) parameters.Append(row->parameter);
   return parameters;
 }
 
@@ -62,75 +62,89 @@ void YORListParamFormula::ChangeParms(const YORListValYORBaseUnknown_var& parame
   }
 
   FormulasByOutput others = FormulasAmong(relations, unlisted);
-  rows_.clear();
-  rows_.reserve(firstRows.size() + others.size());
+  std::vector<Row> rows;
+  rows.reserve(firstRows.size() + others.size());
   std::vector<int> groupEnds;  // after the rows of each first row
   groupEnds.reserve(firstRows.size());
   for (Row& first : firstRows) {
     const auto found = others.extract(first.parameter);
     if (!found) {
-      rows_.push_back(std::move(first));
-      groupEnds.push_back(static_cast<int>(rows_.size()));
+      rows.push_back(std::move(first));
+      groupEnds.push_back(static_cast<int>(rows.size()));
       continue;
     }
     const Relations& formulas = found.mapped();
     const bool isDriven = static_cast<bool>(first.relation);
     if (!isDriven) first.relation = formulas.First();
     const YORIRymParm_var parameter = first.parameter;
-    rows_.push_back(std::move(first));
+    rows.push_back(std::move(first));
     for (int position = formulas.Size(); position > (isDriven ? 0 : 1); --position) {
-      rows_.push_back({parameter, formulas[position]});
+      rows.push_back({parameter, formulas[position]});
     }
-    groupEnds.push_back(static_cast<int>(rows_.size()));
+    groupEnds.push_back(static_cast<int>(rows.size()));
   }
-  Remember(parameters, groupEnds, standAlone ? changes : -1);
+  const bool isRemembered = Remember(parameters, rows, groupEnds, standAlone ? changes : -1);
+  ShowRows(std::move(rows));
+  if (isRemembered) rowsMemo_.store = rowStore_;
   Update();
 }
 
-// The rows of each parameter given, in the order of ChangeParms, end at groupEnds.
-void YORListParamFormula::Remember(const YORListValYORBaseUnknown_var& parameters, const std::vector<int>& groupEnds,
-                                   std::int64_t changes) {
+void YORListParamFormula::ShowRows(std::vector<Row> rows) {
+  rowStore_ = std::make_shared<const std::vector<Row>>(std::move(rows));
+  laterRows_.clear();
+  rows_.clear();
+  rows_.reserve(rowStore_->size());
+  for (const Row& row : *rowStore_) rows_.push_back(&row);
+}
+
+// Rows of the store stay as they are, for the memo may share them.
+const YORListParamFormula::Row& YORListParamFormula::ReplaceRow(int line, Row row) {
+  row.memo = kNoMemo;
+  return *(rows_[line] = &laterRows_.emplace_back(std::move(row)));
+}
+
+// The rows of each parameter given, in the order of ChangeParms, end at groupEnds. Remembered rows learn their place.
+bool YORListParamFormula::Remember(const YORListValYORBaseUnknown_var& parameters, std::vector<Row>& rows,
+                                   const std::vector<int>& groupEnds, std::int64_t changes) {
   rowsMemo_ = {};
-  if (changes < 0) return;
-  RowsMemo& memo = rowsMemo_;
+  if (changes < 0) return false;
+  RowsMemo memo;
   memo.groupOf.reserve(parameters.Size());
   memo.groups.reserve(parameters.Size());
   int group = 0;
   int first = 0;
   for (const YORBaseUnknown_var& object : parameters) {
-    const bool isParameter = group < std::ssize(groupEnds) && rows_[first].parameter == object;
+    const bool isParameter = group < std::ssize(groupEnds) && rows[first].parameter == object;
     const int count = isParameter ? groupEnds[group] - first : 0;
     // Of a parameter listed twice, the second has rows of its own.
-    if (!memo.groupOf.try_emplace(object.Object(), static_cast<int>(memo.groups.size())).second) return Forget();
+    if (!memo.groupOf.try_emplace(object.Object(), static_cast<int>(memo.groups.size())).second) return false;
     memo.groups.push_back({.first = first, .count = count});
     if (isParameter) ++group;
     first += count;
   }
-  for (int line = 0; line < std::ssize(rows_); ++line) rows_[line].memo = line;
-  memo.rows = rows_;
-  memo.texts.resize(rows_.size());
+  for (int line = 0; line < std::ssize(rows); ++line) rows[line].memo = line;
+  memo.cells = std::make_shared<std::vector<KeptCells>>(rows.size());
   memo.changes = changes;
+  rowsMemo_ = std::move(memo);
+  return true;
 }
 
-void YORListParamFormula::Forget() {
-  rowsMemo_ = {};
-  for (Row& row : rows_) row.memo = kNoMemo;
-}
-
+// The rows come from the memo's store, and are not copied.
 bool YORListParamFormula::TakeFromMemo(const YORListValYORBaseUnknown_var& parameters) {
   RowsMemo& memo = rowsMemo_;
   if (memo.changes != YORSpecObjServices::ChangeCount()) return false;
   const unsigned taking = ++memo.takings;
-  std::vector<Row> rows;
+  std::vector<const Row*> rows;
   rows.reserve(parameters.Size());
   for (const YORBaseUnknown_var& object : parameters) {
     const auto found = memo.groupOf.find(object.Object());
     if (found == memo.groupOf.end()) return false;
     RowsMemo::Group& group = memo.groups[found->second];
     if (std::exchange(group.takenBy, taking) == taking) return false;
-    const auto from = memo.rows.begin() + group.first;
-    rows.insert(rows.end(), from, from + group.count);
+    for (int line = group.first; line < group.first + group.count; ++line) rows.push_back(&(*memo.store)[line]);
   }
+  rowStore_ = memo.store;
+  laterRows_.clear();
   rows_ = std::move(rows);
   return true;
 }
@@ -164,7 +178,7 @@ YORBaseUnknown_var YORListParamFormula::TakeDriverOf(const YORIRymParm_var& para
 
 void YORListParamFormula::AddNewParm(const YORIRymParm_var& parameter) {
   const YORIRymRelationExp_var formula = parameter->DrivingRelation();
-  rows_.push_back({parameter, formula});
+  rows_.push_back(&laterRows_.emplace_back(Row{parameter, formula}));
   lines_->AddLine({parameter->RelativeName(publisher_), YORPuxServices::Show(parameter), Describe(formula), {}});
 }
 
@@ -173,70 +187,75 @@ void YORListParamFormula::OnParameterChange() {
   const int line = LineOfCurrent();
   const YORIRymRelationExp_var driver = currentParameter_->DrivingRelation();
   const bool isToBeListed = IsFormulaExp(driver) && driver->IsShown() && driver->Publisher() == publisher_;
-  if (isToBeListed && line != YORNoLine && !rows_[line].relation) rows_[line] = {currentParameter_, driver};
+  if (isToBeListed && line != YORNoLine && !rows_[line]->relation) ReplaceRow(line, {currentParameter_, driver});
   Update();
 }
 
 void YORListParamFormula::Update() {
   if (updateDeferred_) return;
-  std::erase_if(rows_, [this](const Row& row) { return leaving_.Contains(row.parameter); });
+  std::erase_if(rows_, [this](const Row* row) { return leaving_.Contains(row->parameter); });
   leaving_.Clear();
   WriteLines();
 
   const int line = LineOfCurrent();
   if (line == YORNoLine) {
-    SetParm(rows_.empty() ? Row() : rows_.front());
+    SetParm(rows_.empty() ? Row() : *rows_.front());
   } else {
-    InitParm(rows_[line]);
+    InitParm(*rows_[line]);
     if (valueField_) valueField_->UpdateParamName();
   }
   ShowLine(std::max(line, 0));
 }
 
+// What a row shows is kept while no feature changes, its value included, and shared with the list.
 void YORListParamFormula::WriteLines() {
-  const YORUnicodeString active = kTexts("YORListParamFormula.active.Title");
-  const YORUnicodeString inactive = kTexts("YORListParamFormula.inactive.Title");
-
-  // A removed relation leaves its row as the row is written, while the relation is at hand. What the memo knows of a
-  // row was written while the relation was there, and no feature has gone since.
-  lines_->RewriteLines(static_cast<int>(rows_.size()), [&](int line) {
-    Row& row = rows_[line];
-    RowTexts* texts = MemoTextsOf(row);
-    if ((!texts || !texts->hasRelation) && IsRemoved(row.relation)) {
-      row = {row.parameter, nullptr};
-      texts = nullptr;
+  const ActivityTexts activity{kTexts("YORListParamFormula.active.Title"),
+                               kTexts("YORListParamFormula.inactive.Title")};
+  std::vector<YORDlgMultiList::SharedCells> lines;
+  lines.reserve(rows_.size());
+  for (int line = 0; line < std::ssize(rows_); ++line) {
+    const bool continues = line > 0 && rows_[line - 1]->parameter == rows_[line]->parameter;
+    KeptCells* kept = KeptCellsOf(*rows_[line]);
+    if (kept && kept->isWritten && kept->continues != continues) kept = nullptr;  // shown otherwise now
+    if (kept && kept->isWritten) {
+      lines.emplace_back(rowsMemo_.cells, &kept->cells);
+      continue;
     }
-    const auto activityOf = [&] {
-      const YORIVudActivable_var activable = row.relation;
-      return activable ? (activable->IsActive() ? active : inactive) : YORUnicodeString();
-    };
-    if (texts && !texts->hasRelation) {
-      texts->relation = Describe(row.relation);
-      texts->activity = activityOf();
-      texts->hasRelation = true;
+    YORDlgMultiList::Cells cells = CellsOf(line, continues, activity);
+    if (kept) {
+      *kept = {.cells = std::move(cells), .isWritten = true, .continues = continues};
+      lines.emplace_back(rowsMemo_.cells, &kept->cells);
+    } else if (YORDlgMultiList::SharedCells shown = lines_->GetSharedCells(line); shown && *shown == cells) {
+      lines.push_back(std::move(shown));  // as most lines are after a value changed
+    } else {
+      lines.push_back(std::make_shared<const YORDlgMultiList::Cells>(std::move(cells)));
     }
-
-    const bool continues = line > 0 && rows_[line - 1].parameter == row.parameter;
-    YORDlgMultiList::Cells cells(kColumnCount);
-    if (!continues) {
-      if (texts && !texts->hasName) {
-        texts->name = row.parameter->RelativeName(publisher_);
-        texts->hasName = true;
-      }
-      cells[kName] = texts ? texts->name : row.parameter->RelativeName(publisher_);
-      cells[kValue] = YORPuxServices::Show(row.parameter);
-    }
-    cells[kRelation] = texts ? texts->relation : Describe(row.relation);
-    cells[kActivity] = texts ? texts->activity : activityOf();
-    return cells;
-  });
+  }
+  lines_->ShareLines(std::move(lines));
 }
 
-// From the second time that the row is written on, so that a list that is written once keeps nothing.
-YORListParamFormula::RowTexts* YORListParamFormula::MemoTextsOf(const Row& row) {
-  if (row.memo == kNoMemo || rowsMemo_.changes != YORSpecObjServices::ChangeCount()) return nullptr;
-  RowTexts& texts = rowsMemo_.texts[row.memo];
-  return std::exchange(texts.wasWritten, true) ? &texts : nullptr;
+// A removed relation leaves its row as the row is written, while the relation is at hand. What the memo knows of a row
+// was written while the relation was there, and no feature has gone since.
+YORDlgMultiList::Cells YORListParamFormula::CellsOf(int line, bool continues, const ActivityTexts& activity) {
+  const Row& row =
+      IsRemoved(rows_[line]->relation) ? ReplaceRow(line, {rows_[line]->parameter, nullptr}) : *rows_[line];
+  YORDlgMultiList::Cells cells(kColumnCount);
+  if (!continues) {
+    cells[kName] = row.parameter->RelativeName(publisher_);
+    cells[kValue] = YORPuxServices::Show(row.parameter);
+  }
+  cells[kRelation] = Describe(row.relation);
+  if (const YORIVudActivable_var activable = row.relation) {
+    cells[kActivity] = activable->IsActive() ? activity.active : activity.inactive;
+  }
+  return cells;
+}
+
+// The memo's store holds the row while the memo does.
+YORListParamFormula::KeptCells* YORListParamFormula::KeptCellsOf(const Row& row) {
+  const bool holds =
+      row.memo != kNoMemo && rowsMemo_.changes == YORSpecObjServices::ChangeCount() && rowStore_ == rowsMemo_.store;
+  return holds ? &(*rowsMemo_.cells)[row.memo] : nullptr;
 }
 
 YORUnicodeString YORListParamFormula::Describe(const YORBaseUnknown_var& relation) const {
@@ -250,8 +269,9 @@ YORUnicodeString YORListParamFormula::Describe(const YORBaseUnknown_var& relatio
 
 // That of the current formula, or else the current parameter's first.
 int YORListParamFormula::LineOfCurrent() const {
-  const auto hasFormula = [this](const Row& row) { return currentFormula_ && row.relation == currentFormula_; };
+  const auto hasFormula = [this](const Row* row) { return currentFormula_ && row->relation == currentFormula_; };
+  const auto isOfParameter = [this](const Row* row) { return row->parameter == currentParameter_; };
   auto found = std::ranges::find_if(rows_, hasFormula);
-  if (found == rows_.end()) found = std::ranges::find(rows_, currentParameter_, &Row::parameter);
+  if (found == rows_.end()) found = std::ranges::find_if(rows_, isOfParameter);
   return found == rows_.end() ? YORNoLine : static_cast<int>(found - rows_.begin());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Quillbook/host/knowledge/SetOfEquations.h"
@@ -76,6 +78,23 @@ class YORVudSetOfEquationsEditorDlgR9 : public YORVudRuleCheckEditorDlg {
  private:
   using Parameters = YORListVal<YORIRymParm_var>;
 
+  // The set's parameters with the rows that show them, kept while no feature changes, for a set may name thousands.
+  // The lists share the rows.
+  struct ParameterRows {
+    std::int64_t changes = -1;
+    const YORBaseUnknown* relation = nullptr;
+    Parameters all;
+    std::unordered_map<const YORBaseUnknown*, int> indexOf;  // in `all`, from 0
+    std::vector<int> firstIndices;                           // of each one's object, which a set may name twice
+    std::vector<int> nameRanks;   // of each one's name among those of the rows; none for one that no row shows
+    std::vector<int> byName;      // the indices of those that rows show, by rank and then in the set's order
+    std::vector<int> rankStarts;  // where the indices of each rank start in byName, and where the last ends
+    int emptyNameRank = -1;
+    std::shared_ptr<std::vector<YORDlgMultiList::Cells>> rows;        // a name and a value, or nothing
+    mutable std::unordered_map<std::u32string_view, int> rankOfName;  // made when first asked
+  };
+  using SharedRows = std::shared_ptr<const ParameterRows>;
+
   struct Options {
     double precision;
     bool gauss;
@@ -114,12 +133,15 @@ class YORVudSetOfEquationsEditorDlgR9 : public YORVudRuleCheckEditorDlg {
   static bool IsFeatureBound(const YORIRymParm_var& parameter);
   void BuildInputFrame();
   YORDlgMultiList* AddList(int column, const YORString& side);
-  Parameters ParametersOfSet() const;
+  SharedRows ParametersOfSet();
   void UpdateInputsPanel(bool reparse = false);
-  void RefillLists(const Parameters& all);
-  void FollowParametersOfSet(const Parameters& all);
-  void Fill(YORDlgMultiList& list, const Parameters& parameters) const;
-  void UpdateInputs(const Parameters& all);
+  void RefillLists(const ParameterRows& set);
+  void FollowParametersOfSet(const ParameterRows& set);
+  static void Fill(YORDlgMultiList& list, const ParameterRows& set, const Parameters& parameters);
+  void UpdateInputs(const ParameterRows& set);
+  void UpdateInputs(const ParameterRows& set, const std::vector<int>& inputRanks, const std::vector<int>& outputRanks);
+  static int RankOfLine(const YORDlgMultiList& list, int line, const ParameterRows& set);
+  static std::vector<int> RanksOfLines(const YORDlgMultiList& list, const ParameterRows& set);
   void Move(YORDlgMultiList& from, YORDlgMultiList& to);
   int FindParmInInputListByItsName(const YORUnicodeString& name) const;
   void GiveTypedValue(const YORIRymParm_var& input, int line);
@@ -136,6 +158,7 @@ class YORVudSetOfEquationsEditorDlgR9 : public YORVudRuleCheckEditorDlg {
   void WatchThread(const YORThreads_var& thread);
 
   const YORIRymSetOfEquations_var set_;
+  SharedRows parameterRows_;
   Parameters inputs_;
   Parameters outputs_;
 

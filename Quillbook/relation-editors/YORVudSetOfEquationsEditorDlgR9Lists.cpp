@@ -1,5 +1,6 @@
 // The lists of the inputs and the outputs.
 #include <algorithm>
+#include <ranges>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -17,6 +18,7 @@ constexpr int kMostVisibleLines = 5;
 enum FrameRow { kLabelRow, kListRow };
 enum FrameColumn { kInputsColumn, kButtonsColumn, kOutputsColumn };
 enum ListColumn { kNameColumn, kValueColumn, kColumnCount };
+constexpr int kNoRank = -1;
 
 void SelectRowsNamed(YORDlgMultiList& list, const std::unordered_set<YORUnicodeString>& names) {
   for (int line = 0; line < list.GetLineCount(); ++line) {
@@ -25,55 +27,6 @@ void SelectRowsNamed(YORDlgMultiList& list, const std::unordered_set<YORUnicodeS
 }
 
 bool HasSelection(const YORDlgMultiList& list) { return list.GetSelect() != YORNoLine; }
-
-// By the objects, which a set may name by the thousand, without holding them.
-using Identities = std::unordered_set<const YORBaseUnknown*>;
-
-template <class Handles>
-Identities IdentitiesOf(const Handles& handles) {
-  Identities identities;
-  identities.reserve(handles.Size());
-  for (const auto& handle : handles) identities.insert(handle.Object());
-  return identities;
-}
-
-// The parameters of a set by their row names, for sets of thousands. Those that share a name are chained in the set's
-// order, and each name is handed out once. An empty name stands for a parameter that no row shows.
-class RowNameIndex {
- public:
-  explicit RowNameIndex(std::vector<YORUnicodeString> names)
-      : names_(std::move(names)), next_(names_.size(), kNoIndex) {
-    chains_.reserve(names_.size());
-    for (int index = 0; index < std::ssize(names_); ++index) {
-      if (names_[index].IsEmpty()) continue;
-      const auto [found, isNew] = chains_.try_emplace(names_[index].Characters(), Chain{index, index});
-      if (!isNew) found->second.last = next_[found->second.last] = index;
-    }
-  }
-  RowNameIndex(const RowNameIndex&) = delete;
-  RowNameIndex& operator=(const RowNameIndex&) = delete;
-
-  // Calls `each` with the index, from 0, of every parameter of that name.
-  template <class Each>
-  void Take(const YORUnicodeString& name, const Each& each) {
-    const auto found = chains_.find(name.Characters());
-    if (found == chains_.end()) return;
-    for (int index = found->second.first; index != kNoIndex; index = next_[index]) each(index);
-    chains_.erase(found);
-  }
-
- private:
-  static constexpr int kNoIndex = -1;
-
-  struct Chain {
-    int first;
-    int last;
-  };
-
-  const std::vector<YORUnicodeString> names_;  // the keys of chains_ view them
-  std::vector<int> next_;
-  std::unordered_map<std::u32string_view, Chain> chains_;
-};
 
 YORUnicodeString WithUnit(const YORUnicodeString& text, const YORIRymParm_var& parameter) {
   if (!parameter->Type()->IsKindOf(YORRymContext::DimensionType())) return text;
@@ -126,8 +79,43 @@ YORDlgMultiList* YORVudSetOfEquationsEditorDlgR9::AddList(int column, const YORS
 
 // From the set to the widgets
 
-YORVudSetOfEquationsEditorDlgR9::Parameters YORVudSetOfEquationsEditorDlgR9::ParametersOfSet() const {
-  return YOROnly<YORIRymParm>(relation_->Parameters());
+// Fetched again, with their rows, once a feature has changed.
+YORVudSetOfEquationsEditorDlgR9::SharedRows YORVudSetOfEquationsEditorDlgR9::ParametersOfSet() {
+  const std::int64_t changes = YORSpecObjServices::ChangeCount();
+  if (parameterRows_ && parameterRows_->changes == changes && parameterRows_->relation == relation_.Object()) {
+    return parameterRows_;
+  }
+  auto set = std::make_shared<ParameterRows>();
+  set->changes = changes;
+  set->relation = relation_.Object();
+  set->all = YOROnly<YORIRymParm>(relation_->Parameters());
+  const int count = set->all.Size();
+  set->indexOf.reserve(count);
+  set->firstIndices.reserve(count);
+  set->nameRanks.assign(count, kNoRank);
+  set->rows = std::make_shared<std::vector<YORDlgMultiList::Cells>>(count);
+  std::vector<YORDlgMultiList::Cells>& rows = *set->rows;
+  std::vector<int> shown;
+  shown.reserve(count);
+  for (int index = 0; index < count; ++index) {
+    const YORIRymParm_var& parameter = set->all[index + 1];
+    set->firstIndices.push_back(set->indexOf.try_emplace(parameter.Object(), index).first->second);
+    if (IsFeatureBound(parameter)) continue;
+    rows[index] = {parameter->RelativeName(publisher_), parameter->Show()};
+    shown.push_back(index);
+  }
+  const auto nameOf = [&rows](int index) -> const YORUnicodeString& { return rows[index][kNameColumn]; };
+  std::ranges::stable_sort(shown, {}, nameOf);
+  for (int place = 0; place < std::ssize(shown); ++place) {
+    const bool startsRank = place == 0 || nameOf(shown[place]) != nameOf(shown[place - 1]);
+    if (startsRank) set->rankStarts.push_back(place);
+    set->nameRanks[shown[place]] = static_cast<int>(set->rankStarts.size()) - 1;
+  }
+  set->rankStarts.push_back(static_cast<int>(shown.size()));
+  if (!shown.empty() && nameOf(shown.front()).IsEmpty()) set->emptyNameRank = 0;
+  set->byName = std::move(shown);
+  parameterRows_ = std::move(set);
+  return parameterRows_;
 }
 
 void YORVudSetOfEquationsEditorDlgR9::UpdateInputsPanel(bool reparse) {
@@ -136,19 +124,21 @@ void YORVudSetOfEquationsEditorDlgR9::UpdateInputsPanel(bool reparse) {
     relation_->ChangeBody({textArea_->GetText(), knownParameters_, publisher_});
     SetBody(textArea_->GetText());
   }
-  RefillLists(ParametersOfSet());
+  RefillLists(*ParametersOfSet());
 }
 
-// `all` are the set's parameters, as the caller has just fetched them.
-void YORVudSetOfEquationsEditorDlgR9::RefillLists(const Parameters& all) {
+// `set` holds the set's parameters, as the caller has just fetched them.
+void YORVudSetOfEquationsEditorDlgR9::RefillLists(const ParameterRows& set) {
   YORApplicationFrame::SetBusyCursor();
-  inputsList_->ClearLines();
-  outputsList_->ClearLines();
-  if (IsBodyEmpty()) return;
+  if (IsBodyEmpty()) {
+    inputsList_->ClearLines();
+    outputsList_->ClearLines();
+    return;
+  }
 
-  FollowParametersOfSet(all);
-  Fill(*inputsList_, inputs_);
-  Fill(*outputsList_, outputs_);
+  FollowParametersOfSet(set);
+  Fill(*inputsList_, set, inputs_);
+  Fill(*outputsList_, set, outputs_);
 
   const int lines = outputs_.IsEmpty() ? kMostVisibleLines : std::min(outputs_.Size(), kMostVisibleLines);
   inputsList_->SetVisibleTextHeight(lines);
@@ -156,66 +146,120 @@ void YORVudSetOfEquationsEditorDlgR9::RefillLists(const Parameters& all) {
 }
 
 // The inputs that the set still names stay inputs; all else that it names is an output.
-void YORVudSetOfEquationsEditorDlgR9::FollowParametersOfSet(const Parameters& all) {
-  const Identities named = IdentitiesOf(all);
-  inputs_.RemoveIf([&](const YORIRymParm_var& input) { return !named.contains(input.Object()); });
-  const Identities known = IdentitiesOf(inputs_);
-  outputs_ = all;
-  outputs_.RemoveIf([&](const YORIRymParm_var& parameter) { return known.contains(parameter.Object()); });
+void YORVudSetOfEquationsEditorDlgR9::FollowParametersOfSet(const ParameterRows& set) {
+  std::vector<bool> isInput(set.all.Size());
+  inputs_.RemoveIf([&](const YORIRymParm_var& input) {
+    const auto found = set.indexOf.find(input.Object());
+    if (found != set.indexOf.end()) isInput[found->second] = true;
+    return found == set.indexOf.end();
+  });
+  Parameters outputs;
+  outputs.Reserve(set.all.Size());
+  for (int index = 0; index < set.all.Size(); ++index) {
+    if (!isInput[set.firstIndices[index]]) outputs.Append(set.all[index + 1]);
+  }
+  outputs_ = std::move(outputs);
 }
 
-// Sorted on the names, as the widget would sort them, before they reach it.
-void YORVudSetOfEquationsEditorDlgR9::Fill(YORDlgMultiList& list, const Parameters& parameters) const {
-  std::vector<YORDlgMultiList::Cells> rows;
-  rows.reserve(parameters.Size());
+// Sorted on the names, as the widget would sort them, before they reach it; parameters of the same name keep their
+// order. The rows are the set's, and the list shares them.
+void YORVudSetOfEquationsEditorDlgR9::Fill(YORDlgMultiList& list, const ParameterRows& set,
+                                           const Parameters& parameters) {
+  struct Place {
+    int rank;
+    int index;
+  };
+  std::vector<Place> places;
+  places.reserve(parameters.Size());
   for (const YORIRymParm_var& parameter : parameters) {
-    if (!IsFeatureBound(parameter)) rows.push_back({parameter->RelativeName(publisher_), parameter->Show()});
+    const int index = set.indexOf.at(parameter.Object());
+    if (set.nameRanks[index] != kNoRank) places.push_back({set.nameRanks[index], index});
   }
-  std::ranges::stable_sort(
-      rows, {}, [](const YORDlgMultiList::Cells& row) -> const YORUnicodeString& { return row[kNameColumn]; });
-  for (YORDlgMultiList::Cells& row : rows) list.AddLine(std::move(row));
+  std::ranges::stable_sort(places, {}, &Place::rank);
+  std::vector<YORDlgMultiList::SharedCells> lines;
+  lines.reserve(places.size());
+  for (const Place& place : places) lines.emplace_back(set.rows, &(*set.rows)[place.index]);
+  list.ShareLines(std::move(lines));
 }
 
 // From the widgets to the lists
 
-// Parameters that share a name follow its rows together, and count once.
-void YORVudSetOfEquationsEditorDlgR9::UpdateInputs(const Parameters& all) {
-  std::vector<YORUnicodeString> names(all.Size());
-  Parameters featureBound;
-  for (int position = 1; position <= all.Size(); ++position) {
-    const YORIRymParm_var& parameter = all[position];
-    if (IsFeatureBound(parameter)) {
-      featureBound.Append(parameter);
-    } else {
-      names[position - 1] = parameter->RelativeName(publisher_);
+// The rank of the name that the line shows, known without reading it where the line shares a row of the set.
+int YORVudSetOfEquationsEditorDlgR9::RankOfLine(const YORDlgMultiList& list, int line, const ParameterRows& set) {
+  const YORDlgMultiList::Cells* cells = list.GetSharedCells(line).get();
+  const std::vector<YORDlgMultiList::Cells>& rows = *set.rows;
+  if (cells >= rows.data() && cells < rows.data() + rows.size()) return set.nameRanks[cells - rows.data()];
+
+  if (set.rankOfName.empty()) {
+    for (int rank = 0; rank + 1 < std::ssize(set.rankStarts); ++rank) {
+      set.rankOfName.try_emplace(rows[set.byName[set.rankStarts[rank]]][kNameColumn].Characters(), rank);
     }
   }
-  RowNameIndex byName(std::move(names));
-  const auto take = [&](const YORDlgMultiList& list) {
+  const auto found = set.rankOfName.find(list.GetLine(line).Characters());
+  return found == set.rankOfName.end() ? kNoRank : found->second;
+}
+
+std::vector<int> YORVudSetOfEquationsEditorDlgR9::RanksOfLines(const YORDlgMultiList& list, const ParameterRows& set) {
+  std::vector<int> ranks(list.GetLineCount());
+  for (int line = 0; line < list.GetLineCount(); ++line) ranks[line] = RankOfLine(list, line, set);
+  return ranks;
+}
+
+void YORVudSetOfEquationsEditorDlgR9::UpdateInputs(const ParameterRows& set) {
+  UpdateInputs(set, RanksOfLines(*inputsList_, set), RanksOfLines(*outputsList_, set));
+}
+
+// Parameters that share a name follow its rows together, and count once. No row stands for those of no name.
+void YORVudSetOfEquationsEditorDlgR9::UpdateInputs(const ParameterRows& set, const std::vector<int>& inputRanks,
+                                                   const std::vector<int>& outputRanks) {
+  std::vector<bool> isTaken(set.rankStarts.size());
+  if (set.emptyNameRank != kNoRank) isTaken[set.emptyNameRank] = true;
+  const auto take = [&](const std::vector<int>& ranks) {
     Parameters listed;
-    for (int line = 0; line < list.GetLineCount(); ++line) {
-      byName.Take(list.GetLine(line), [&](int index) { listed.Append(all[index + 1]); });
+    for (const int rank : ranks) {
+      if (rank == kNoRank || isTaken[rank]) continue;
+      isTaken[rank] = true;
+      for (int place = set.rankStarts[rank]; place < set.rankStarts[rank + 1]; ++place) {
+        listed.Append(set.all[set.byName[place] + 1]);
+      }
     }
     return listed;
   };
-  inputs_ = take(*inputsList_);
-  outputs_ = take(*outputsList_);
-  inputs_.AppendAll(featureBound);
+  inputs_ = take(inputRanks);
+  outputs_ = take(outputRanks);
+  for (int index = 0; index < set.all.Size(); ++index) {
+    if (set.nameRanks[index] == kNoRank) inputs_.Append(set.all[index + 1]);
+  }
 }
 
+// The selected rows go to the end of the other list, and the lists are filled again from the set: the rows that moved
+// stay selected, with any others of the same names.
 void YORVudSetOfEquationsEditorDlgR9::Move(YORDlgMultiList& from, YORDlgMultiList& to) {
   const std::vector<int> lines = from.GetSelectedLines();
   if (lines.empty()) return;
-  std::unordered_set<YORUnicodeString> names;
-  for (const int line : lines) {
-    to.AddLine({from.GetCell(line, kNameColumn), from.GetCell(line, kValueColumn)});
-    names.insert(from.GetCell(line, kNameColumn));
+  const SharedRows set = ParametersOfSet();
+  const std::vector<int> ranks = RanksOfLines(from, *set);
+  std::vector<int> fromRanks;
+  std::vector<int> toRanks = RanksOfLines(to, *set);
+  std::vector<bool> isMoved(set->rankStarts.size());
+  for (auto moved = lines.begin(); const int line : std::views::iota(0, std::ssize(ranks))) {
+    const bool moves = moved != lines.end() && *moved == line;  // the selected lines ascend
+    if (!moves) {
+      fromRanks.push_back(ranks[line]);
+      continue;
+    }
+    ++moved;
+    toRanks.push_back(ranks[line]);
+    if (ranks[line] != kNoRank) isMoved[ranks[line]] = true;
   }
-  from.RemoveLines(lines);
-  const Parameters all = ParametersOfSet();
-  UpdateInputs(all);
-  RefillLists(all);
-  SelectRowsNamed(to, names);
+
+  const bool toInputs = &to == inputsList_;
+  UpdateInputs(*set, toInputs ? toRanks : fromRanks, toInputs ? fromRanks : toRanks);
+  RefillLists(*set);
+  for (int line = 0; line < to.GetLineCount(); ++line) {
+    const int rank = RankOfLine(to, line, *set);
+    if (rank != kNoRank && isMoved[rank]) to.SetSelect(line);
+  }
 }
 
 void YORVudSetOfEquationsEditorDlgR9::OnMoveToOutputsNotification() {
@@ -229,13 +273,13 @@ void YORVudSetOfEquationsEditorDlgR9::OnMoveToInputsNotification() {
 }
 
 void YORVudSetOfEquationsEditorDlgR9::OnSwitchIO() {
-  const Parameters all = ParametersOfSet();
+  const SharedRows set = ParametersOfSet();
   if (HasSelection(*inputsList_) && HasSelection(*outputsList_)) {
-    UpdateInputs(all);
+    UpdateInputs(*set);
   } else {
     std::swap(inputs_, outputs_);
   }
-  RefillLists(all);
+  RefillLists(*set);
 }
 
 void YORVudSetOfEquationsEditorDlgR9::OnLiteralSelection(const YORIRymParm_var& picked) {

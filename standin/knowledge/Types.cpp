@@ -6,6 +6,7 @@
 
 #include "Quillbook/host/knowledge/KnowledgeObjects.h"
 #include "Quillbook/host/text/Catalog.h"
+#include "standin/documents/Feature.h"
 #include "standin/host/Forever.h"
 #include "standin/host/Host.h"
 
@@ -205,8 +206,10 @@ YORIRymType_var DeclareEnumeration(const YORUnicodeString& name, YORListValYORUn
       YORMake<Enumeration>(name, YORRymContext::EnumType(), std::move(valueNames), std::move(valueDescriptions)));
 }
 
+// Every value of that magnitude shows otherwise, which what was worked out from features must see.
 void SetDisplayUnit(const YORIRymUnit_var& unit) {
   Host::State<RunTypes>().displayUnits[unit->Magnitude().get()] = unit;
+  NoteChange();
 }
 
 }  // namespace standin

@@ -5,8 +5,9 @@
 
 const YORUnicodeString& YORDlgListControl::GetCell(int line, int column) const {
   static const YORUnicodeString empty;
-  const bool exists = HasLine(line) && column >= 0 && column < std::ssize(lines_[line].cells);
-  return exists ? lines_[line].cells[column] : empty;
+  if (!HasLine(line)) return empty;
+  const Cells& cells = lines_[line].Shown();
+  return column >= 0 && column < std::ssize(cells) ? cells[column] : empty;
 }
 
 int YORDlgListControl::FindLine(const YORUnicodeString& text) const {
@@ -52,6 +53,7 @@ void YORDlgListControl::RewriteLines(int count, const std::function<Cells(int li
     if (!HasLine(line)) break;  // the cells' owner emptied the list meanwhile
     Line& target = lines_[line];
     target.iconNames.clear();
+    target.shared.reset();
     if (line >= kept || target.cells.size() != cells.size()) {
       target.cells = std::move(cells);
       continue;
@@ -62,6 +64,24 @@ void YORDlgListControl::RewriteLines(int count, const std::function<Cells(int li
     }
   }
   LinesChanged();
+}
+
+void YORDlgListControl::ShareLines(std::vector<SharedCells> lines) {
+  selected_.clear();
+  firstVisibleLine_ = 0;
+  lines_.resize(lines.size());
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    Line& target = lines_[line];
+    target.iconNames.clear();
+    target.cells.clear();
+    target.shared = std::move(lines[line]);
+  }
+  LinesChanged();
+}
+
+YORDlgListControl::Cells& YORDlgListControl::CellsToChange(Line& line) {
+  if (line.shared) line.cells = *std::exchange(line.shared, nullptr);
+  return line.cells;
 }
 
 void YORDlgListControl::SetSelect(int line, YORNotify notify) {
@@ -97,6 +117,7 @@ void YORDlgListControl::LinesChanged() {
 
 void YORDlgSelectorList::SetLine(int line, const YORUnicodeString& text) {
   if (!HasLine(line)) return;
+  lines_[line].shared.reset();
   lines_[line].cells = {text};
   LinesChanged();
 }
@@ -149,13 +170,14 @@ YORDlgMultiList::Column& YORDlgMultiList::ColumnAt(int column) {
 
 void YORDlgMultiList::SetLine(int line, Cells cells) {
   if (!HasLine(line)) return;
+  lines_[line].shared.reset();
   lines_[line].cells = std::move(cells);
   LinesChanged();
 }
 
 void YORDlgMultiList::SetColumnItem(int column, int line, const YORUnicodeString& text) {
   YOR_ASSERT(column >= 0);
-  Cells& cells = HasLine(line) ? lines_[line].cells : lines_.emplace_back().cells;
+  Cells& cells = CellsToChange(HasLine(line) ? lines_[line] : lines_.emplace_back());
   if (column >= std::ssize(cells)) cells.resize(column + 1);
   cells[column] = text;
   LinesChanged();

@@ -1,6 +1,7 @@
 #include "Quillbook/core/YOREditorContext.h"
 #include "Quillbook/host/documents/ParameterImport.h"
 #include "Quillbook/host/settings.h"
+#include "standin/knowledge/Types.h"
 #include "tests/support/UserTest.h"
 
 namespace {
@@ -307,6 +308,11 @@ TEST_F(Formulas, KeysInTheNameFilterShowWhatChangedSinceTheKeyBefore) {
   user.Do([&] { width.Set("7mm"); });
   typeAgain("i");
   EXPECT_THAT(list.Row("Height"), ElementsAre("Height", "14mm", "= Span * 2", "yes"));
+  typeAgain("i");
+  standin::SetDisplayUnit(YORParmDictionary::FindUnit("cm"));
+  typeAgain("i");
+  EXPECT_THAT(list.Row("Height"), ElementsAre("Height", "1.4cm", "= Span * 2", "yes"));
+  standin::SetDisplayUnit(YORParmDictionary::FindUnit("mm"));
 
   user.Do([&] { part.AddFormula(depth, "Span"); });
   typeAgain("");

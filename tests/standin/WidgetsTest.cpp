@@ -82,6 +82,25 @@ TEST_F(Widgets, RewritingLinesIsClearingAndAddingThem) {
   EXPECT_EQ(list->GetLineCount(), 0);
 }
 
+// The cells are shown as given, and a change of one line's cells leaves the giver's and the other lines' as they are.
+TEST_F(Widgets, SharedLinesChangeOnlyTheirOwnCopy) {
+  auto* list = Listened<YORDlgMultiList>("List", YORDlgLstMultiSelect | YORDlgLstEditable);
+  const auto row = std::make_shared<const YORDlgMultiList::Cells>(YORDlgMultiList::Cells{"a", "1"});
+  list->ShareLines({row, row});
+  list->SetSelectedLines({1});
+  list->ShareLines({row, row, std::make_shared<const YORDlgMultiList::Cells>(YORDlgMultiList::Cells{"b"})});
+  EXPECT_THAT(list->GetSelectedLines(), IsEmpty());
+
+  list->EditCell({.line = 1, .column = 1}, "2");
+  list->SetColumnItem(2, 0, "x");
+  EXPECT_THAT(*row, ElementsAre("a", "1"));
+  EXPECT_EQ(list->GetCell(0, 2), "x");
+  EXPECT_EQ(list->GetCell(1, 1), "2");
+  EXPECT_EQ(list->GetCell(1, 2), "");
+  EXPECT_EQ(list->GetCell(2, 0), "b");
+  EXPECT_EQ(list->GetCell(2, 1), "");
+}
+
 TEST_F(Widgets, MenuIsShownThenUsedThenHiddenAndDropsWhatItGained) {
   auto* field = Owner().Add<YORDlgEditor>("Field");
   auto* menu = field->Add<YORDlgContextualMenu>("Menu");

@@ -53,8 +53,8 @@ class YORISpecObject : public virtual YORBaseUnknown {
 };
 
 namespace YORSpecObjServices {
-// Grows whenever a feature of any document changes, moves or goes, so that what is worked out from features holds
-// while it stays the same.
+// Grows whenever a feature of any document changes, moves or goes, and when the units in which values show change, so
+// that what is worked out from features, their shown values included, holds while it stays the same.
 std::int64_t ChangeCount();
 }  // namespace YORSpecObjServices
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -13,6 +14,7 @@ inline constexpr int YORNoLine = -1;
 class YORDlgListControl : public YORDlgControl {
   YOR_CLASS(YORDlgListControl, YORDlgControl)
   using Cells = std::vector<YORUnicodeString>;
+  using SharedCells = std::shared_ptr<const Cells>;
   using YORDlgControl::YORDlgControl;
 
   int GetLineCount() const { return static_cast<int>(lines_.size()); }
@@ -30,6 +32,13 @@ class YORDlgListControl : public YORDlgControl {
   // As ClearLines followed by adding `count` lines, the cells of each given by `cellsOf`. A text that a line had
   // already is kept where it is, so that rewriting a long list costs little where few of its texts change.
   void RewriteLines(int count, const std::function<Cells(int line)>& cellsOf);
+
+  // As RewriteLines, with lines that show the cells given, which they share with whoever else keeps them: those must
+  // not change afterwards. A line that gets the cells that it shows already costs nothing.
+  void ShareLines(std::vector<SharedCells> lines);
+
+  // Those that the line shares, or none.
+  SharedCells GetSharedCells(int line) const { return HasLine(line) ? lines_[line].shared : nullptr; }
 
   // Where several lines may be selected it adds to the selection. A notification that is asked for is sent even
   // when the line was selected already.
@@ -56,14 +65,21 @@ class YORDlgListControl : public YORDlgControl {
   static YORNotification* GetMainNotification() { return GetSelectNotification(); }
 
  protected:
+  // Cells shared with their giver become the line's own before they change.
   struct Line {
     Cells cells;
+    SharedCells shared;  // where set, shown instead of `cells`
     std::vector<YORString> iconNames;
+
+    const Cells& Shown() const { return shared ? *shared : cells; }
   };
 
   // A position that is no line means the end.
   virtual void Insert(int position, Cells cells);
   void LinesChanged();
+
+  // The line's own cells, which it may change.
+  static Cells& CellsToChange(Line& line);
 
   std::vector<Line> lines_;
 
