@@ -1,6 +1,7 @@
 #include "Quillbook/core/YORVudFilter.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -29,20 +30,27 @@ bool HoldSameObjects(const YORVudFilter::Objects& a, const YORVudFilter::Objects
 }  // namespace
 
 YORVudFilter::Objects YORVudFilter::FilterByName(const Objects& input, bool resetType) {
-  const YORListValYORUnicodeString pieces = PiecesOf(frame_ ? frame_->GetFilterName() : YORUnicodeString());
   Objects output;
-  if (pieces.IsEmpty()) {
-    output = input;
-  } else {
-    std::vector<std::string> lowerPieces;
-    for (const YORUnicodeString& piece : pieces) lowerPieces.push_back(piece.Utf8());
-    const std::vector<std::string>& names = LowerNamesOf(input);
-    for (std::size_t index = 0; index < names.size(); ++index) {
-      if (HoldsInOrder(names[index], lowerPieces)) output.Append(input[static_cast<int>(index) + 1]);
-    }
-  }
+  for (const int position : PositionsByName(input)) output.Append(input[position]);
   if (resetType) ResetType();
   return output;
+}
+
+std::vector<int> YORVudFilter::PositionsByName(const Objects& input) {
+  const YORListValYORUnicodeString pieces = PiecesOf(frame_ ? frame_->GetFilterName() : YORUnicodeString());
+  std::vector<int> positions;
+  if (pieces.IsEmpty()) {
+    positions.resize(input.Size());
+    std::iota(positions.begin(), positions.end(), 1);
+    return positions;
+  }
+  std::vector<std::string> lowerPieces;
+  for (const YORUnicodeString& piece : pieces) lowerPieces.push_back(piece.Utf8());
+  const std::vector<std::string>& names = LowerNamesOf(input);
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    if (HoldsInOrder(names[index], lowerPieces)) positions.push_back(static_cast<int>(index) + 1);
+  }
+  return positions;
 }
 
 const std::vector<std::string>& YORVudFilter::LowerNamesOf(const Objects& objects) {

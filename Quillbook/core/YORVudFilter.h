@@ -24,6 +24,9 @@ class YORVudFilter {
   // The pattern ignores case and is not anchored; a star stands for any text. `resetType` goes back to all types.
   Objects FilterByName(const Objects& input, bool resetType = false);
 
+  // The positions, from 1, of those that FilterByName keeps.
+  std::vector<int> PositionsByName(const Objects& input);
+
   // `resetName` goes back to any name. An empty input changes nothing in the frame.
   Objects FilterByType(const Objects& input, bool resetName = false);
   virtual Objects FilterBySpecifiedType(const YORUnicodeString& type, const Objects& input, bool resetName);

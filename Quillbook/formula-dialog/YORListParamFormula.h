@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Quillbook/core/YORIdentityIndex.h"
 #include "Quillbook/host/knowledge/Relation.h"
 #include "Quillbook/host/toolkit.h"
 
@@ -34,6 +35,8 @@ class YORListParamFormula : public YORDlgFrame {
 
   // The current parameter stays so if it is among them.
   void ChangeParms(const YORListValYORBaseUnknown_var& parameters);
+  // Those of the objects at the positions picked, from 1, in the order picked.
+  void ChangeParms(const YORListValYORBaseUnknown_var& objects, const std::vector<int>& picked);
   void AddNewParm(const YORIRymParm_var& parameter);
 
   // Has the inspector fill the list afresh.
@@ -89,7 +92,7 @@ class YORListParamFormula : public YORDlgFrame {
     };
 
     std::int64_t changes = -1;
-    std::unordered_map<const YORBaseUnknown*, int> groupOf;  // by each object given
+    YORIdentityIndex groupOf;  // by each object given
     std::vector<Group> groups;
     RowStore store;
     std::shared_ptr<std::vector<KeptCells>> cells;  // one for each row of the store, written as the row is
@@ -108,7 +111,8 @@ class YORListParamFormula : public YORDlgFrame {
 
   // YORListParamFormulaRows.cpp
   const YORListVal<YORIRymRelationExp_var>& RelationsUnder();
-  bool TakeFromMemo(const YORListValYORBaseUnknown_var& parameters);
+  template <class Objects>
+  bool TakeFromMemo(const Objects& objects);
   bool Remember(const YORListValYORBaseUnknown_var& parameters, std::vector<Row>& rows,
                 const std::vector<int>& groupEnds, std::int64_t changes);
   void ShowRows(std::vector<Row> rows);

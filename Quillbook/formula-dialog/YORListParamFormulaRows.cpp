@@ -34,6 +34,9 @@ FormulasByOutput FormulasAmong(const Relations& relations, const YORIdentitySet&
 
 bool IsRemoved(const YORISpecObject_var& feature) { return feature && feature->IsRemoved(); }
 
+const YORBaseUnknown* ObjectOf(const YORBaseUnknown_var& handle) { return handle.Object(); }
+const YORBaseUnknown* ObjectOf(const YORBaseUnknown* object) { return object; }
+
 }  // namespace
 
 YORListVal<YORIRymParm_var> YORListParamFormula::Parms() const {
@@ -109,7 +112,7 @@ bool YORListParamFormula::Remember(const YORListValYORBaseUnknown_var& parameter
   rowsMemo_ = {};
   if (changes < 0) return false;
   RowsMemo memo;
-  memo.groupOf.reserve(parameters.Size());
+  memo.groupOf = YORIdentityIndex(parameters.Size());
   memo.groups.reserve(parameters.Size());
   int group = 0;
   int first = 0;
@@ -117,7 +120,7 @@ bool YORListParamFormula::Remember(const YORListValYORBaseUnknown_var& parameter
     const bool isParameter = group < std::ssize(groupEnds) && rows[first].parameter == object;
     const int count = isParameter ? groupEnds[group] - first : 0;
     // Of a parameter listed twice, the second has rows of its own.
-    if (!memo.groupOf.try_emplace(object.Object(), static_cast<int>(memo.groups.size())).second) return false;
+    if (!memo.groupOf.Insert(object.Object(), static_cast<int>(memo.groups.size()))) return false;
     memo.groups.push_back({.first = first, .count = count});
     if (isParameter) ++group;
     first += count;
@@ -129,17 +132,18 @@ bool YORListParamFormula::Remember(const YORListValYORBaseUnknown_var& parameter
   return true;
 }
 
-// The rows come from the memo's store, and are not copied.
-bool YORListParamFormula::TakeFromMemo(const YORListValYORBaseUnknown_var& parameters) {
+// The rows come from the memo's store, and are not copied. `objects` are handles, or pointers to their objects.
+template <class Objects>
+bool YORListParamFormula::TakeFromMemo(const Objects& objects) {
   RowsMemo& memo = rowsMemo_;
   if (memo.changes != YORSpecObjServices::ChangeCount()) return false;
   const unsigned taking = ++memo.takings;
   std::vector<const Row*> rows;
-  rows.reserve(parameters.Size());
-  for (const YORBaseUnknown_var& object : parameters) {
-    const auto found = memo.groupOf.find(object.Object());
-    if (found == memo.groupOf.end()) return false;
-    RowsMemo::Group& group = memo.groups[found->second];
+  rows.reserve(std::distance(objects.begin(), objects.end()));
+  for (const auto& object : objects) {
+    const int found = memo.groupOf.Find(ObjectOf(object));
+    if (found == YORIdentityIndex::kAbsent) return false;
+    RowsMemo::Group& group = memo.groups[found];
     if (std::exchange(group.takenBy, taking) == taking) return false;
     for (int line = group.first; line < group.first + group.count; ++line) rows.push_back(&(*memo.store)[line]);
   }
@@ -147,6 +151,20 @@ bool YORListParamFormula::TakeFromMemo(const YORListValYORBaseUnknown_var& param
   laterRows_.clear();
   rows_ = std::move(rows);
   return true;
+}
+
+// A key typed in the name filter picks some of the objects shown, whose handles need not be copied while the memo
+// holds their rows.
+void YORListParamFormula::ChangeParms(const YORListValYORBaseUnknown_var& objects, const std::vector<int>& picked) {
+  std::vector<const YORBaseUnknown*> pickedObjects;
+  pickedObjects.reserve(picked.size());
+  for (const int position : picked) pickedObjects.push_back(objects[position].Object());
+  if (TakeFromMemo(pickedObjects)) return Update();
+
+  YORListValYORBaseUnknown_var parameters;
+  parameters.Reserve(static_cast<int>(picked.size()));
+  for (const int position : picked) parameters.Append(objects[position]);
+  ChangeParms(parameters);
 }
 
 // Those handed over at the start, once; else the publisher's, walked for again only once a feature changed.

@@ -281,4 +281,4 @@ void YORParamInspectorFrame::OnTypeFilter() {
   list_->ChangeParms(shown_);
 }
 
-void YORParamInspectorFrame::OnNameFilter() { list_->ChangeParms(filter_->FilterByName(shown_)); }
+void YORParamInspectorFrame::OnNameFilter() { list_->ChangeParms(shown_, filter_->PositionsByName(shown_)); }

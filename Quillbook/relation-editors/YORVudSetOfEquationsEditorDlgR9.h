@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Quillbook/core/YORIdentityIndex.h"
 #include "Quillbook/host/knowledge/SetOfEquations.h"
 #include "Quillbook/relation-editors/YORVudRuleCheckEditorDlg.h"
 
@@ -84,11 +85,11 @@ class YORVudSetOfEquationsEditorDlgR9 : public YORVudRuleCheckEditorDlg {
     std::int64_t changes = -1;
     const YORBaseUnknown* relation = nullptr;
     Parameters all;
-    std::unordered_map<const YORBaseUnknown*, int> indexOf;  // in `all`, from 0
-    std::vector<int> firstIndices;                           // of each one's object, which a set may name twice
-    std::vector<int> nameRanks;   // of each one's name among those of the rows; none for one that no row shows
-    std::vector<int> byName;      // the indices of those that rows show, by rank and then in the set's order
-    std::vector<int> rankStarts;  // where the indices of each rank start in byName, and where the last ends
+    YORIdentityIndex indexOf;       // in `all`, from 0
+    std::vector<int> firstIndices;  // of each one's object, which a set may name twice
+    std::vector<int> nameRanks;     // of each one's name among those of the rows; none for one that no row shows
+    std::vector<int> byName;        // the indices of those that rows show, by rank and then in the set's order
+    std::vector<int> rankStarts;    // where the indices of each rank start in byName, and where the last ends
     int emptyNameRank = -1;
     std::shared_ptr<std::vector<YORDlgMultiList::Cells>> rows;        // a name and a value, or nothing
     mutable std::unordered_map<std::u32string_view, int> rankOfName;  // made when first asked

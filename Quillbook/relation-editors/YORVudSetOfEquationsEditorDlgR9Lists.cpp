@@ -90,7 +90,7 @@ YORVudSetOfEquationsEditorDlgR9::SharedRows YORVudSetOfEquationsEditorDlgR9::Par
   set->relation = relation_.Object();
   set->all = YOROnly<YORIRymParm>(relation_->Parameters());
   const int count = set->all.Size();
-  set->indexOf.reserve(count);
+  set->indexOf = YORIdentityIndex(count);
   set->firstIndices.reserve(count);
   set->nameRanks.assign(count, kNoRank);
   set->rows = std::make_shared<std::vector<YORDlgMultiList::Cells>>(count);
@@ -99,7 +99,8 @@ YORVudSetOfEquationsEditorDlgR9::SharedRows YORVudSetOfEquationsEditorDlgR9::Par
   shown.reserve(count);
   for (int index = 0; index < count; ++index) {
     const YORIRymParm_var& parameter = set->all[index + 1];
-    set->firstIndices.push_back(set->indexOf.try_emplace(parameter.Object(), index).first->second);
+    set->indexOf.Insert(parameter.Object(), index);
+    set->firstIndices.push_back(set->indexOf.Find(parameter.Object()));
     if (IsFeatureBound(parameter)) continue;
     rows[index] = {parameter->RelativeName(publisher_), parameter->Show()};
     shown.push_back(index);
@@ -149,9 +150,9 @@ void YORVudSetOfEquationsEditorDlgR9::RefillLists(const ParameterRows& set) {
 void YORVudSetOfEquationsEditorDlgR9::FollowParametersOfSet(const ParameterRows& set) {
   std::vector<bool> isInput(set.all.Size());
   inputs_.RemoveIf([&](const YORIRymParm_var& input) {
-    const auto found = set.indexOf.find(input.Object());
-    if (found != set.indexOf.end()) isInput[found->second] = true;
-    return found == set.indexOf.end();
+    const int found = set.indexOf.Find(input.Object());
+    if (found != YORIdentityIndex::kAbsent) isInput[found] = true;
+    return found == YORIdentityIndex::kAbsent;
   });
   Parameters outputs;
   outputs.Reserve(set.all.Size());
@@ -172,8 +173,10 @@ void YORVudSetOfEquationsEditorDlgR9::Fill(YORDlgMultiList& list, const Paramete
   std::vector<Place> places;
   places.reserve(parameters.Size());
   for (const YORIRymParm_var& parameter : parameters) {
-    const int index = set.indexOf.at(parameter.Object());
-    if (set.nameRanks[index] != kNoRank) places.push_back({set.nameRanks[index], index});
+    const int index = set.indexOf.Find(parameter.Object());
+    if (index != YORIdentityIndex::kAbsent && set.nameRanks[index] != kNoRank) {
+      places.push_back({set.nameRanks[index], index});
+    }
   }
   std::ranges::stable_sort(places, {}, &Place::rank);
   std::vector<YORDlgMultiList::SharedCells> lines;
