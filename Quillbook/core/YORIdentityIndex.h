@@ -15,8 +15,9 @@ class YORIdentityIndex {
   YORIdentityIndex() = default;
   explicit YORIdentityIndex(std::size_t count) { Reserve(count); }
 
-  // False, changing nothing, where the object has its place already.
+  // False, changing nothing, where the object has its place already or is none.
   bool Insert(const void* object, int place) {
+    if (!object) return false;
     if ((size_ + 1) * 2 > slots_.size()) Reserve(size_ + 1);
     Slot& slot = slots_[SlotOf(object)];
     if (slot.object) return false;

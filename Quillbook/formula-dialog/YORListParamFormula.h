@@ -118,7 +118,18 @@ class YORListParamFormula : public YORDlgFrame {
   void ShowRows(std::vector<Row> rows);
   // The row shown at the line from now on.
   const Row& ReplaceRow(int line, Row row);
-  YORBaseUnknown_var TakeDriverOf(const YORIRymParm_var& parameter, YORIdentitySet& unlisted, bool& takesOthers) const;
+  // The relations of the publisher that no row has taken yet. A handle stays with the list, and is not copied.
+  class Unlisted {
+   public:
+    explicit Unlisted(const YORListVal<YORIRymRelationExp_var>& relations);
+    bool Contains(const YORAnyHandle& relation) const;
+    bool Take(const YORAnyHandle& relation);  // false where it was not there
+
+   private:
+    YORIdentityIndex places_;
+    std::vector<bool> isTaken_;
+  };
+  YORBaseUnknown_var TakeDriverOf(const YORIRymParm_var& parameter, Unlisted& unlisted, bool& takesOthers) const;
   KeptCells* KeptCellsOf(const Row& row);
   struct ActivityTexts {
     YORUnicodeString active;

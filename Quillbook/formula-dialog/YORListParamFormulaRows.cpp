@@ -22,7 +22,8 @@ bool IsFormulaExp(const YORIRymRelationExp_var& relation) {
   return type && type->IsKindOf(YORRymContext::RelationExpFctType());
 }
 
-FormulasByOutput FormulasAmong(const Relations& relations, const YORIdentitySet& unlisted) {
+template <class Unlisted>
+FormulasByOutput FormulasAmong(const Relations& relations, const Unlisted& unlisted) {
   FormulasByOutput formulas;
   for (const YORIRymRelationExp_var& relation : relations) {
     if (!unlisted.Contains(relation) || !relation->IsShown() || !IsFormulaExp(relation)) continue;
@@ -51,7 +52,7 @@ void YORListParamFormula::ChangeParms(const YORListValYORBaseUnknown_var& parame
 
   const std::int64_t changes = YORSpecObjServices::ChangeCount();
   const Relations& relations = RelationsUnder();
-  YORIdentitySet unlisted(relations);
+  Unlisted unlisted(relations);
   bool standAlone = true;
   std::vector<Row> firstRows;
   firstRows.reserve(parameters.Size());
@@ -179,7 +180,7 @@ const YORListVal<YORIRymRelationExp_var>& YORListParamFormula::RelationsUnder() 
 
 // Null when the driver is not to be shown, as a formula from outside the publisher is not. `takesOthers` tells that
 // it took from the list a formula of another parameter, which that one's rows then lack.
-YORBaseUnknown_var YORListParamFormula::TakeDriverOf(const YORIRymParm_var& parameter, YORIdentitySet& unlisted,
+YORBaseUnknown_var YORListParamFormula::TakeDriverOf(const YORIRymParm_var& parameter, Unlisted& unlisted,
                                                      bool& takesOthers) const {
   const YORIRymParm_var source = SourceOf(parameter, publisher_);
   const YORIParmValuator_var driver = source->DrivingRelation();
@@ -191,7 +192,23 @@ YORBaseUnknown_var YORListParamFormula::TakeDriverOf(const YORIRymParm_var& para
   const bool comesThroughPublication = source == parameter && YORRym_IsTechno(output);
   if (comesThroughPublication) return driver;
   takesOthers = output != parameter;
-  return unlisted.Erase(formula) ? driver : nullptr;
+  return unlisted.Take(formula) ? driver : nullptr;
+}
+
+YORListParamFormula::Unlisted::Unlisted(const YORListVal<YORIRymRelationExp_var>& relations)
+    : places_(relations.Size()), isTaken_(relations.Size()) {
+  for (int place = 0; const YORIRymRelationExp_var& relation : relations) places_.Insert(relation.Object(), place++);
+}
+
+bool YORListParamFormula::Unlisted::Contains(const YORAnyHandle& relation) const {
+  const int place = places_.Find(relation.Object());
+  return place != YORIdentityIndex::kAbsent && !isTaken_[place];
+}
+
+bool YORListParamFormula::Unlisted::Take(const YORAnyHandle& relation) {
+  if (!Contains(relation)) return false;
+  isTaken_[places_.Find(relation.Object())] = true;
+  return true;
 }
 
 void YORListParamFormula::AddNewParm(const YORIRymParm_var& parameter) {
