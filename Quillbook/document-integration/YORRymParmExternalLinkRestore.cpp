@@ -1,5 +1,6 @@
 // Connecting an external parameter to its source, now or once that is loaded.
-#include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "Quillbook/document-integration/PseudoOsmLinkListener.h"
 #include "Quillbook/document-integration/YORRymParmExternalLink.h"
@@ -23,16 +24,20 @@ bool CanBeAwaited(const YORIDocId_var& document) {
   return document->GetDocumentType().value_or(YORString(YORProductDocumentType)) != YORProductDocumentType;
 }
 
-// Whether all that go by this path to the document are found, or missed, together.
+// Whether all that go by this path to the document are found, or missed, together. The path is read in place: it is
+// asked of every link that starts to wait.
 bool CanBeAwaitedByPath(const YORIDocId_var& document, const YORUnicodeString& path) {
-  const YORUnicodeString marker = "!Parameters:";
-  const int position = path.Find(marker);
-  if (position == YORUnicodeString::kNotFound) return document->GetDocumentType() == YORPartDocumentType;
+  constexpr std::u32string_view kMarker = U"!Parameters:";
+  const std::u32string_view characters = path.Characters();
+  const std::size_t position = characters.find(kMarker);
+  if (position == std::u32string_view::npos) return document->GetDocumentType() == YORPartDocumentType;
 
-  const YORUnicodeString rest = path.SubString(position + marker.Length());
-  const YORUnicodeString name = rest.SubString(0, std::max(rest.Length() - 1, 0));
-  Listener::Trace("nom parm pointe = ", name);
-  return !name.Contains("\\");
+  std::u32string_view name = characters.substr(position + kMarker.size());
+  if (!name.empty()) name.remove_suffix(1);
+  if (YORExternalParameterListenerTrace.IsActive()) {
+    Listener::Trace("nom parm pointe = ", YORUnicodeString(std::u32string(name)));
+  }
+  return name.find(U'\\') == std::u32string_view::npos;
 }
 
 // The name is looked up only for the trace.
