@@ -47,21 +47,22 @@ bool liens_pour_un_document_donne::Holds(const YORRymParmExternalLink& link) con
 
 void liens_pour_un_document_donne::Add(YORRymParmExternalLink& link, const YORUnicodeString& path) {
   if (Holds(link)) return TraceAddition("deja present ", link);
-  liste_wrs_activables& entries = path.IsEmpty() ? direct_ : GroupFor(path, link);
-  active_[&link] = {path, entries.insert(entries.end(), {&link})};
+  const Groups::iterator group = path.IsEmpty() ? groups_.end() : GroupFor(path, link);
+  liste_wrs_activables& entries = group == groups_.end() ? direct_ : group->entries;
+  active_[&link] = {group, entries.insert(entries.end(), {&link})};
   link.SetWaiting(true);
   if (!document_) return TraceAddition("ajout sans DocId ", link);
   TraceAddition(path.IsEmpty() ? "ajout avec DocId " : "ajout avec DocId et chemin techno ", link);
 }
 
 auto liens_pour_un_document_donne::GroupFor(const YORUnicodeString& path, const YORRymParmExternalLink& link)
-    -> liste_wrs_activables& {
+    -> Groups::iterator {
   const auto [group, isNew] = groupsByPath_.try_emplace(path);
   if (isNew) {
     TraceAddition("creation pour docid et chemin techno ", link);
     group->second = groups_.insert(groups_.end(), {path});
   }
-  return group->second->entries;
+  return group->second;
 }
 
 void liens_pour_un_document_donne::Deactivate(YORRymParmExternalLink& link) {
@@ -77,16 +78,15 @@ void liens_pour_un_document_donne::ramasse_miettes() {
 
 void liens_pour_un_document_donne::Erase(const Place& place) {
   TraceCleaning("liste_wrs_activables");
-  if (place.path.IsEmpty()) {
+  if (place.group == groups_.end()) {
     direct_.erase(place.entry);
     return;
   }
-  const auto group = groupsByPath_.at(place.path);
-  group->entries.erase(place.entry);
-  if (!group->entries.empty()) return;
+  place.group->entries.erase(place.entry);
+  if (!place.group->entries.empty()) return;
   TraceCleaning("liens_pour_un_document_donne");
-  groups_.erase(group);
-  groupsByPath_.erase(place.path);
+  groupsByPath_.erase(place.group->path);
+  groups_.erase(place.group);
 }
 
 void liens_pour_un_document_donne::transmettre(const YORIDocId_var& document) {

@@ -43,23 +43,26 @@ class liens_pour_un_document_donne {
     liste_wrs_activables entries{};
   };
 
+  using Groups = std::list<PathGroup>;
+
+  // The group is the end of the groups for an entry without a path.
   struct Place {
-    YORUnicodeString path;
+    Groups::iterator group;
     liste_wrs_activables::iterator entry;
   };
 
   bool Holds(const YORRymParmExternalLink& link) const;
-  liste_wrs_activables& GroupFor(const YORUnicodeString& path, const YORRymParmExternalLink& link);
+  Groups::iterator GroupFor(const YORUnicodeString& path, const YORRymParmExternalLink& link);
   void Erase(const Place& place);
   bool IsConcernedBy(const YORIDocId_var& document);
   static bool HandOver(const Entry& entry);
 
   liste_wrs_activables direct_;
-  std::list<PathGroup> groups_;
+  Groups groups_;
   YORIDocId_var document_;
   bool transmitted_ = false;
 
-  std::unordered_map<YORUnicodeString, std::list<PathGroup>::iterator> groupsByPath_;
+  std::unordered_map<YORUnicodeString, Groups::iterator> groupsByPath_;
   std::unordered_map<const YORRymParmExternalLink*, Place> active_;
   std::vector<Place> deactivated_;
 };
