@@ -1,5 +1,7 @@
 #include "standin/knowledge/Relation.h"
 
+#include <unordered_set>
+
 #include "Quillbook/host/knowledge/Errors.h"
 #include "standin/commands/UndoLog.h"
 #include "standin/debugging/EvaluationTrace.h"
@@ -24,13 +26,6 @@ YOR_NOTIFICATION(RelationModified);
 struct MessageSwitch : HostState {
   bool enabled = true;
 };
-
-Relation::ParameterList Without(const Relation::ParameterList& parameters, const Relation::ParameterList& unwanted) {
-  const YORIdentitySet excluded(unwanted);
-  Relation::ParameterList rest = parameters;
-  std::erase_if(rest, [&](const Parameter_var& parameter) { return excluded.Contains(parameter); });
-  return rest;
-}
 
 }  // namespace
 
@@ -133,7 +128,11 @@ void Relation::ClaimOutputs() {
 }
 
 bool Relation::ReplaceParameter(const YORIRymParm_var& former, const YORIRymParm_var& replacement) {
-  if (!replacement || !Parameters().Contains(former) || former->Type() != replacement->Type()) return false;
+  const Parameter* const formerParameter = Parameter::Of(former);
+  const auto isFormer = [&](const Parameter_var& parameter) { return parameter.get() == formerParameter; };
+  const bool isOwn =
+      formerParameter && (std::ranges::any_of(outputs_, isFormer) || std::ranges::any_of(inputs_, isFormer));
+  if (!replacement || !isOwn || former->Type() != replacement->Type()) return false;
   Replace({{Parameter::Of(former), replacement}});
   NoteModification();
   return true;
@@ -147,6 +146,19 @@ void Relation::Replace(const Replacements& replacements) {
     return replaced;
   };
   Connect(distinct(inputs_), distinct(outputs_));
+}
+
+// A relation's lists are mostly short, and then a search along one costs less than an index of it.
+Relation::ParameterList Relation::Without(ParameterList parameters, const ParameterList& unwanted) {
+  constexpr std::size_t kShortList = 16;
+  if (unwanted.size() <= kShortList) {
+    std::erase_if(parameters, [&](const Parameter_var& each) { return std::ranges::count(unwanted, each) > 0; });
+    return parameters;
+  }
+  std::unordered_set<const Parameter*> excluded;
+  for (const Parameter_var& each : unwanted) excluded.insert(each.get());
+  std::erase_if(parameters, [&](const Parameter_var& each) { return excluded.contains(each.get()); });
+  return parameters;
 }
 
 Relation::ParameterList Relation::Replaced(ParameterList parameters, const Replacements& replacements) {

@@ -77,9 +77,26 @@ struct RelationExp::CompilingMany::Memo {
   std::unordered_map<YORUnicodeString, std::vector<Compiled>> byText;
 };
 
+// The relations whose programs their copies are to take, by the number that each saved.
+struct RelationExp::HandingOver::Originals {
+  int Hand(const RelationExp& original) {
+    relations.emplace_back(&original);
+    return static_cast<int>(relations.size()) - 1;
+  }
+
+  const RelationExp* Find(int number) const {
+    return number >= 0 && number < std::ssize(relations) ? relations[static_cast<std::size_t>(number)].get() : nullptr;
+  }
+
+  std::vector<RelationExp_var> relations;
+};
+
 namespace {
 
 RelationExp::CompilingMany::Memo* activeMemo = nullptr;
+RelationExp::HandingOver::Originals* activeOriginals = nullptr;
+
+constexpr std::string_view kHandedOver = "handedOver";
 
 constexpr char32_t kSeparator = U'\\';
 constexpr char32_t kBackQuote = U'`';
@@ -100,6 +117,16 @@ RelationExp::CompilingMany::CompilingMany() {
 
 RelationExp::CompilingMany::~CompilingMany() {
   if (memo_) activeMemo = nullptr;
+}
+
+RelationExp::HandingOver::HandingOver() {
+  if (activeOriginals) return;
+  originals_ = std::make_unique<Originals>();
+  activeOriginals = originals_.get();
+}
+
+RelationExp::HandingOver::~HandingOver() {
+  if (originals_) activeOriginals = nullptr;
 }
 
 Grammar RelationExp::GetGrammar() const { return {.form = Grammar::Form::Statements, .usage = YORRymUsage::kRule}; }
@@ -254,12 +281,7 @@ Relation::ParameterList RelationExp::OutputsOfBody() const {
   return outputs;
 }
 
-Relation::ParameterList RelationExp::InputsOfBody() const {
-  const YORIdentitySet outputs(OutputsOfBody());
-  ParameterList inputs = SlotParameters();
-  std::erase_if(inputs, [&](const Parameter_var& parameter) { return outputs.Contains(parameter); });
-  return inputs;
-}
+Relation::ParameterList RelationExp::InputsOfBody() const { return Without(SlotParameters(), OutputsOfBody()); }
 
 bool RelationExp::Names(const Feature& feature) const {
   return std::ranges::any_of(SlotParameters(), [&](const Parameter_var& each) { return each.get() == &feature; });
@@ -268,24 +290,26 @@ bool RelationExp::Names(const Feature& feature) const {
 // The present program with these parameters in its slots, where compiling its body for them would give just that;
 // null otherwise. Compiling depends on nothing else of a parameter than its type, whether it may be assigned and
 // whether it shares a slot with another.
-RelationExp::SharedProgram RelationExp::Rebound(const ParameterList& parameters) const {
-  const std::vector<Program::Slot>& slots = program_->Slots();
-  YORIdentitySet distinct;
+RelationExp::SharedProgram RelationExp::Rebound(const Program& program, const ParameterList& parameters) {
+  const std::vector<Program::Slot>& slots = program.Slots();
+  if (parameters.size() != slots.size()) return nullptr;
+  std::unordered_set<const Parameter*> distinct;
   std::vector<YORBaseUnknown_var> objects;
+  objects.reserve(slots.size());
   for (std::size_t index = 0; index < slots.size(); ++index) {
     const Parameter_var& parameter = parameters[index];
     if (!parameter || parameter->IsRemoved() || parameter->Type() != slots[index].type) return nullptr;
     if (slots[index].isAssigned && !ParameterScope::IsAssignable(*parameter)) return nullptr;
-    if (!distinct.Insert(parameter)) return nullptr;
+    if (!distinct.insert(parameter.get()).second) return nullptr;
     objects.emplace_back(parameter);
   }
-  return std::make_shared<const Program>(program_->WithSlotObjects(std::move(objects)));
+  return std::make_shared<const Program>(program.WithSlotObjects(std::move(objects)));
 }
 
 void RelationExp::Replace(const Replacements& replacements) {
   if (program_) {
     const ParameterList parameters = Replaced(SlotParameters(), replacements);
-    SharedProgram rebound = Rebound(parameters);
+    SharedProgram rebound = Rebound(*program_, parameters);
     if (!rebound) rebound = CompilePositional(PositionalBody(), parameters);
     if (rebound) {
       program_ = rebound;
@@ -345,16 +369,35 @@ void RelationExp::Compute() {
 
 void RelationExp::SaveState(Properties& state) const {
   Relation::SaveState(state);
-  state.Set("text", Body());
+  if (program_ && activeOriginals) {
+    state.Set(kHandedOver, activeOriginals->Hand(*this));
+  } else {
+    state.Set("text", Body());
+  }
   if (unresolved_) state.Set("unresolved", true);
   if (!program_) return;
-  state.Set("body", PositionalBody());
+  if (!activeOriginals) state.Set("body", PositionalBody());
   state.Set("parameters", ToSaved(SlotParameters()));
+}
+
+// Should the program not fit the copied parameters, the copy compiles its original's body for them, as it would from
+// the saved texts.
+void RelationExp::TakeOver(const RelationExp& original, const ParameterList& parameters) {
+  program_ = Rebound(*original.program_, parameters);
+  if (!program_) program_ = CompilePositional(original.PositionalBody(), parameters);
+  if (!program_) invalidText_ = original.Body();
 }
 
 // A body that no longer compiles, for want of a function perhaps, is kept as the text that the user last saw.
 void RelationExp::FinishLoading(const Properties& state) {
   Relation::FinishLoading(state);
+  if (const int* handed = state.FindAs<int>(kHandedOver)) {
+    const RelationExp* original = activeOriginals ? activeOriginals->Find(*handed) : nullptr;
+    if (!original || !original->program_) throw YORError("The program of a copied relation was not handed over");
+    TakeOver(*original, FromSaved(state, "parameters"));
+    unresolved_ = state.Get("unresolved", !program_);
+    return;
+  }
   const YORUnicodeString* body = state.FindAs<YORUnicodeString>("body");
   if (body) program_ = CompilePositional(*body, FromSaved(state, "parameters"));
   if (!program_) invalidText_ = state.Require<YORUnicodeString>("text");

@@ -31,6 +31,22 @@ class RelationExp : public Relation, public YORIRymRelationExp {
     std::unique_ptr<Memo> memo_;  // null within another
   };
 
+  // While one lives, a relation with a valid body saves its program for its copy to take, and a copy that loads takes
+  // it with the copied parameters in its slots, as compiling the body for them would give it: for copying features
+  // through their states without rendering and compiling each body again.
+  class HandingOver {
+   public:
+    HandingOver();
+    ~HandingOver();
+    HandingOver(const HandingOver&) = delete;
+    HandingOver& operator=(const HandingOver&) = delete;
+
+    struct Originals;
+
+   private:
+    std::unique_ptr<Originals> originals_;  // null within another
+  };
+
   virtual language::Grammar GetGrammar() const;
 
   // Names may be relative to a second publisher too. Throws language::Error, and changes nothing.
@@ -90,7 +106,8 @@ class RelationExp : public Relation, public YORIRymRelationExp {
 
   void SetBody(SharedProgram program, YORUnicodeString invalidText, bool unresolved = false);
   SharedProgram CompilePositional(const YORUnicodeString& text, const ParameterList& parameters) const;
-  SharedProgram Rebound(const ParameterList& parameters) const;
+  static SharedProgram Rebound(const language::Program& program, const ParameterList& parameters);
+  void TakeOver(const RelationExp& original, const ParameterList& parameters);
   bool Names(const Feature& feature) const;
 
   // The last body that was rendered, kept while no feature changes.

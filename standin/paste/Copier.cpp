@@ -35,6 +35,7 @@ Feature_var Copier::CopyBlank(const Feature& original) {
 void Copier::LoadStates(const std::function<void(Properties&)>& adjust) {
   // Features of one type save as many properties, so each state but the first of its type is made at its full size.
   std::unordered_map<const YORMetaClass*, std::size_t> stateSizes;
+  const RelationExp::HandingOver programs;
   // By index, since mapping may add entries.
   for (std::size_t index = 0; index < entries_.size(); ++index) {
     auto& [original, copy, state] = entries_[index];

@@ -10,16 +10,29 @@
 namespace standin::removal {
 namespace {
 
-int DepthOf(const Feature_var& feature) { return feature->Father() ? DepthOf(feature->Father()) + 1 : 0; }
+int DepthOf(const Feature& feature) {
+  int depth = 0;
+  for (const Feature* father = feature.Father(); father; father = father->Father()) ++depth;
+  return depth;
+}
+
+// Shallower first, and in the order of the selection among those of one depth.
+YORListVal<Feature_var> ByDepth(YORListVal<Feature_var> features) {
+  std::vector<std::pair<int, std::size_t>> order;
+  order.reserve(features.Size());
+  for (const Feature_var& feature : features) order.emplace_back(DepthOf(*feature), order.size());
+  std::ranges::sort(order);
+  YORListVal<Feature_var> sorted;
+  for (const auto& [depth, index] : order) sorted.Append(std::move(features[static_cast<int>(index) + 1]));
+  return sorted;
+}
 
 class Gathering {
  public:
   explicit Gathering(const Objects& selection) : selection_(selection) {}
 
   Objects Run() {
-    YORListVal<Feature_var> selected = YOROnly<Feature>(selection_);
-    std::ranges::stable_sort(selected, {}, DepthOf);
-    for (const Feature_var& feature : selected) {
+    for (const Feature_var& feature : ByDepth(YOROnly<Feature>(selection_))) {
       if (!LiesBelowAny(feature, going_)) Ask(feature);
     }
     inOrder_.RemoveIf([this](const YORBaseUnknown_var& object) { return !going_.Contains(object); });
@@ -56,11 +69,18 @@ class Gathering {
 
 bool IsRemoved(const YORISpecObject_var& feature) { return feature && feature->IsRemoved(); }
 
+bool HoldsRemoved(const YORPathElement& path) { return std::ranges::any_of(path.Objects(), IsRemoved); }
+
+// A set that lost nothing is left as it is, without a copy of its paths.
 void ForgetRemoved(YORFrmEditor& editor) {
   for (YORObjectSet* set : {editor.GetCSO(), editor.GetHSO(), editor.GetPSO()}) {
-    YORListValYORPathElement paths = set->Elements();
-    paths.RemoveIf([](const YORPathElement& path) { return std::ranges::any_of(path.Objects(), IsRemoved); });
-    set->SetElements(paths);
+    const YORListValYORPathElement& paths = set->Elements();
+    if (std::ranges::none_of(paths, HoldsRemoved)) continue;
+    YORListValYORPathElement kept;
+    for (const YORPathElement& path : paths) {
+      if (!HoldsRemoved(path)) kept.Append(path);
+    }
+    set->SetElements(kept);
   }
 
   YORPathElement active = editor.GetUIActivePath();

@@ -90,6 +90,35 @@ TEST_F(CopyAndPaste, FormulasOfOneShapeKeepTheirOwnInputsAndTypes) {
   EXPECT_EQ(turn.Text(), "20deg");
 }
 
+// A pasted rule reads and writes the pasted parameters, and is just what its text compiled in the new part would be.
+TEST_F(CopyAndPaste, PastedBodyIsItsTextCompiledAgainstThePastedParameters) {
+  const TestParameter gap = part.AddLength("Gap", "1mm");
+  const TestParameter count = part.AddInteger("Count");
+  const YORUnicodeString text =
+      "/* both sizes */\nif (Width > Height) {\n  Gap = Width - Height // apart\n}\n"
+      "else Gap = Height\nCount = 2 * Count";
+  const TestRelation rule = part.AddRule("Sizes", text);
+  const std::string before = part.Snapshot();
+  edit.Copy({width, gap, count, rule});
+  edit.Paste(cover.ParameterSet());
+
+  const TestRelation pasted(cover.RelationSet().Find("Sizes"));
+  ASSERT_TRUE(pasted);
+  EXPECT_EQ(pasted.Body(), rule.Body());
+  const TestRelation fresh = cover.AddRule("Fresh", pasted->Body());
+  EXPECT_EQ(fresh.Body(), pasted.Body());
+  EXPECT_EQ(NamesOf(pasted->Parameters()), NamesOf(fresh->Parameters()));
+  EXPECT_EQ(pasted->Parameters(), fresh->Parameters());
+  EXPECT_EQ(pasted->Outputs(), fresh->Outputs());
+  fresh->Remove();
+
+  cover.Parameter("Height").Set("15mm");
+  EXPECT_EQ(cover.Parameter("Width").Text(), "30mm");
+  EXPECT_EQ(cover.Parameter("Gap").Text(), "15mm");
+  EXPECT_EQ(part.Snapshot(), before);
+  EXPECT_THAT(TakeMessages(), ElementsAre(MessageFrom("Fresh", "Error", "another relation drives Gap")));
+}
+
 TEST_F(CopyAndPaste, RelationsAndRepeatedPastesShareOneLocalCopyWhileItIsThere) {
   const TestRelation check = part.AddCheck("Tall", "Height > 1mm");
   edit.Copy({width, check});
