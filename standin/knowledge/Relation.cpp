@@ -139,13 +139,7 @@ bool Relation::ReplaceParameter(const YORIRymParm_var& former, const YORIRymParm
 }
 
 void Relation::Replace(const Replacements& replacements) {
-  const auto distinct = [&](const ParameterList& parameters) {
-    ParameterList replaced = Replaced(parameters, replacements);
-    YORIdentitySet seen;
-    std::erase_if(replaced, [&](const Parameter_var& parameter) { return !seen.Insert(parameter); });
-    return replaced;
-  };
-  Connect(distinct(inputs_), distinct(outputs_));
+  Connect(WithoutRepeats(Replaced(inputs_, replacements)), WithoutRepeats(Replaced(outputs_, replacements)));
 }
 
 // A relation's lists are mostly short, and then a search along one costs less than an index of it.
@@ -158,6 +152,24 @@ Relation::ParameterList Relation::Without(ParameterList parameters, const Parame
   std::unordered_set<const Parameter*> excluded;
   for (const Parameter_var& each : unwanted) excluded.insert(each.get());
   std::erase_if(parameters, [&](const Parameter_var& each) { return excluded.contains(each.get()); });
+  return parameters;
+}
+
+// The first place of each, in the same order.
+Relation::ParameterList Relation::WithoutRepeats(ParameterList parameters) {
+  constexpr std::size_t kShortList = 16;
+  if (parameters.size() <= kShortList) {
+    auto kept = parameters.begin();
+    for (auto each = parameters.begin(); each != parameters.end(); ++each) {
+      if (std::find(parameters.begin(), kept, *each) != kept) continue;
+      if (kept != each) *kept = std::move(*each);
+      ++kept;
+    }
+    parameters.erase(kept, parameters.end());
+    return parameters;
+  }
+  std::unordered_set<const Parameter*> seen;
+  std::erase_if(parameters, [&](const Parameter_var& each) { return !seen.insert(each.get()).second; });
   return parameters;
 }
 

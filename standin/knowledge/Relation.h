@@ -132,6 +132,7 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
   static Parameter_var SavedParameter(const Properties& state, std::string_view name, const YORIRymType_var& type);
   static ParameterList Replaced(ParameterList parameters, const Replacements& replacements);
   static ParameterList Without(ParameterList parameters, const ParameterList& unwanted);
+  static ParameterList WithoutRepeats(ParameterList parameters);
 
   void OnRenamed() override { SignalModification(); }
   void OnRemove() override;
