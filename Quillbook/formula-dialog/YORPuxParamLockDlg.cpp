@@ -1,6 +1,6 @@
 #include "Quillbook/formula-dialog/YORPuxParamLockDlg.h"
 
-#include <unordered_set>
+#include <algorithm>
 #include <utility>
 
 #include "Quillbook/core/YOREditorContext.h"
@@ -62,14 +62,24 @@ void YORPuxParamLockDlg::OnPublisherSelection(const YORIParmPublisher_var& publi
 }
 
 // Publishers hold thousands of parameters: they are told apart by identity alone, and only those that join the list
-// are asked for their parameter interface.
+// are asked for their parameter interface. Each picked object counts once, as its first occurrence.
 void YORPuxParamLockDlg::Toggle(const YORListValYORBaseUnknown_var& picked) {
-  std::unordered_set<const YORBaseUnknown*> joining;
-  joining.reserve(picked.size());
-  for (const YORBaseUnknown_var& object : picked) joining.insert(object.Object());
-  parameters_.RemoveIf([&](const YORIRymParm_var& listed) { return joining.erase(listed.Object()) > 0; });
+  struct Pick {
+    const YORBaseUnknown* object;
+    bool isTaken;
+  };
+  std::vector<Pick> picks;
+  picks.reserve(picked.size());
+  for (const YORBaseUnknown_var& object : picked) picks.push_back({object.Object(), false});
+  std::ranges::sort(picks, {}, &Pick::object);
+  // True the first time `object` is asked for, if it was picked.
+  const auto take = [&](const YORBaseUnknown* object) {
+    const auto found = std::ranges::lower_bound(picks, object, {}, &Pick::object);
+    return found != picks.end() && found->object == object && !std::exchange(found->isTaken, true);
+  };
+  parameters_.RemoveIf([&](const YORIRymParm_var& listed) { return take(listed.Object()); });
   for (const YORBaseUnknown_var& object : picked) {
-    if (!joining.erase(object.Object())) continue;
+    if (!take(object.Object())) continue;
     if (const YORIRymParm_var parameter = object) parameters_.Append(parameter);
   }
   UpdateList();
@@ -80,18 +90,40 @@ void YORPuxParamLockDlg::UpdateList() {
   if (!editor_) return;
   const YORIParmPublisher_var root = YOREditorContext::current_.ResetRoot();
   if (root != namesRoot_) {
-    names_.clear();
+    nameSpans_.clear();
+    namesText_.clear();
+    namedParameters_.clear();
     namesRoot_ = root;
   }
-  YORUnicodeString lines;
+  NameNewcomers(root);
+  std::u32string lines;
   bool isFirst = true;
   for (const YORIRymParm_var& parameter : parameters_) {
-    auto [named, isNew] = names_.try_emplace(parameter.Object());
-    if (isNew) named->second = {parameter, parameter->RelativeName(root)};
     if (!std::exchange(isFirst, false)) lines += U'\n';
-    lines += named->second.name;
+    lines += NameOf(parameter.Object());
   }
-  editor_->SetText(lines);
+  editor_->SetText(YORUnicodeString(std::move(lines)));
+}
+
+void YORPuxParamLockDlg::NameNewcomers(const YORIParmPublisher_var& root) {
+  const std::size_t named = nameSpans_.size();
+  for (const YORIRymParm_var& parameter : parameters_) {
+    const YORBaseUnknown* object = parameter.Object();
+    const auto known =
+        std::ranges::lower_bound(nameSpans_.begin(), nameSpans_.begin() + named, object, {}, &NameSpan::object);
+    if (known != nameSpans_.begin() + named && known->object == object) continue;
+    const YORUnicodeString name = parameter->RelativeName(root);
+    nameSpans_.push_back({object, namesText_.size(), name.Characters().size()});
+    namesText_ += name.Characters();
+    namedParameters_.emplace_back(parameter);
+  }
+  std::ranges::sort(nameSpans_.begin() + named, nameSpans_.end(), {}, &NameSpan::object);
+  std::ranges::inplace_merge(nameSpans_, nameSpans_.begin() + named, {}, &NameSpan::object);
+}
+
+std::u32string_view YORPuxParamLockDlg::NameOf(const YORBaseUnknown* object) const {
+  const auto found = std::ranges::lower_bound(nameSpans_, object, {}, &NameSpan::object);
+  return std::u32string_view(namesText_).substr(found->start, found->length);
 }
 
 void YORPuxParamLockDlg::ValidateIfInvisible() {

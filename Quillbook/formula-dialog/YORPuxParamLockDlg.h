@@ -1,6 +1,8 @@
 #pragma once
 
-#include <unordered_map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "Quillbook/core/YORRymSelectionDlg.h"
 #include "Quillbook/host/toolkit/Fields.h"
@@ -29,12 +31,18 @@ class YORPuxParamLockDlg : public YORRymSelectionDlg {
 
   YORListVal<YORIRymParm_var> parameters_;  // each once
   // The names of the parameters listed so far, as seen from `namesRoot_`, so that a pick names only those that join
-  // for the first time. Each keeps its parameter, so that no other can take its address.
-  struct Named {
-    YORBaseUnknown_var parameter;
-    YORUnicodeString name;
+  // for the first time. They lie side by side in `namesText_`, found through `nameSpans_`, which is sorted by object.
+  // Each named parameter is kept in `namedParameters_`, so that no other can take its address.
+  struct NameSpan {
+    const YORBaseUnknown* object;
+    std::size_t start;
+    std::size_t length;
   };
-  std::unordered_map<const YORBaseUnknown*, Named> names_;
+  void NameNewcomers(const YORIParmPublisher_var& root);
+  std::u32string_view NameOf(const YORBaseUnknown* object) const;
+  std::vector<NameSpan> nameSpans_;
+  std::u32string namesText_;
+  std::vector<YORBaseUnknown_var> namedParameters_;
   YORIParmPublisher_var namesRoot_;
   bool lock_;
   bool visible_;
