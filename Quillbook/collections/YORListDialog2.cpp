@@ -182,9 +182,14 @@ void YORListDialog2::SetList(const YORIList_var& list) {
 void YORListDialog2::ShowMembers() {
   const int size = list_ ? list_->GetSize() : 0;
   const int firstVisible = rows_->GetFirstVisibleLine();
-  rows_->RewriteLines(size, [this](int line) -> YORDlgMultiList::Cells {
+  rows_->RewriteLines(size, [this](int line) {
     const YORISpecObject_var member = list_->GetMember(line + 1);
-    return {NameOf(member), ValueOf(member)};
+    // The texts move in: a braced list would copy them.
+    YORDlgMultiList::Cells cells;
+    cells.reserve(2);
+    cells.push_back(NameOf(member));
+    cells.push_back(ValueOf(member));
+    return cells;
   });
   if (rows_->HasLine(firstVisible)) rows_->SetFirstVisibleLine(firstVisible);
   count_->SetTitle(YORUnicodeString::FromNumber(size));

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
+#include <span>
 
 #include "standin/commands/UndoLog.h"
 #include "standin/component/Ties.h"
@@ -117,32 +119,30 @@ void Feature::StopUsing(Feature& other) {
   other.Release();
 }
 
-// A change of a list mostly keeps the order of what stays, so the uses to keep are found in one walk: those in front
-// and at the end, then those that follow each other in both.
-void Feature::ChangeUses(const YORListValYORISpecObject_var& now, const YORListValYORISpecObject_var& before) {
-  std::vector<Feature*> added;
-  for (const YORISpecObject_var& feature : now) {
-    Feature* const used = Of(feature);
-    if (!removed_ && !used->removed_ && used != this) added.push_back(used);
-  }
-  std::vector<Feature*> dropped;
-  for (const YORISpecObject_var& feature : before) dropped.push_back(Of(feature));
+// Only the difference of the two, counted with repetitions, changes a count: the rest of a list's members are left
+// untouched, whether they stay in place or move. Those in front and at the end, which most changes keep, are passed
+// over before the rest is sorted.
+void Feature::ChangeUses(std::vector<YORBaseUnknown*> now, std::vector<YORBaseUnknown*> before) {
+  const auto featureOf = [](YORBaseUnknown* object) {
+    return YORQuery<YORISpecObject>(object) ? YORQuery<Feature>(object) : nullptr;
+  };
+  if (removed_) now.clear();  // it uses nothing more, and lets go of all
+  const auto [nowBack, beforeBack] = std::mismatch(now.rbegin(), now.rend(), before.rbegin(), before.rend());
+  const auto [nowFrom, beforeFrom] = std::mismatch(now.begin(), nowBack.base(), before.begin(), beforeBack.base());
+  const std::span changedNow(nowFrom, nowBack.base());
+  const std::span changedBefore(beforeFrom, beforeBack.base());
+  std::ranges::sort(changedNow);
+  std::ranges::sort(changedBefore);
 
-  const auto [addedBack, droppedBack] = std::mismatch(added.rbegin(), added.rend(), dropped.rbegin(), dropped.rend());
-  const auto addedEnd = addedBack.base();
-  const auto droppedEnd = droppedBack.base();
-  const auto [addedFrom, droppedFrom] = std::mismatch(added.begin(), addedEnd, dropped.begin(), droppedEnd);
-  auto kept = addedFrom;
-  for (auto former = droppedFrom; former != droppedEnd; ++former) {
-    if (kept == addedEnd || *kept != *former) continue;
-    *kept++ = nullptr;
-    *former = nullptr;
+  std::vector<YORBaseUnknown*> added;
+  std::vector<YORBaseUnknown*> dropped;
+  std::ranges::set_difference(changedNow, changedBefore, std::back_inserter(added));
+  std::ranges::set_difference(changedBefore, changedNow, std::back_inserter(dropped));
+  for (YORBaseUnknown* object : added) {
+    if (Feature* const used = featureOf(object)) Use(*used);
   }
-  for (auto use = addedFrom; use != addedEnd; ++use) {
-    if (*use) Use(**use);
-  }
-  for (auto former = droppedFrom; former != droppedEnd; ++former) {
-    if (*former) StopUsing(**former);
+  for (YORBaseUnknown* object : dropped) {
+    if (Feature* const used = featureOf(object)) StopUsing(*used);
   }
 }
 

@@ -152,8 +152,10 @@ class Feature : public YORISpecObject,
   // Uses are counted, and keep the used feature alive.
   void Use(Feature& other);
   void StopUsing(Feature& other);
-  // As Use of each of `now`, then StopUsing of each of `before`, without counting those in both up and down again.
-  void ChangeUses(const YORListValYORISpecObject_var& now, const YORListValYORISpecObject_var& before);
+  // As Use of each feature among `now`, then StopUsing of each among `before`, without counting those in both up and
+  // down again. The objects go by their addresses, so the caller keeps them alive; those that are no features are
+  // left alone.
+  void ChangeUses(std::vector<YORBaseUnknown*> now, std::vector<YORBaseUnknown*> before);
   YORListValYORISpecObject_var GetUsedFeatures() const override;
   YORListValYORISpecObject_var GetUsingFeatures() const override;
 

@@ -1,5 +1,6 @@
 // A parameter's value and options, and their saving.
 #include <algorithm>
+#include <vector>
 
 #include "Quillbook/host/knowledge/Errors.h"
 #include "Quillbook/host/text/Catalog.h"
@@ -21,6 +22,19 @@ const char* KeyOf(YORLimitCode broken) {
 void CollectFeatures(const YORRymValue& value, YORListValYORISpecObject_var& features) {
   if (const YORISpecObject_var feature = value.AsObject()) features.Append(feature);
   for (const YORRymValue& item : value.AsList()) CollectFeatures(item, features);
+}
+
+// At any depth, by address: the value keeps them.
+void CollectObjects(const YORRymValue& value, std::vector<YORBaseUnknown*>& objects) {
+  if (YORBaseUnknown* const object = value.ObjectInPlace()) objects.push_back(object);
+  for (const YORRymValue& item : value.AsList()) CollectObjects(item, objects);
+}
+
+std::vector<YORBaseUnknown*> ObjectsIn(const YORRymValue& value) {
+  std::vector<YORBaseUnknown*> objects;
+  if (value.GetKind() == Kind::List) objects.reserve(static_cast<std::size_t>(value.AsList().Size()));
+  CollectObjects(value, objects);
+  return objects;
 }
 
 YORRymValue Without(const YORRymValue& value, const Feature& gone) {
@@ -105,10 +119,10 @@ void Parameter::Store(YORRymValue value) {
   Signal(ValueChangeEvent(), /*effective=*/true);
 }
 
+// The former value lives until the uses have changed, and so do the features that it held.
 void Parameter::Hold(YORRymValue value) {
-  const YORListValYORISpecObject_var former = FeaturesHeld();
-  value_ = std::move(value);
-  ChangeUses(FeaturesHeld(), former);
+  const YORRymValue former = std::exchange(value_, std::move(value));
+  ChangeUses(ObjectsIn(value_), ObjectsIn(former));
 }
 
 YORListValYORISpecObject_var Parameter::FeaturesHeld() const {

@@ -116,6 +116,11 @@ YORBaseUnknown_var YORRymValue::AsObject() const {
   return GetKind() == Kind::Object ? std::get<YORBaseUnknown_var>(content_) : nullptr;
 }
 
+YORBaseUnknown* YORRymValue::ObjectInPlace() const {
+  const auto* object = std::get_if<YORBaseUnknown_var>(&content_);
+  return object ? object->Object() : nullptr;
+}
+
 const YORRymValue::List& YORRymValue::AsList() const {
   static const List none{};
   return GetKind() == Kind::List ? *std::get<std::shared_ptr<const List>>(content_) : none;

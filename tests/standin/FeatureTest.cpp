@@ -69,6 +69,21 @@ TEST_F(Features, AListUsesEachMemberUntilItsLastPlaceGoes) {
   EXPECT_THAT(NamesOf(YORIStructureAnalyse_var(list)->GetUsedFeatures()), ElementsAre("B"));
 }
 
+TEST_F(Features, MovesKeepEveryUseOfARepeatedMember) {
+  const YORIList_var list = part.AddParameter(YORParmDictionary::ListType(), "Members");
+  list->InsertMembers(YORIList::kAtEnd, {a, b, c, a});
+  list->ExchangeMembers({{1, 3}, {2, 4}});
+  YORListValYORISpecObject_var members;
+  for (int position = 1; position <= list->GetSize(); ++position) members.Append(list->GetMember(position));
+  EXPECT_THAT(NamesOf(members), ElementsAre("C", "A", "A", "B"));
+  EXPECT_THAT(NamesOf(YORIStructureAnalyse_var(list)->GetUsedFeatures()), ElementsAre("A", "B", "C"));
+  list->RemoveMembers({3});
+  EXPECT_THAT(NamesOf(a->GetUsingFeatures()), ElementsAre("Members"));
+  list->RemoveMembers({2});
+  EXPECT_THAT(a->GetUsingFeatures(), IsEmpty());
+  EXPECT_THAT(NamesOf(YORIStructureAnalyse_var(list)->GetUsedFeatures()), ElementsAre("B", "C"));
+}
+
 TEST_F(Features, RemovalTakesTheChildrenAndLeavesNoDanglingUser) {
   const TestParameter depth = a.AddLength("Depth", "3mm");
   c->SetSpecObject("Size", depth);

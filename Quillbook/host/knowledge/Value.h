@@ -43,6 +43,8 @@ class YORRymValue {
   double AsReal() const;
   const YORUnicodeString& AsText() const;
   YORBaseUnknown_var AsObject() const;
+  // The object without a handle of its own, so without writing its count; the value keeps it alive.
+  YORBaseUnknown* ObjectInPlace() const;
   const List& AsList() const;
 
   // The value in the form that the type keeps: an integer as a real, an index or a name as an enumerated value.
