@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 #include <iterator>
-#include <span>
 
 #include "standin/commands/UndoLog.h"
 #include "standin/component/Ties.h"
@@ -121,23 +120,36 @@ void Feature::StopUsing(Feature& other) {
 
 // Only the difference of the two, counted with repetitions, changes a count: the rest of a list's members are left
 // untouched, whether they stay in place or move. Those in front and at the end, which most changes keep, are passed
-// over before the rest is sorted.
+// over, and so are those that a removal leaves in order; only what remains is sorted.
 void Feature::ChangeUses(std::vector<YORBaseUnknown*> now, std::vector<YORBaseUnknown*> before) {
-  const auto featureOf = [](YORBaseUnknown* object) {
-    return YORQuery<YORISpecObject>(object) ? YORQuery<Feature>(object) : nullptr;
-  };
   if (removed_) now.clear();  // it uses nothing more, and lets go of all
   const auto [nowBack, beforeBack] = std::mismatch(now.rbegin(), now.rend(), before.rbegin(), before.rend());
   const auto [nowFrom, beforeFrom] = std::mismatch(now.begin(), nowBack.base(), before.begin(), beforeBack.base());
-  const std::span changedNow(nowFrom, nowBack.base());
-  const std::span changedBefore(beforeFrom, beforeBack.base());
-  std::ranges::sort(changedNow);
-  std::ranges::sort(changedBefore);
 
-  std::vector<YORBaseUnknown*> added;
   std::vector<YORBaseUnknown*> dropped;
-  std::ranges::set_difference(changedNow, changedBefore, std::back_inserter(added));
-  std::ranges::set_difference(changedBefore, changedNow, std::back_inserter(dropped));
+  auto next = nowFrom;
+  for (auto former = beforeFrom; former != beforeBack.base(); ++former) {
+    if (next != nowBack.base() && *next == *former) {
+      ++next;
+    } else {
+      dropped.push_back(*former);
+    }
+  }
+  std::vector<YORBaseUnknown*> added(next, nowBack.base());
+  if (!added.empty() && !dropped.empty()) {
+    std::ranges::sort(added);
+    std::ranges::sort(dropped);
+    std::vector<YORBaseUnknown*> onlyAdded;
+    std::vector<YORBaseUnknown*> onlyDropped;
+    std::ranges::set_difference(added, dropped, std::back_inserter(onlyAdded));
+    std::ranges::set_difference(dropped, added, std::back_inserter(onlyDropped));
+    added = std::move(onlyAdded);
+    dropped = std::move(onlyDropped);
+  }
+
+  const auto featureOf = [](YORBaseUnknown* object) {
+    return YORQuery<YORISpecObject>(object) ? YORQuery<Feature>(object) : nullptr;
+  };
   for (YORBaseUnknown* object : added) {
     if (Feature* const used = featureOf(object)) Use(*used);
   }
