@@ -102,9 +102,13 @@ void YORRymChooseParametersDlg::Side::RemoveLines(const std::vector<int>& lines)
   list->RemoveLines(lines);
 }
 
+// The lines are written over, so that a list of thousands keeps their storage from one publisher to the next.
 void YORRymChooseParametersDlg::Side::ShowNames(const YORIParmPublisher_var& publisher) {
-  list->ClearLines();
-  for (const YORIRymParm_var parameter : parameters) list->AddLine(parameter->RelativeName(publisher));
+  list->RewriteLines(parameters.Size(), [&](int line) {
+    YORDlgListControl::Cells cells;
+    cells.push_back(At(line)->RelativeName(publisher));
+    return cells;
+  });
 }
 
 void YORRymChooseParametersDlg::Side::HighlightSelection() const {
