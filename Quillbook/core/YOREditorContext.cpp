@@ -5,6 +5,7 @@
 
 #include "Quillbook/host/documents/Document.h"
 #include "Quillbook/host/documents/DocumentEvents.h"
+#include "Quillbook/host/documents/Part.h"
 #include "Quillbook/host/documents/Product.h"
 #include "Quillbook/host/features/Attributes.h"
 #include "Quillbook/host/knowledge/Restore.h"
@@ -40,7 +41,7 @@ Set Cached(Set& set, const YORIParmPublisher_var& root, Set (*find)(const YORIPa
 
 // With the parameter that stands for the root, where that is a feature which expressions can name.
 YORListValYORBaseUnknown_var ParametersOf(const YORIParmPublisher_var& root) {
-  YORListValYORBaseUnknown_var parameters = YORParmDictionary::VisibleParms(root, /*recursively=*/true);
+  YORListValYORBaseUnknown_var parameters = YOREditorContext::current_.VisibleParameters(root);
   if (!root.Answers<YORIRymFeature>()) return parameters;
 
   YORIRymParm_var own = root;
@@ -156,6 +157,39 @@ void YOREditorContext::UpdateLiterals(const YORIRymParm_var& parameter, bool add
   }
 }
 
+const YORListValYORBaseUnknown_var& YOREditorContext::Remembered(
+    WalkMemo& memo, const YORIParmPublisher_var& publisher,
+    YORListValYORBaseUnknown_var (*walk)(const YORIParmPublisher_var&)) {
+  if (memo.publisher == publisher && memo.changes == YORSpecObjServices::ChangeCount()) return memo.found;
+  memo = {publisher, -1, publisher ? walk(publisher) : YORListValYORBaseUnknown_var()};
+  // Making the parameters that stand for features changes nothing that was worked out before.
+  memo.changes = YORSpecObjServices::ChangeCount();
+  return memo.found;
+}
+
+const YORListValYORBaseUnknown_var& YOREditorContext::VisibleParameters(const YORIParmPublisher_var& publisher) {
+  return Remembered(Visible_, publisher, [](const YORIParmPublisher_var& under) {
+    return YORParmDictionary::VisibleParms(under, /*recursively=*/true);
+  });
+}
+
+const YORListValYORBaseUnknown_var& YOREditorContext::FeaturesAsParameters(const YORIParmPublisher_var& publisher) {
+  return Remembered(Features_, publisher, [](const YORIParmPublisher_var& under) {
+    const YORIRymParmFactory_var factory = YORParmDictionary::GetVolatileFactory();
+    YORListValYORBaseUnknown_var parameters;
+    for (const auto& feature : under->AllChildren<YORIRymFeature>()) {
+      const YORIRymParm_var parameter = feature;
+      parameters.Append(parameter ? parameter : factory->CreateObjectReference(feature));
+    }
+    return parameters;
+  });
+}
+
+const YORListValYORBaseUnknown_var& YOREditorContext::ConstraintsUnder(const YORIParmPublisher_var& publisher) {
+  return Remembered(Constraints_, publisher,
+                    [](const YORIParmPublisher_var& under) { return under->GetAllChildren(YORIDimCst::Id()); });
+}
+
 YORListValYORBaseUnknown_var YOREditorContext::GetRelations() {
   const YORIRymRelationSet_var set = RelationSet();
   return set ? set->Relations() : YORListValYORBaseUnknown_var();
@@ -173,6 +207,10 @@ void YOREditorContext::DocumentUnloading(const YOREvent& event) {
   if (goes(RootWithOutUI_)) RootWithOutUI_ = nullptr;
   if (goes(Root_)) ChangeRoot(nullptr);
   if (anyGoes(Literals_)) ForgetLiterals();
+  Features_ = {};
+  Visible_ = {};
+  Constraints_ = {};
+  KeptOffer_.reset();
   forgetIfTouched(ParametersAtInit_);
   forgetIfTouched(RelationsAtInit_);
   forgetIfTouched(ConstraintsAtInit_);

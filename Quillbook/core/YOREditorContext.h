@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -83,6 +85,20 @@ class YOREditorContext : public YORCallbackManager {
   // Whether `child` lies below `father`, at any depth.
   static bool IsThisMyFather(const YORRep* father, const YORRep* child);
 
+  // As YORParmDictionary::VisibleParms at any depth, kept while no feature changes.
+  const YORListValYORBaseUnknown_var& VisibleParameters(const YORIParmPublisher_var& publisher);
+
+  // The dimension constraints under the publisher, at any depth, kept while no feature changes.
+  const YORListValYORBaseUnknown_var& ConstraintsUnder(const YORIParmPublisher_var& publisher);
+
+  // The features under the publisher, each as a parameter: itself, or the one that stands for it. Kept while no
+  // feature changes, so that each stands for its feature with the same parameter from one editor to the next.
+  const YORListValYORBaseUnknown_var& FeaturesAsParameters(const YORIParmPublisher_var& publisher);
+
+  // What an editor worked out from the parameters that it offers, for the next editor that offers the same ones; its
+  // owner checks whether it still holds. It goes with the documents.
+  std::shared_ptr<const void> KeptOffer_;
+
   // The bookkeeping of the copy-and-paste adapters. A copy has the position of its source.
   YORListValYORBaseUnknown_var PasteSources_;
   YORListValYORBaseUnknown_var PastedCopies_;
@@ -110,6 +126,18 @@ class YOREditorContext : public YORCallbackManager {
   YORIRymOptimizationSet_var OptimizationSet_;
   YORIRymParameterSet_var ExternalParameterSet_;
   YORListValYORBaseUnknown_var Literals_;
+
+  // What a walk under a publisher found, while no feature has changed since.
+  struct WalkMemo {
+    YORIParmPublisher_var publisher;
+    std::int64_t changes = -1;
+    YORListValYORBaseUnknown_var found;
+  };
+  const YORListValYORBaseUnknown_var& Remembered(WalkMemo& memo, const YORIParmPublisher_var& publisher,
+                                                 YORListValYORBaseUnknown_var (*walk)(const YORIParmPublisher_var&));
+  WalkMemo Features_;
+  WalkMemo Visible_;
+  WalkMemo Constraints_;
 
   std::optional<YORListValYORBaseUnknown_var> ParametersAtInit_;
   std::optional<YORListValYORISpecObject_var> RelationsAtInit_;

@@ -43,7 +43,7 @@ bool IsOfferedForFormulas(const YORIRymParm_var& parameter) {
 YORListValYORISpecObject_var YOREditorContext::GetVisibleConstraints() {
   const YORIParmPublisher_var root = GetRoot();
   if (!root) return {};
-  return YORPuxServices::GetVisibleConstraintsService(YOROnly<YORISpecObject>(root->GetAllChildren(YORIDimCst::Id())));
+  return YORPuxServices::GetVisibleConstraintsService(YOROnly<YORISpecObject>(ConstraintsUnder(root)));
 }
 
 // What an earlier visit found and nobody took is dropped: it may be out of date, or of another root.

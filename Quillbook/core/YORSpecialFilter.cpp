@@ -1,5 +1,6 @@
 #include "Quillbook/core/YORSpecialFilter.h"
 
+#include "Quillbook/core/YOREditorContext.h"
 #include "Quillbook/core/YORPuxServices.h"
 #include "Quillbook/host/knowledge/Publications.h"
 
@@ -29,7 +30,7 @@ YORSpecialFilter::YORSpecialFilter(const Tests& tests, YORISpecObject_var refere
 void YORSpecialFilter::CollectLocalParameters() {
   const YORIParmPublisher_var root = YORRymParmServices::GetLocalLiteralsRoot(referenceFeature_);
   if (!root) return;
-  localParameters_ = YORIdentitySet(YORParmDictionary::VisibleParms(root, /*recursively=*/true));
+  localParameters_ = YORIdentitySet(YOREditorContext::current_.VisibleParameters(root));
 
   YORListValYORBaseUnknown_var published;
   YORPuxServices::AddPublications(referenceFeature_, root, published);

@@ -47,7 +47,7 @@ YORUnicodeString YORVudFilterParm::TextOf(Line line) { return kTexts(kLineKeys[s
 
 void YORVudFilterParm::InitFilter(const YORIParmPublisher_var& publisher, Objects& objects, bool useGiven) {
   if (!publisher) return;
-  if (!useGiven || objects.IsEmpty()) objects = YORParmDictionary::VisibleParms(publisher, /*recursively=*/true);
+  if (!useGiven || objects.IsEmpty()) objects = YOREditorContext::current_.VisibleParameters(publisher);
 
   // Thousands of parameters fall under a few types.
   YORListValYORUnicodeString types;

@@ -113,10 +113,7 @@ void YORVudEditorDlg::GetInitialListOfKnownParameters() {
   } else {
     context.SetRoot(publisher_);
     knownParameters_.AppendAll(context.GetLiterals());
-    if (publisher_) {
-      for (const auto& feature : publisher_->AllChildren<YORIRymFeature>())
-        knownParameters_.Append(AsParameter(feature));
-    }
+    knownParameters_.AppendAll(context.FeaturesAsParameters(publisher_));
     selectedPublisher_ = publisher_;
   }
   YORPuxServices::AddPublications(publisher_, selectedPublisher_, knownParameters_);

@@ -190,56 +190,109 @@ void YORVudWizard::OnSelectCategoryNotification(YORCommand*, YORNotification*, v
   membersLabel_->SetTitle(kTexts(kMembersOf, category));
 }
 
+// The parameters offered from a list of objects, with their names relative to the root and their filters. It holds
+// while no feature changes, for the same list and root.
+struct YORVudWizard::Offer {
+  std::int64_t changes = 0;
+  YORBaseUnknown_var root;
+  std::vector<const YORBaseUnknown*> objects;  // as offered
+  std::vector<YORBaseUnknown_var> others;      // those that are no parameters, kept so that no other takes their place
+  std::vector<KnownParameter> known;
+  std::vector<YORUnicodeString> filterNames;  // of the known parameters, in the order met
+
+  bool Fits(const YORListValYORBaseUnknown_var& offered, std::int64_t count, const YORBaseUnknown_var& base) const {
+    return changes == count && root == base &&
+           std::ranges::equal(objects, offered, {}, {}, [](const YORBaseUnknown_var& one) { return one.Object(); });
+  }
+};
+
 void YORVudWizard::FillTypeListDependingOnPublisher(const YORListValYORBaseUnknown_var& objects) {
   shownParameters_.clear();
-  knownParameters_.clear();
-  knownParameters_.reserve(objects.size());
-  filterNames_.clear();
-  filterByName_.clear();
-  // Each parameter once, where it comes first. One that stands for itself is marked in its entry; the others share
-  // their feature's.
-  ++offers_;
-  YORVudAddressIndex metStandingForFeatures;
-  nameByObject_.Reserve(cachedNames_.size() + objects.size());
-  for (const YORBaseUnknown_var& object : objects) {
-    YORIRymParm_var parameter = object;
-    if (!parameter) continue;
-    YORBaseUnknown_var feature = parameter->OwningObject();
-    const bool standsForItself = !feature;
-    if (!standsForItself && !metStandingForFeatures.TryAdd(parameter.Object(), 0).second) continue;
-    CachedName& entry = CachedNameOf(parameter, standsForItself ? YORBaseUnknown_var(parameter) : std::move(feature));
-    if (standsForItself && std::exchange(entry.lastOffer, offers_) == offers_) continue;
-    const int filter = FilterOf(parameter);
-    const bool isPublication = YORRym_IsTechno(parameter);
-    knownParameters_.push_back({std::move(parameter), &entry, filter, isPublication});
+  const std::int64_t changes = YORSpecObjServices::ChangeCount();
+  if (!offers_.empty() && namesChanges_ != changes) namesMixed_ = true;
+  namesChanges_ = changes;
+
+  // Another wizard may have worked this offer out already; its names are those that this one would give.
+  auto& kept = YOREditorContext::current_.KeptOffer_;
+  auto offer = std::static_pointer_cast<const Offer>(kept);
+  if (namesMixed_ || !offer || !offer->Fits(objects, changes, root_)) {
+    offer = WorkOutOffer(objects, changes);
+    if (!namesMixed_) kept = offer;
   }
+  if (std::ranges::find(offers_, offer) == offers_.end()) offers_.push_back(offer);
+  offer_ = std::move(offer);
 
   categoryList_->SetSelect(0);
   OnSelectCategoryNotification(this, nullptr, nullptr);
 }
 
-YORVudWizard::CachedName& YORVudWizard::CachedNameOf(const YORIRymParm_var& parameter, YORBaseUnknown_var object) {
-  const auto [number, isNew] = nameByObject_.TryAdd(object.Object(), static_cast<int>(cachedNames_.size()));
-  if (!isNew) return cachedNames_[number];
-  YORUnicodeString name = parameter->RelativeName(root_);
-  return cachedNames_.emplace_back(std::move(object), std::move(name));
+// Each parameter once, where it comes first. One that stands for a feature shares its name with the others that do;
+// one offered before keeps the name that it had then.
+std::shared_ptr<const YORVudWizard::Offer> YORVudWizard::WorkOutOffer(const YORListValYORBaseUnknown_var& objects,
+                                                                      std::int64_t changes) const {
+  auto offer = std::make_shared<Offer>();
+  offer->changes = changes;
+  offer->root = root_;
+  offer->objects.reserve(objects.size());
+  offer->known.reserve(objects.size());
+
+  std::unordered_map<const YORBaseUnknown*, const YORUnicodeString*> former;
+  if (namesMixed_) {
+    for (const auto& earlier : offers_) {
+      for (const KnownParameter& known : earlier->known) former.try_emplace(known.entry.Object(), &known.name);
+    }
+  }
+  YORVudAddressIndex metParameters;
+  YORVudAddressIndex knownByEntry;  // the first known parameter of each entry
+  metParameters.Reserve(objects.size());
+  knownByEntry.Reserve(objects.size());
+  std::unordered_map<YORUnicodeString, int> filterByName;
+  for (const YORBaseUnknown_var& object : objects) {
+    offer->objects.push_back(object.Object());
+    YORIRymParm_var parameter = object;
+    if (!parameter) {
+      offer->others.push_back(object);
+      continue;
+    }
+    if (!metParameters.TryAdd(parameter.Object(), 0).second) continue;
+    YORBaseUnknown_var entry = parameter->OwningObject();
+    if (!entry) entry = parameter;
+
+    const int number = static_cast<int>(offer->known.size());
+    const auto [first, isNew] = knownByEntry.TryAdd(entry.Object(), number);
+    YORUnicodeString name;
+    if (!isNew) {
+      name = offer->known[first].name;
+    } else if (const auto found = former.find(entry.Object()); found != former.end()) {
+      name = *found->second;
+    } else {
+      name = parameter->RelativeName(root_);
+    }
+
+    YORUnicodeString filterName = YORPuxServices::FilterNameFor(parameter, root_);
+    const auto [filter, isNewFilter] =
+        filterByName.try_emplace(filterName, static_cast<int>(offer->filterNames.size()));
+    if (isNewFilter) offer->filterNames.push_back(std::move(filterName));
+    const bool isPublication = YORRym_IsTechno(parameter);
+    offer->known.push_back({std::move(parameter), std::move(entry), std::move(name), filter->second, isPublication});
+  }
+  return offer;
 }
 
-int YORVudWizard::FilterOf(const YORIRymParm_var& parameter) {
-  YORUnicodeString name = YORPuxServices::FilterNameFor(parameter, root_);
-  const auto [entry, isNew] = filterByName_.try_emplace(name, static_cast<int>(filterNames_.size()));
-  if (isNew) filterNames_.push_back(std::move(name));
-  return entry->second;
+const std::vector<YORVudWizard::KnownParameter>& YORVudWizard::Known() const {
+  static const std::vector<KnownParameter> none;
+  return offer_ ? offer_->known : none;
 }
 
 YORIRymParm_var YORVudWizard::GetParameterFromName(const YORUnicodeString& name) const {
-  for (; namesIndexed_ < cachedNames_.size(); ++namesIndexed_) {
-    const CachedName& entry = cachedNames_[namesIndexed_];
-    objectByName_.try_emplace(entry.name.Characters(), &entry);
+  for (; offersIndexed_ < offers_.size(); ++offersIndexed_) {
+    for (const KnownParameter& known : offers_[offersIndexed_]->known) {
+      entryByName_.try_emplace(known.name.Characters(), &known);
+    }
   }
-  const auto found = objectByName_.find(name.Characters());
-  if (found == objectByName_.end()) return nullptr;
-  const YORBaseUnknown_var& object = found->second->object;
+  const auto found = entryByName_.find(name.Characters());
+  if (found == entryByName_.end()) return nullptr;
+  const YORBaseUnknown_var& object = found->second->entry;
   const YORIRymParm_var parameter = object;
   return parameter ? parameter : YORParmDictionary::GetVolatileFactory()->CreateObjectReference(object);
 }
@@ -247,13 +300,15 @@ YORIRymParm_var YORVudWizard::GetParameterFromName(const YORUnicodeString& name)
 void YORVudWizard::FillTypeList() {
   YORListValYORUnicodeString filters{kTexts(kAllFilter), RenamedFilter()};
   std::unordered_set<YORUnicodeString> listed(filters.begin(), filters.end());
-  const int publications = static_cast<int>(filterNames_.size());
-  std::vector<bool> met(filterNames_.size() + 1);
-  for (const KnownParameter& known : knownParameters_) {
+  static const std::vector<YORUnicodeString> noFilters;
+  const std::vector<YORUnicodeString>& filterNames = offer_ ? offer_->filterNames : noFilters;
+  const int publications = static_cast<int>(filterNames.size());
+  std::vector<bool> met(filterNames.size() + 1);
+  for (const KnownParameter& known : Known()) {
     const int filter = known.isPublication ? publications : known.filter;
     if (met[filter]) continue;
     met[filter] = true;
-    YORUnicodeString text = known.isPublication ? kTexts(kPublicationsFilter) : filterNames_[filter];
+    YORUnicodeString text = known.isPublication ? kTexts(kPublicationsFilter) : filterNames[filter];
     if (listed.insert(text).second) filters.Append(std::move(text));
   }
   filters.RemoveDuplicates();
@@ -269,9 +324,9 @@ YORVudWizard::ParameterTest YORVudWizard::TestOfFilter(const YORUnicodeString& f
   if (filter == kTexts(kAllFilter)) return [](const KnownParameter&) { return true; };
   if (filter == RenamedFilter()) return [](const KnownParameter& known) { return known.parameter->IsRenamed(); };
   if (filter == kTexts(kPublicationsFilter)) return [](const KnownParameter& known) { return known.isPublication; };
-  return [this, filter](const KnownParameter& known) {
+  return [offer = offer_, filter](const KnownParameter& known) {
     return known.parameter->GetUserAccessMode() != YORIRymParm::UserAccessMode::NotSeen &&
-           filterNames_[known.filter] == filter;
+           offer->filterNames[known.filter] == filter;
   };
 }
 
@@ -280,13 +335,14 @@ void YORVudWizard::OnSelectTypeNotification() {
   const ParameterTest passes = TestOfFilter(filter);
   const bool byOwnNames = filter == kTexts(kPublicationsFilter);
 
+  const std::vector<KnownParameter>& knownParameters = Known();
   YORListValYORUnicodeString lines;
-  lines.Reserve(static_cast<int>(knownParameters_.size()));
+  lines.Reserve(static_cast<int>(knownParameters.size()));
   shownParameters_.clear();
-  for (int known = 0; known < std::ssize(knownParameters_); ++known) {
-    const KnownParameter& candidate = knownParameters_[known];
+  for (int known = 0; known < std::ssize(knownParameters); ++known) {
+    const KnownParameter& candidate = knownParameters[known];
     if (!passes(candidate)) continue;
-    lines.Append(byOwnNames ? candidate.parameter->Name() : candidate.entry->name);
+    lines.Append(byOwnNames ? candidate.parameter->Name() : candidate.name);
     shownParameters_.push_back(known);
   }
   memberList_->SetLines(std::move(lines));
@@ -295,11 +351,11 @@ void YORVudWizard::OnSelectTypeNotification() {
 
 YORIRymParm_var YORVudWizard::ShownParameterAt(int line) const {
   const bool isShown = line >= 0 && line < std::ssize(shownParameters_);
-  return isShown ? knownParameters_[shownParameters_[line]].parameter : nullptr;
+  return isShown ? Known()[shownParameters_[line]].parameter : nullptr;
 }
 
 void YORVudWizard::HighlightParameter(const YORIRymParm_var& parameter) {
-  const auto isIt = [&](int known) { return knownParameters_[known].parameter == parameter; };
+  const auto isIt = [&](int known) { return Known()[known].parameter == parameter; };
   const auto shown = std::ranges::find_if(shownParameters_, isIt);
   if (shown != shownParameters_.end()) memberList_->SetSelect(shown - shownParameters_.begin(), YORNotify::Yes);
 }

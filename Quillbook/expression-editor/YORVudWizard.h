@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -67,19 +67,14 @@ class YORVudWizard : public YORDlgFrame {
   YORDlgSelectorList* memberList_ = nullptr;
 
  private:
-  // A parameter that stands for a feature is entered as that feature.
-  struct CachedName {
-    YORBaseUnknown_var object;
-    YORUnicodeString name;
-    int lastOffer = 0;  // in which the parameter that stands for itself was met last
-  };
-
   struct KnownParameter {
     YORIRymParm_var parameter;
-    const CachedName* entry;
-    int filter;  // among filterNames_
+    YORBaseUnknown_var entry;  // the parameter, or the feature that it stands for, which is entered as that feature
+    YORUnicodeString name;
+    int filter;  // among the offer's filter names
     bool isPublication;
   };
+  struct Offer;
   using ParameterTest = std::function<bool(const KnownParameter&)>;
 
   void Build();
@@ -87,8 +82,8 @@ class YORVudWizard : public YORDlgFrame {
   void FillCategoryList();
   void FillTypeList();
   void FillFunctionsList(const YORUnicodeString& package);
-  CachedName& CachedNameOf(const YORIRymParm_var& parameter, YORBaseUnknown_var object);
-  int FilterOf(const YORIRymParm_var& parameter);
+  std::shared_ptr<const Offer> WorkOutOffer(const YORListValYORBaseUnknown_var& objects, std::int64_t changes) const;
+  const std::vector<KnownParameter>& Known() const;
   YORIRymParm_var ShownParameterAt(int line) const;  // null where there is none
   ParameterTest TestOfFilter(const YORUnicodeString& filter) const;
   YORUnicodeString SelectedCategoryKey() const;
@@ -108,21 +103,20 @@ class YORVudWizard : public YORDlgFrame {
   YORModifyParamFrame* valueFrame_ = nullptr;
 
   YORListValYORUnicodeString categoryKeys_;  // parallel to the category lines
-  std::vector<KnownParameter> knownParameters_;
-  std::vector<YORUnicodeString> filterNames_;  // of the known parameters, in the order met
-  std::unordered_map<YORUnicodeString, int> filterByName_;
 
   // One of these is parallel to the member lines, unless they are mere words.
-  std::vector<int> shownParameters_;  // among knownParameters_
+  std::vector<int> shownParameters_;  // among the known parameters of the last offer
   YORListVal<YORIRymSignature_var> shownFunctions_;
 
-  // The names are kept for the wizard's life, in the order met; entries are never changed or removed. The index by
-  // name is made up to date only when asked, as most editors never ask.
-  std::deque<CachedName> cachedNames_;
-  YORVudAddressIndex nameByObject_;                                                  // among cachedNames_
-  mutable std::unordered_map<std::u32string_view, const CachedName*> objectByName_;  // the first of each name
-  mutable std::size_t namesIndexed_ = 0;
-  int offers_ = 0;
+  // Every offer made, each once, in order. A parameter keeps the name under which it was first offered for the
+  // wizard's life; while no feature has changed since the first offer, every name is still the one first given.
+  std::vector<std::shared_ptr<const Offer>> offers_;
+  std::shared_ptr<const Offer> offer_;  // the last
+  std::int64_t namesChanges_ = 0;       // the change count under which all the names offered were worked out
+  bool namesMixed_ = false;             // or some were worked out before a change
+  // The index by name is made up to date only when asked, as most editors never ask.
+  mutable std::unordered_map<std::u32string_view, const KnownParameter*> entryByName_;  // the first of each name
+  mutable std::size_t offersIndexed_ = 0;
 
   YORParameterSelectNotification selectNotification_;
   YORUnicodeString selectedText_;

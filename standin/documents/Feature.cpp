@@ -48,7 +48,7 @@ void Feature::SetName(const YORUnicodeString& name) { ChangeName(&Feature::name_
 void Feature::SetInitialName(YORUnicodeString name) {
   YOR_ASSERT(IsVolatile() && !father_);
   name_ = std::move(name);
-  NoteChange();
+  if (IsSeen()) NoteChange();
   NotePlaceChange();
 }
 
@@ -174,7 +174,7 @@ YORListValYORISpecObject_var Feature::GetUsingFeatures() const { return Features
 
 void Feature::Touch() {
   stamp_ = NextStamp();
-  NoteChange();
+  if (IsSeen()) NoteChange();
   Container* const container = GetContainer();
   if (!container) return;
 

@@ -93,12 +93,14 @@ bool Parameter::SetLocalName(const YORUnicodeString& name) {
 
 YORUnicodeString Parameter::PathFrom(const Feature* publisher) const {
   const YORUpdateStamp from = publisher ? publisher->CreationStamp() : 0;
-  const bool isKept = pathMemo_.places == PlaceCount() && (!isReference_ || pathMemo_.changes == ChangeCount());
+  const bool isKept = pathMemo_.places == PlaceCount() &&
+                      (!isReference_ || (pathMemo_.changes == ChangeCount() && pathMemo_.stamp == GetUpdateStamp()));
   if (!isKept || pathMemo_.from != from) {
     const Feature* owner = Feature::Of(OwningObject());
     pathMemo_.path = IsRenamed() ? UserName() : ExpressionPath(owner ? *owner : *this, publisher);
     pathMemo_.places = PlaceCount();
     pathMemo_.changes = ChangeCount();
+    pathMemo_.stamp = GetUpdateStamp();
     pathMemo_.from = from;
   }
   return pathMemo_.path;

@@ -140,7 +140,8 @@ class Parameter : public Feature,
   struct PathMemo {
     std::int64_t places = -1;
     std::int64_t changes = -1;
-    YORUpdateStamp from = 0;  // the creation stamp of the publisher, or 0 for none
+    YORUpdateStamp stamp = 0;  // the parameter's own, which a change of one that is seen nowhere alone moves
+    YORUpdateStamp from = 0;   // the creation stamp of the publisher, or 0 for none
     YORUnicodeString path;
   };
 

@@ -36,6 +36,19 @@ TEST_F(EditorPicks, PickedPublisherNarrowsWhatIsOffered) {
   EXPECT_THAT(Offered(), ElementsAre("Block\\Depth", "Block"));
 }
 
+// The next editor reuses what the last one worked out only while nothing has changed.
+TEST_F(EditorPicks, EditorOpenedAfterARenameOffersTheNewNames) {
+  const YORIRymRelationExp_var rule = part.AddRule("Rule.1", {});
+  Edit(rule).Cancel();
+  Edit(rule).Cancel();
+  user.Do([&] {
+    width->Rename("Span");
+    block->SetName("Plate");
+  });
+  Edit(rule);
+  EXPECT_THAT(Offered(), ElementsAre("Span", "Height", "Relations\\Rule.1\\Activity", "Plate\\Depth", "Plate"));
+}
+
 TEST_F(EditorPicks, IncrementalModeKnowsOnlyWhatWasVisited) {
   auto dialog = Edit(part.AddRule("Rule.1", {}), RelationDialog::IncrementalMode::On);
   EXPECT_TRUE(dialog.IsChecked("cbincremental"));
