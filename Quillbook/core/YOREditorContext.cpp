@@ -2,6 +2,7 @@
 #include "Quillbook/core/YOREditorContext.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "Quillbook/host/documents/Document.h"
 #include "Quillbook/host/documents/DocumentEvents.h"
@@ -185,6 +186,39 @@ const YORListValYORBaseUnknown_var& YOREditorContext::FeaturesAsParameters(const
   });
 }
 
+const YORUnicodeString& YOREditorContext::RelativeNameOf(const YORBaseUnknown_var& parameter,
+                                                         const YORIParmPublisher_var& publisher) {
+  const std::int64_t changes = YORSpecObjServices::ChangeCount();
+  if (Names_.publisher != publisher || Names_.changes != changes) {
+    Names_ = {};
+    Names_.publisher = publisher;
+    Names_.changes = changes;
+  }
+  const auto [number, isNew] = Names_.numbers.TryAdd(parameter.Object(), static_cast<int>(Names_.names.size()));
+  if (!isNew) return Names_.names[number].second;
+  YORUnicodeString name = YORIRymParm_var(parameter)->RelativeName(publisher);
+  return Names_.names.emplace_back(parameter, std::move(name)).second;
+}
+
+const YORListValYORUnicodeString& YOREditorContext::TypeNamesOf(
+    const YORListValYORBaseUnknown_var& objects, YORUnicodeString (*typeNameOf)(const YORIRymParm_var&)) {
+  const std::int64_t changes = YORSpecObjServices::ChangeCount();
+  const auto sameObjects = [&] {
+    return std::ranges::equal(
+        Types_.objects, objects,
+        [](const YORBaseUnknown_var& kept, const YORBaseUnknown_var& one) { return kept.Object() == one.Object(); });
+  };
+  if (Types_.changes == changes && Types_.typeNameOf == typeNameOf && sameObjects()) return Types_.types;
+
+  Types_ = {changes, typeNameOf, objects, {}};
+  std::unordered_set<YORUnicodeString> listed;
+  for (const YORBaseUnknown_var& object : objects) {
+    YORUnicodeString type = typeNameOf(object);
+    if (listed.insert(type).second) Types_.types.Append(std::move(type));
+  }
+  return Types_.types;
+}
+
 const YORListValYORBaseUnknown_var& YOREditorContext::ConstraintsUnder(const YORIParmPublisher_var& publisher) {
   return Remembered(Constraints_, publisher,
                     [](const YORIParmPublisher_var& under) { return under->GetAllChildren(YORIDimCst::Id()); });
@@ -207,6 +241,8 @@ void YOREditorContext::DocumentUnloading(const YOREvent& event) {
   if (goes(RootWithOutUI_)) RootWithOutUI_ = nullptr;
   if (goes(Root_)) ChangeRoot(nullptr);
   if (anyGoes(Literals_)) ForgetLiterals();
+  Names_ = {};
+  Types_ = {};
   Features_ = {};
   Visible_ = {};
   Constraints_ = {};

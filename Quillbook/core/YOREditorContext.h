@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "Quillbook/core/YORVudAddressIndex.h"
 #include "Quillbook/host/frame/Editor.h"
 #include "Quillbook/host/knowledge/Parameter.h"
 #include "Quillbook/host/knowledge/Relation.h"
@@ -88,6 +90,14 @@ class YOREditorContext : public YORCallbackManager {
   // As YORParmDictionary::VisibleParms at any depth, kept while no feature changes.
   const YORListValYORBaseUnknown_var& VisibleParameters(const YORIParmPublisher_var& publisher);
 
+  // The parameter's name relative to the publisher, as RelativeName gives it, kept while no feature changes. The text
+  // stays the context's until the next call.
+  const YORUnicodeString& RelativeNameOf(const YORBaseUnknown_var& parameter, const YORIParmPublisher_var& publisher);
+
+  // The type names of the objects, each once, in the order met: kept for the same objects while no feature changes.
+  const YORListValYORUnicodeString& TypeNamesOf(const YORListValYORBaseUnknown_var& objects,
+                                                YORUnicodeString (*typeNameOf)(const YORIRymParm_var&));
+
   // The dimension constraints under the publisher, at any depth, kept while no feature changes.
   const YORListValYORBaseUnknown_var& ConstraintsUnder(const YORIParmPublisher_var& publisher);
 
@@ -135,6 +145,21 @@ class YOREditorContext : public YORCallbackManager {
   };
   const YORListValYORBaseUnknown_var& Remembered(WalkMemo& memo, const YORIParmPublisher_var& publisher,
                                                  YORListValYORBaseUnknown_var (*walk)(const YORIParmPublisher_var&));
+  struct NamesMemo {
+    YORIParmPublisher_var publisher;
+    std::int64_t changes = -1;
+    YORVudAddressIndex numbers;  // among names
+    std::deque<std::pair<YORBaseUnknown_var, YORUnicodeString>>
+        names;  // holding each, so that its address stays its own
+  };
+  NamesMemo Names_;
+  struct TypesMemo {
+    std::int64_t changes = -1;
+    YORUnicodeString (*typeNameOf)(const YORIRymParm_var&) = nullptr;
+    YORListValYORBaseUnknown_var objects;
+    YORListValYORUnicodeString types;
+  };
+  TypesMemo Types_;
   WalkMemo Features_;
   WalkMemo Visible_;
   WalkMemo Constraints_;

@@ -104,9 +104,10 @@ void YORRymChooseParametersDlg::Side::RemoveLines(const std::vector<int>& lines)
 
 // The lines are written over, so that a list of thousands keeps their storage from one publisher to the next.
 void YORRymChooseParametersDlg::Side::ShowNames(const YORIParmPublisher_var& publisher) {
+  YOREditorContext& context = YOREditorContext::current_;
   list->RewriteLines(parameters.Size(), [&](int line) {
     YORDlgListControl::Cells cells;
-    cells.push_back(At(line)->RelativeName(publisher));
+    cells.push_back(context.RelativeNameOf(parameters[line + 1], publisher));
     return cells;
   });
 }

@@ -56,7 +56,7 @@ void YORVudFilterParm::InitFilter(const YORIParmPublisher_var& publisher, Object
     if (listed.insert(type).second) types.Append(type);
   };
   for (const Line line : {Line::All, Line::Renamed, Line::Hidden, Line::Visible, Line::User}) offer(TextOf(line));
-  for (const YORBaseUnknown_var& object : objects) offer(TypeNameFor(object));
+  for (const YORUnicodeString& type : YOREditorContext::current_.TypeNamesOf(objects, &TypeNameFor)) offer(type);
   OfferTypes(types, publisher);
 }
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Quillbook/expression-editor/YORVudAddressIndex.h"
+#include "Quillbook/core/YORVudAddressIndex.h"
 #include "Quillbook/host/knowledge/Parameter.h"
 #include "Quillbook/host/knowledge/Signature.h"
 #include "Quillbook/host/toolkit.h"

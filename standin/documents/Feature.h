@@ -167,9 +167,9 @@ class Feature : public YORISpecObject,
 
   // Changes. Touch gives a new stamp and marks the document as modified.
   void Touch();
-  // A feature that hangs on nothing, and that nothing uses or watches, is in no document and shown nowhere: its
-  // changes, its own stamp aside, leave ChangeCount as it is.
-  bool IsSeen() const { return father_ || GetContainer() || !users_.empty() || HasTies(); }
+  // A feature that hangs on nothing, that nothing uses or watches and that only its maker holds is in no document and
+  // in nothing worked out before: its changes, its own stamp aside, leave ChangeCount as it is.
+  bool IsSeen() const { return father_ || GetContainer() || !users_.empty() || HasTies() || IsShared(); }
   YORUpdateStamp GetUpdateStamp() const override { return stamp_; }
   YORUpdateStamp CreationStamp() const { return creationStamp_; }
   bool IsUpToDate() const override { return upToDate_; }

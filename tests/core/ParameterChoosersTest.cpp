@@ -81,6 +81,20 @@ TEST_F(ParametersChooser, FilteredParameterIsHighlightedAddedAndHandedOver) {
   EXPECT_THAT(Inserted(), ElementsAre("Length.2"));
 }
 
+// The names and types worked out for one chooser serve the next key and the next chooser until a feature changes.
+TEST_F(ParametersChooser, RenameShowsAtTheNextKeyAndInTheNextChooser) {
+  auto dialog = Open().Type("len");
+  EXPECT_THAT(dialog.List(kProposed).Lines(), ElementsAre("Length.1", "Length.2"));
+  user.Do([&] { length1->Rename("Span"); });
+  dialog.Type("\b\b\b");
+  EXPECT_THAT(dialog.List(kProposed).Lines(), ElementsAre("Span", "Length.2"));
+
+  part.AddAngle("Angle.1");
+  auto next = Open();
+  EXPECT_THAT(next.List(kProposed).Lines(), ElementsAre("Span", "Length.2", "Angle.1"));
+  EXPECT_THAT(next.List(kTypes).Lines(), Contains("Angle"));
+}
+
 TEST_F(ParametersChooser, RefusesAnEmptyChoiceAndCancelChangesNothing) {
   part.AddAngle("Angle.1");
   const std::string before = part.Snapshot();

@@ -111,6 +111,9 @@ class YORBaseUnknown {
   // Lets one object refuse an interface that its class or late type would answer.
   virtual bool Declines(const IID&) const { return false; }
 
+  // Whether anything but one handle holds the object.
+  bool IsShared() const { return impl_->references_ > 1; }
+
  private:
   friend struct Ties;
 
