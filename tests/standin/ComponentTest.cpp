@@ -106,6 +106,15 @@ TEST_F(Components, HandlesCompareAndHashByTheUnderlyingObject) {
   EXPECT_EQ(list.Size(), 2);
 }
 
+TEST_F(Components, RemovingDuplicateHandlesKeepsTheFirstOfEachInOrder) {
+  const auto pig = YORMake<Animal>("Pig");
+  const auto dog = YORMake<Animal>("Dog");
+  const auto foal = YORMake<Animal>("Foal");
+  YORListValYORBaseUnknown_var list{foal, pig, foal, dog, pig, pig, dog};
+  list.RemoveDuplicates();
+  EXPECT_EQ(list, (YORListValYORBaseUnknown_var{foal, pig, dog}));
+}
+
 TEST_F(Components, HandleOnAnExtensionKeepsTheObjectAlive) {
   ISound_var sound = YORMake<Animal>("Dog");
   const YORWeak<Animal> dog = YORQuery<Animal>(sound.get());

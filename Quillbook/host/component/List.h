@@ -63,12 +63,23 @@ class YORListVal {
     return static_cast<int>(std::erase_if(items_, isUnwanted));
   }
 
-  // Keeps the first occurrence of each item. Handles are told apart by their objects, which need not be touched.
+  // Keeps the first occurrence of each item. Handles are told apart by their objects' addresses, sorted together with
+  // their places, so that neither the objects nor a table of addresses need be touched.
   void RemoveDuplicates() {
+    if (items_.size() < 2) return;
     if constexpr (std::is_base_of_v<YORAnyHandle, T>) {
-      std::unordered_set<const void*> seen;
-      seen.reserve(items_.size());
-      RemoveIf([&](const T& item) { return !seen.insert(item.Object()).second; });
+      std::vector<std::pair<const void*, std::size_t>> byObject;
+      byObject.reserve(items_.size());
+      for (std::size_t index = 0; index < items_.size(); ++index) byObject.emplace_back(items_[index].Object(), index);
+      std::sort(byObject.begin(), byObject.end());
+      std::vector<bool> repeated(items_.size());
+      bool anyRepeated = false;
+      for (std::size_t k = 1; k < byObject.size(); ++k) {
+        if (byObject[k].first != byObject[k - 1].first) continue;
+        repeated[byObject[k].second] = true;
+        anyRepeated = true;
+      }
+      if (anyRepeated) KeepUnmarked(repeated);
     } else {
       std::unordered_set<T> seen;
       seen.reserve(items_.size());
@@ -89,6 +100,16 @@ class YORListVal {
   int IndexOf(int position) const {
     if (!HasPosition(position)) YORRaiseInternalError("A list has no item at that position.");
     return position - 1;
+  }
+
+  void KeepUnmarked(const std::vector<bool>& unwanted) {
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < items_.size(); ++index) {
+      if (unwanted[index]) continue;
+      if (kept != index) items_[kept] = std::move(items_[index]);
+      ++kept;
+    }
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(kept), items_.end());
   }
 
   std::vector<T> items_;
