@@ -65,6 +65,17 @@ void PutChildrenFirst(YORListVal<YORIRymType_var>& types) {
 
 }  // namespace
 
+std::shared_ptr<const YORVudTypeCatalog> YORVudTypeCatalog::Current() {
+  static std::int64_t readAt = -1;
+  static std::shared_ptr<const YORVudTypeCatalog> current;
+  const std::int64_t changes = YORGlobalFunctions::TypeDictionaryChangeCount();
+  if (!current || readAt != changes) {
+    current = std::make_shared<const YORVudTypeCatalog>();
+    readAt = changes;
+  }
+  return current;
+}
+
 YORVudTypeCatalog::YORVudTypeCatalog() {
   BuildTypeList();
   BuildMethodList();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,9 @@ class YORVudTypeCatalog {
  public:
   // They point into the catalog.
   using Functions = std::vector<const YORRymFunctionAsText*>;
+
+  // The catalog of the dictionary as it stands, shared by its readers; it is read again once the dictionary changes.
+  static std::shared_ptr<const YORVudTypeCatalog> Current();
 
   YORVudTypeCatalog();
   YORVudTypeCatalog(const YORVudTypeCatalog&) = delete;

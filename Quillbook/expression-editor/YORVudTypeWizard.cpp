@@ -104,7 +104,7 @@ void YORVudTypeWizard::BuildTypeColumn() {
   objectEditor_ = subject->Add<YORDlgEditor>({kObjectRow, kSubjectFieldColumn}, "ObjectEditor", YORDlgEdtReadOnly);
   objectEditor_->SetVisibleTextWidth(kObjectWidth);
   subject->Add<YORDlgLabel>({kObjectTypeRow, 0}, "ObjectTypeLabel");
-  objectTypeEditor_ = new YORVudTypeChooserEditor(subject, catalog_.TypeNames());
+  objectTypeEditor_ = new YORVudTypeChooserEditor(subject, catalog_->TypeNames());
   objectTypeEditor_->Build();
   objectTypeEditor_->SetGridConstraints({kObjectTypeRow, kSubjectFieldColumn});
   subject->SetGridColumnResizable(kSubjectFieldColumn);
@@ -181,7 +181,7 @@ bool YORVudTypeWizard::OnStringSelection(const YORUnicodeString& text) {
     supportedTypeList_->SetSelect(line, YORNotify::Yes);
     return true;
   }
-  if (catalog_.HasType(text)) {
+  if (catalog_->HasType(text)) {
     objectTypeEditor_->SetText(text, YORNotify::Yes);
     return true;
   }
@@ -190,7 +190,7 @@ bool YORVudTypeWizard::OnStringSelection(const YORUnicodeString& text) {
 }
 
 void YORVudTypeWizard::BrowseFunction(const YORUnicodeString& name) {
-  const YORUnicodeString typeName = catalog_.TypeToBrowseFor(name);
+  const YORUnicodeString typeName = catalog_->TypeToBrowseFor(name);
   if (typeName.IsEmpty()) return;
   if (typeName != supportedTypeList_->GetSelectedText()) OnStringSelection(typeName);
   BringIntoView(*outputFunctions_.widget, name);
@@ -233,7 +233,7 @@ void YORVudTypeWizard::OnSupportedTypeListListSelection() {
 void YORVudTypeWizard::ListAttributes(const Types& types) {
   attributes_.Clear();
   for (const YORIRymType_var& type : types) {
-    const YORListVal<YORAttributeInfos> attributes = catalog_.GetAttributeInfos(type);
+    const YORListVal<YORAttributeInfos> attributes = catalog_->GetAttributeInfos(type);
     if (!attributes.IsEmpty()) attributes_.Add(HeaderOf(type));
     for (const YORAttributeInfos& attribute : attributes) {
       if (attribute.IsVisible) attributes_.Add(attribute.Name, Attribute{type, attribute});
@@ -244,14 +244,14 @@ void YORVudTypeWizard::ListAttributes(const Types& types) {
 void YORVudTypeWizard::ListFunctions(const Types& types) {
   applicableFunctions_.Clear();
   for (const YORIRymType_var& type : types) {
-    const YORVudTypeCatalog::Functions& functions = catalog_.FunctionsTaking(type->Name());
+    const YORVudTypeCatalog::Functions& functions = catalog_->FunctionsTaking(type->Name());
     if (!functions.empty()) applicableFunctions_.Add(HeaderOf(type));
     for (const YORRymFunctionAsText* function : functions) applicableFunctions_.Add(function->name, function);
   }
 
   outputFunctions_.Clear();
   if (types.IsEmpty()) return;
-  for (const YORRymFunctionAsText* function : catalog_.FunctionsReturning(types.First()->Name())) {
+  for (const YORRymFunctionAsText* function : catalog_->FunctionsReturning(types.First()->Name())) {
     outputFunctions_.Add(function->name, function);
   }
 }

@@ -101,7 +101,7 @@ class YORVudTypeWizard : public YORVudRememberSizePositionDlg {
   FunctionList applicableFunctions_;
   FunctionList outputFunctions_;
 
-  YORVudTypeCatalog catalog_;
+  std::shared_ptr<const YORVudTypeCatalog> catalog_ = YORVudTypeCatalog::Current();  // the lists point into it
   YORBaseUnknown_var currentObject_;  // null when the type was chosen by name
   YORIRymType_var currentType_;
   YORIRymSignature_var selectedMethod_;

@@ -9,6 +9,7 @@
 #include "standin/documents/Feature.h"
 #include "standin/host/Forever.h"
 #include "standin/host/Host.h"
+#include "standin/language/Vocabulary.h"
 
 namespace standin {
 namespace {
@@ -169,6 +170,7 @@ YORIRymType_var Enter(const YORIRymType_var& type) {
   YOR_ASSERT(!YORParmDictionary::FindType(type->Name()));
   RunTypes& types = Host::State<RunTypes>();
   types.declared.Append(type);
+  language::NoteDictionaryChange();
   return types.byName[type->Name()] = type;
 }
 

@@ -13,6 +13,9 @@ constexpr std::pair<const char*, double> kConstants[] = {{"PI", std::numbers::pi
 constexpr const char* kLiteralsPackage = "YORPackageLiterals";
 constexpr const char* kFeaturesPackage = "YORPackageFeatures";
 
+// Across runs of the host, so that what one run read is never taken for another's.
+std::int64_t dictionaryChanges = 0;
+
 // Whether nothing can be of just that type.
 bool IsAbstract(const YORIRymType_var& type) {
   return type == AtomType() || type == EnumType() || type == DimensionType() || type == VoidType();
@@ -67,7 +70,10 @@ class TypeDictionary : public YORITypeDictionary {
 
 }  // namespace
 
-Vocabulary::Vocabulary() { AddLibrary(*this); }
+Vocabulary::Vocabulary() {
+  AddLibrary(*this);
+  NoteDictionaryChange();
+}
 
 void Vocabulary::Add(const YORUnicodeString& package, Function::Definition definition) {
   const auto function = YORMake<Function>(std::move(definition));
@@ -91,6 +97,7 @@ void Vocabulary::Add(const Function_var& function) {
   const auto [package, isNew] = byPackage_.try_emplace(function->Category());
   package->second.Append(function);
   if (isNew) packages_.Append(function->Category());
+  NoteDictionaryChange();
 }
 
 void Vocabulary::AddAttribute(const YORIRymType_var& owner, YORRymTypedName attribute,
@@ -102,6 +109,7 @@ void Vocabulary::AddAttribute(const YORIRymType_var& owner, YORRymTypedName attr
       .body = [read = std::move(read)](Function::Values values) { return read(values[0]); },
       .kind = YORRymSignatureKind::Member,
   }));
+  NoteDictionaryChange();
 }
 
 Function_var Vocabulary::FindAttribute(const YORIRymType_var& owner, const YORUnicodeString& name) const {
@@ -115,6 +123,7 @@ Function_var Vocabulary::FindAttribute(const YORIRymType_var& owner, const YORUn
 
 void Vocabulary::CloseDocuments() {
   for (Index* index : {&byPackage_, &byName_, &attributes_}) index->clear();
+  NoteDictionaryChange();
 }
 
 const Vocabulary::Functions& Vocabulary::Lookup(const Index& index, const YORUnicodeString& key) {
@@ -122,6 +131,8 @@ const Vocabulary::Functions& Vocabulary::Lookup(const Index& index, const YORUni
   const auto found = index.find(key);
   return found == index.end() ? none : found->second;
 }
+
+void NoteDictionaryChange() { ++dictionaryChanges; }
 
 std::optional<double> FindConstant(const YORUnicodeString& name) {
   for (const auto& [constant, value] : kConstants) {
@@ -135,6 +146,11 @@ std::optional<double> FindConstant(const YORUnicodeString& name) {
 using namespace standin::language;
 
 YORITypeDictionary_var YORGlobalFunctions::GetTypeDictionary() { return YORMake<TypeDictionary>(); }
+
+std::int64_t YORGlobalFunctions::TypeDictionaryChangeCount() {
+  Vocabulary::Current();  // a run's first look makes its vocabulary, which counts as a change
+  return dictionaryChanges;
+}
 
 YORListVal<YORIRymMagnitude_var> YORRymEquationContext::Magnitudes() {
   return YOROnly<YORIRymMagnitude>(standin::Magnitudes());

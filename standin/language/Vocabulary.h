@@ -44,4 +44,7 @@ class Vocabulary : public HostState {
 
 std::optional<double> FindConstant(const YORUnicodeString& name);
 
+// What the type dictionary answers has changed: a type, a function or an attribute came or went.
+void NoteDictionaryChange();
+
 }  // namespace standin::language

@@ -233,6 +233,19 @@ TEST_F(TypeWizard, ReopensOnItsLastTypeWithItsSashInPlace) {
   EXPECT_EQ(dialog.Widget<YORDlgSplitter>("Splitter").GetSashPosition(), 70);
 }
 
+TEST_F(TypeWizard, OpensOnTheDictionaryAsItStandsAndKeepsWhatItShows) {
+  auto former = Open();
+  Browse("Gear");
+  Add("Grind", {gear}, {});
+  standin::DeclareType("Cam", wheel);
+
+  auto dialog = Open();
+  EXPECT_THAT(dialog.List("FunctionsList").Lines(), Contains("Grind"));
+  EXPECT_TRUE(Browse("Cam"));
+  former.List("FunctionsList").SelectRow("Mesh");
+  EXPECT_EQ(user.LastBoxText(), "Gear->Mesh(a: Gear)\nPackage: Gears");
+}
+
 TEST_F(TypeWizard, TypeWithTwoNamesHasTheFunctionsOfBoth) {
   Add("Rows", {standin::DeclareType("DTSheetType", FeatureType())}, {});
   Add("Columns", {standin::DeclareType("DTSheet", FeatureType())}, {});

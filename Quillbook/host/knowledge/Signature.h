@@ -1,6 +1,8 @@
 // The dictionary of the expression language: its types, functions, attributes, constants and keywords.
 #pragma once
 
+#include <cstdint>
+
 #include "Quillbook/host/features/Instance.h"
 #include "Quillbook/host/knowledge/Value.h"
 
@@ -71,6 +73,10 @@ class YORITypeDictionary : public virtual YORBaseUnknown {
 namespace YORGlobalFunctions {
 
 YORITypeDictionary_var GetTypeDictionary();
+
+// Grows whenever a type, a function or an attribute enters or leaves the dictionary, so that what is read from it
+// holds while it stays the same.
+std::int64_t TypeDictionaryChangeCount();
 
 }  // namespace YORGlobalFunctions
 
