@@ -3,6 +3,7 @@
 #include "Quillbook/core/YORFrameStyles.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Quillbook/core/YORPuxServices.h"
 #include "Quillbook/host/component/LastError.h"
@@ -182,17 +183,32 @@ void YORListDialog2::SetList(const YORIList_var& list) {
 void YORListDialog2::ShowMembers() {
   const int size = list_ ? list_->GetSize() : 0;
   const int firstVisible = rows_->GetFirstVisibleLine();
-  rows_->RewriteLines(size, [this](int line) {
-    const YORISpecObject_var member = list_->GetMember(line + 1);
-    // The texts move in: a braced list would copy them.
-    YORDlgMultiList::Cells cells;
-    cells.reserve(2);
-    cells.push_back(NameOf(member));
-    cells.push_back(ValueOf(member));
-    return cells;
-  });
+  if (!TakeRemoval(size)) {
+    rows_->RewriteLines(size, [this](int line) {
+      const YORISpecObject_var member = list_->GetMember(line + 1);
+      // The texts move in: a braced list would copy them.
+      YORDlgMultiList::Cells cells;
+      cells.reserve(2);
+      cells.push_back(NameOf(member));
+      cells.push_back(ValueOf(member));
+      return cells;
+    });
+  }
   if (rows_->HasLine(firstVisible)) rows_->SetFirstVisibleLine(firstVisible);
   count_->SetTitle(YORUnicodeString::FromNumber(size));
+  writtenAt_ = YORSpecObjServices::ChangeCount();
+}
+
+// The list's own change is the only one since the rows were written, and they lose just the lines removed. As a
+// rewrite would, it leaves no line selected.
+bool YORListDialog2::TakeRemoval(int size) {
+  const std::optional<Removal> removal = std::exchange(removal_, std::nullopt);
+  if (!removal || YORSpecObjServices::ChangeCount() != removal->changes + 1) return false;
+  if (rows_->GetLineCount() - std::ssize(removal->lines) != size) return false;
+  rows_->RemoveLines(removal->lines);
+  rows_->ClearSelect();
+  rows_->SetFirstVisibleLine(0);
+  return true;
 }
 
 void YORListDialog2::Ok() {
@@ -215,10 +231,13 @@ void YORListDialog2::AddPicks() {
 }
 
 void YORListDialog2::Remove() {
-  std::vector<int> positions = rows_->GetSelectedLines();
-  if (positions.empty()) return;
+  const std::vector<int> lines = rows_->GetSelectedLines();
+  if (lines.empty()) return;
+  std::vector<int> positions = lines;
   for (int& position : positions) ++position;
+  if (YORSpecObjServices::ChangeCount() == writtenAt_) removal_ = Removal{lines, writtenAt_};
   Succeeds(list_->RemoveMembers(positions));
+  removal_.reset();
   SetHighlighted({});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "Quillbook/core/YORVudRememberSizePositionDlg.h"
@@ -35,6 +37,7 @@ class YORListDialog2 : public YORVudRememberSizePositionDlg {
   void BuildButtons();
   void BuildCount();
   void ShowMembers();
+  bool TakeRemoval(int size);
 
   void Move(Direction direction);
   void Select();
@@ -50,6 +53,15 @@ class YORListDialog2 : public YORVudRememberSizePositionDlg {
   YORDlgMultiList* rows_ = nullptr;
   std::vector<YORDlgPushButton*> buttons_;
   YORDlgLabel* count_ = nullptr;
+
+  // The rows are right while no feature has changed since they were written; a removal that changes nothing but the
+  // list takes its lines out of them.
+  struct Removal {
+    std::vector<int> lines;
+    std::int64_t changes = 0;
+  };
+  std::int64_t writtenAt_ = -1;
+  std::optional<Removal> removal_;
   YORDlgContextualMenu* menu_ = nullptr;
   std::vector<YORCallback> menuCallbacks_;
 };

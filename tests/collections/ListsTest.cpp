@@ -3,6 +3,7 @@
 #include "Quillbook/host/documents/ExternalLink.h"
 #include "Quillbook/host/features/CutAndPaste.h"
 #include "Quillbook/host/visualization/Representation.h"
+#include "standin/knowledge/Types.h"
 #include "tests/support/DelayedMessages.h"
 #include "tests/support/EditMenu.h"
 #include "tests/support/TreeDriver.h"
@@ -63,6 +64,34 @@ TEST_F(Lists, PicksAreAddedMovedAndRemoved) {
   panel.Ok();
   EXPECT_THAT(MembersOf(part.Parameter("List.1")), ElementsAre("L1"));
   EXPECT_EQ(NodeOf(part.ParameterSet()).Child("List.1").Pixmap(), "I_vudList");
+}
+
+// A removal keeps the other rows as they were written, unless something else changed meanwhile.
+TEST_F(Lists, RemovalShowsWhatChangedSinceTheRowsWereWritten) {
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    Texts names;
+    Texts values;
+  } cases[] = {
+      {"nothing", [] {}, {"L2"}, {"25mm"}},
+      {"a display unit", [] { standin::SetDisplayUnit(YORParmDictionary::FindUnit("cm")); }, {"L2"}, {"2.5cm"}},
+      {"a value", [this] { l2.Set("7mm"); }, {"L2"}, {"7mm"}},
+      {"a rename", [this] { l2->Rename("Span"); }, {"Span"}, {"7mm"}},
+  };
+  for (const auto& [change, make, names, values] : cases) {
+    auto panel = user.DoubleClick(AddList(part, "", {l1, block, l2}));
+    ListDriver rows = panel.List(kRows);
+    rows.SelectRows({"L1", "Block.1"});
+    user.Do(make);
+    panel.Push("RemoveButton");
+    EXPECT_EQ(rows.Lines(), names) << change;
+    EXPECT_EQ(rows.Column(1), values) << change;
+    EXPECT_THAT(rows.Selected(), IsEmpty()) << change;
+    EXPECT_EQ(panel.Text("ValueLabel"), "1") << change;
+    panel.Cancel();
+    standin::SetDisplayUnit(YORParmDictionary::FindUnit("mm"));
+  }
 }
 
 TEST_F(Lists, RowStuckAtTheEdgeHoldsUpItsSelectedNeighbour) {
