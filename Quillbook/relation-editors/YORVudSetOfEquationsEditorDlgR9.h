@@ -136,15 +136,18 @@ class YORVudSetOfEquationsEditorDlgR9 : public YORVudRuleCheckEditorDlg {
   YORDlgMultiList* AddList(int column, const YORString& side);
   SharedRows ParametersOfSet();
   void UpdateInputsPanel(bool reparse = false);
-  void RefillLists(const ParameterRows& set);
-  void FollowParametersOfSet(const ParameterRows& set);
-  static void Fill(YORDlgMultiList& list, const ParameterRows& set, const Parameters& parameters);
-  void UpdateInputs(const ParameterRows& set);
-  void UpdateInputs(const ParameterRows& set, const std::vector<int>& inputRanks, const std::vector<int>& outputRanks);
+  void RefillLists(const SharedRows& set);
+  void FollowParametersOfSet(const SharedRows& set);
+  static void Fill(YORDlgMultiList& list, const ParameterRows& set, const std::vector<int>& places);
+  void UpdateInputs(const SharedRows& set);
+  void UpdateInputs(const SharedRows& set, const std::vector<int>& inputRanks, const std::vector<int>& outputRanks);
+  const Parameters& Inputs();
+  const Parameters& Outputs();
+  void ListsFromPlaces();
   static int RankOfLine(const YORDlgMultiList& list, int line, const ParameterRows& set);
   static std::vector<int> RanksOfLines(const YORDlgMultiList& list, const ParameterRows& set);
   void Move(YORDlgMultiList& from, YORDlgMultiList& to);
-  int FindParmInInputListByItsName(const YORUnicodeString& name) const;
+  int FindParmInInputListByItsName(const YORUnicodeString& name);
   void GiveTypedValue(const YORIRymParm_var& input, int line);
   void ReportParseError();
 
@@ -160,8 +163,17 @@ class YORVudSetOfEquationsEditorDlgR9 : public YORVudRuleCheckEditorDlg {
 
   const YORIRymSetOfEquations_var set_;
   SharedRows parameterRows_;
+
+  // The inputs and the outputs, read through Inputs and Outputs. The lists follow the set and move as places in its
+  // rows, which touch none of the parameters; they become parameters again where they are read.
   Parameters inputs_;
   Parameters outputs_;
+  struct Places {
+    SharedRows set;  // while null, the parameters stand
+    std::vector<int> inputs;
+    std::vector<int> outputs;
+  };
+  Places places_;
 
   // As the set was when the dialog opened.
   const Parameters restoreInputs_;

@@ -125,11 +125,11 @@ void YORVudSetOfEquationsEditorDlgR9::UpdateInputsPanel(bool reparse) {
     relation_->ChangeBody({textArea_->GetText(), knownParameters_, publisher_});
     SetBody(textArea_->GetText());
   }
-  RefillLists(*ParametersOfSet());
+  RefillLists(ParametersOfSet());
 }
 
 // `set` holds the set's parameters, as the caller has just fetched them.
-void YORVudSetOfEquationsEditorDlgR9::RefillLists(const ParameterRows& set) {
+void YORVudSetOfEquationsEditorDlgR9::RefillLists(const SharedRows& set) {
   YORApplicationFrame::SetBusyCursor();
   if (IsBodyEmpty()) {
     inputsList_->ClearLines();
@@ -138,45 +138,75 @@ void YORVudSetOfEquationsEditorDlgR9::RefillLists(const ParameterRows& set) {
   }
 
   FollowParametersOfSet(set);
-  Fill(*inputsList_, set, inputs_);
-  Fill(*outputsList_, set, outputs_);
+  Fill(*inputsList_, *set, places_.inputs);
+  Fill(*outputsList_, *set, places_.outputs);
 
-  const int lines = outputs_.IsEmpty() ? kMostVisibleLines : std::min(outputs_.Size(), kMostVisibleLines);
+  const int outputs = static_cast<int>(places_.outputs.size());
+  const int lines = outputs == 0 ? kMostVisibleLines : std::min(outputs, kMostVisibleLines);
   inputsList_->SetVisibleTextHeight(lines);
   outputsList_->SetVisibleTextHeight(lines);
 }
 
-// The inputs that the set still names stay inputs; all else that it names is an output.
-void YORVudSetOfEquationsEditorDlgR9::FollowParametersOfSet(const ParameterRows& set) {
-  std::vector<bool> isInput(set.all.Size());
-  inputs_.RemoveIf([&](const YORIRymParm_var& input) {
-    const int found = set.indexOf.Find(input.Object());
-    if (found != YORIdentityIndex::kAbsent) isInput[found] = true;
-    return found == YORIdentityIndex::kAbsent;
-  });
-  Parameters outputs;
-  outputs.Reserve(set.all.Size());
-  for (int index = 0; index < set.all.Size(); ++index) {
-    if (!isInput[set.firstIndices[index]]) outputs.Append(set.all[index + 1]);
+// The inputs that the set still names stay inputs, in their order; all else that it names is an output, in the set's
+// order. Both are left as places in the set's rows.
+void YORVudSetOfEquationsEditorDlgR9::FollowParametersOfSet(const SharedRows& set) {
+  std::vector<int> inputs;
+  if (places_.set == set) {
+    inputs = std::move(places_.inputs);
+  } else {
+    const Parameters& former = Inputs();
+    inputs.reserve(former.Size());
+    for (const YORIRymParm_var& input : former) {
+      const int found = set->indexOf.Find(input.Object());
+      if (found != YORIdentityIndex::kAbsent) inputs.push_back(found);
+    }
   }
-  outputs_ = std::move(outputs);
+  std::vector<bool> isInput(set->all.Size());
+  for (const int place : inputs) isInput[set->firstIndices[place]] = true;
+  std::vector<int> outputs;
+  outputs.reserve(set->all.Size());
+  for (int index = 0; index < set->all.Size(); ++index) {
+    if (!isInput[set->firstIndices[index]]) outputs.push_back(index);
+  }
+  places_ = {set, std::move(inputs), std::move(outputs)};
+}
+
+const YORVudSetOfEquationsEditorDlgR9::Parameters& YORVudSetOfEquationsEditorDlgR9::Inputs() {
+  ListsFromPlaces();
+  return inputs_;
+}
+
+const YORVudSetOfEquationsEditorDlgR9::Parameters& YORVudSetOfEquationsEditorDlgR9::Outputs() {
+  ListsFromPlaces();
+  return outputs_;
+}
+
+void YORVudSetOfEquationsEditorDlgR9::ListsFromPlaces() {
+  if (!places_.set) return;
+  const Places places = std::exchange(places_, {});
+  const auto parametersAt = [&places](const std::vector<int>& at) {
+    Parameters parameters;
+    parameters.Reserve(static_cast<int>(at.size()));
+    for (const int place : at) parameters.Append(places.set->all[place + 1]);
+    return parameters;
+  };
+  inputs_ = parametersAt(places.inputs);
+  outputs_ = parametersAt(places.outputs);
 }
 
 // Sorted on the names, as the widget would sort them, before they reach it; parameters of the same name keep their
-// order. The rows are the set's, and the list shares them.
+// order. The rows are the set's, and the list shares them. A parameter that the set names twice shows its first row.
 void YORVudSetOfEquationsEditorDlgR9::Fill(YORDlgMultiList& list, const ParameterRows& set,
-                                           const Parameters& parameters) {
+                                           const std::vector<int>& parameters) {
   struct Place {
     int rank;
     int index;
   };
   std::vector<Place> places;
-  places.reserve(parameters.Size());
-  for (const YORIRymParm_var& parameter : parameters) {
-    const int index = set.indexOf.Find(parameter.Object());
-    if (index != YORIdentityIndex::kAbsent && set.nameRanks[index] != kNoRank) {
-      places.push_back({set.nameRanks[index], index});
-    }
+  places.reserve(parameters.size());
+  for (const int parameter : parameters) {
+    const int index = set.firstIndices[parameter];
+    if (set.nameRanks[index] != kNoRank) places.push_back({set.nameRanks[index], index});
   }
   std::ranges::stable_sort(places, {}, &Place::rank);
   std::vector<YORDlgMultiList::SharedCells> lines;
@@ -208,31 +238,31 @@ std::vector<int> YORVudSetOfEquationsEditorDlgR9::RanksOfLines(const YORDlgMulti
   return ranks;
 }
 
-void YORVudSetOfEquationsEditorDlgR9::UpdateInputs(const ParameterRows& set) {
-  UpdateInputs(set, RanksOfLines(*inputsList_, set), RanksOfLines(*outputsList_, set));
+void YORVudSetOfEquationsEditorDlgR9::UpdateInputs(const SharedRows& set) {
+  UpdateInputs(set, RanksOfLines(*inputsList_, *set), RanksOfLines(*outputsList_, *set));
 }
 
 // Parameters that share a name follow its rows together, and count once. No row stands for those of no name.
-void YORVudSetOfEquationsEditorDlgR9::UpdateInputs(const ParameterRows& set, const std::vector<int>& inputRanks,
+void YORVudSetOfEquationsEditorDlgR9::UpdateInputs(const SharedRows& set, const std::vector<int>& inputRanks,
                                                    const std::vector<int>& outputRanks) {
-  std::vector<bool> isTaken(set.rankStarts.size());
-  if (set.emptyNameRank != kNoRank) isTaken[set.emptyNameRank] = true;
+  std::vector<bool> isTaken(set->rankStarts.size());
+  if (set->emptyNameRank != kNoRank) isTaken[set->emptyNameRank] = true;
   const auto take = [&](const std::vector<int>& ranks) {
-    Parameters listed;
+    std::vector<int> listed;
     for (const int rank : ranks) {
       if (rank == kNoRank || isTaken[rank]) continue;
       isTaken[rank] = true;
-      for (int place = set.rankStarts[rank]; place < set.rankStarts[rank + 1]; ++place) {
-        listed.Append(set.all[set.byName[place] + 1]);
-      }
+      listed.insert(listed.end(), set->byName.begin() + set->rankStarts[rank],
+                    set->byName.begin() + set->rankStarts[rank + 1]);
     }
     return listed;
   };
-  inputs_ = take(inputRanks);
-  outputs_ = take(outputRanks);
-  for (int index = 0; index < set.all.Size(); ++index) {
-    if (set.nameRanks[index] == kNoRank) inputs_.Append(set.all[index + 1]);
+  std::vector<int> inputs = take(inputRanks);
+  std::vector<int> outputs = take(outputRanks);
+  for (int index = 0; index < set->all.Size(); ++index) {
+    if (set->nameRanks[index] == kNoRank) inputs.push_back(index);
   }
+  places_ = {set, std::move(inputs), std::move(outputs)};
 }
 
 // The selected rows go to the end of the other list, and the lists are filled again from the set: the rows that moved
@@ -257,8 +287,8 @@ void YORVudSetOfEquationsEditorDlgR9::Move(YORDlgMultiList& from, YORDlgMultiLis
   }
 
   const bool toInputs = &to == inputsList_;
-  UpdateInputs(*set, toInputs ? toRanks : fromRanks, toInputs ? fromRanks : toRanks);
-  RefillLists(*set);
+  UpdateInputs(set, toInputs ? toRanks : fromRanks, toInputs ? fromRanks : toRanks);
+  RefillLists(set);
   for (int line = 0; line < to.GetLineCount(); ++line) {
     const int rank = RankOfLine(to, line, *set);
     if (rank != kNoRank && isMoved[rank]) to.SetSelect(line);
@@ -278,11 +308,12 @@ void YORVudSetOfEquationsEditorDlgR9::OnMoveToInputsNotification() {
 void YORVudSetOfEquationsEditorDlgR9::OnSwitchIO() {
   const SharedRows set = ParametersOfSet();
   if (HasSelection(*inputsList_) && HasSelection(*outputsList_)) {
-    UpdateInputs(*set);
+    UpdateInputs(set);
   } else {
+    std::swap(places_.inputs, places_.outputs);
     std::swap(inputs_, outputs_);
   }
-  RefillLists(*set);
+  RefillLists(set);
 }
 
 void YORVudSetOfEquationsEditorDlgR9::OnLiteralSelection(const YORIRymParm_var& picked) {
@@ -301,10 +332,10 @@ void YORVudSetOfEquationsEditorDlgR9::OnParseIO() {
   YORApplicationFrame::SetBusyCursor();
   relation_->Deactivate();
   RemoveLastSemiColon();
-  if (inputs_.IsEmpty() && outputs_.IsEmpty()) return UpdateInputsPanel(/*reparse=*/true);
+  if (Inputs().IsEmpty() && Outputs().IsEmpty()) return UpdateInputsPanel(/*reparse=*/true);
 
   set_->ClearEditFlag();
-  StoreText(YORValidateKeepingErrors) ? HandOverLists(inputs_, outputs_) : ReportParseError();
+  StoreText(YORValidateKeepingErrors) ? HandOverLists(Inputs(), Outputs()) : ReportParseError();
   SetFocusOnTextArea();
   UpdateInputsPanel();
 }
@@ -321,9 +352,10 @@ void YORVudSetOfEquationsEditorDlgR9::ReportParseError() {
 // Typed values
 
 // From 1; 0 when there is none.
-int YORVudSetOfEquationsEditorDlgR9::FindParmInInputListByItsName(const YORUnicodeString& name) const {
-  for (int position = 1; position <= inputs_.Size(); ++position) {
-    if (inputs_[position]->RelativeName(publisher_) == name) return position;
+int YORVudSetOfEquationsEditorDlgR9::FindParmInInputListByItsName(const YORUnicodeString& name) {
+  const Parameters& inputs = Inputs();
+  for (int position = 1; position <= inputs.Size(); ++position) {
+    if (inputs[position]->RelativeName(publisher_) == name) return position;
   }
   return 0;
 }
@@ -332,7 +364,7 @@ void YORVudSetOfEquationsEditorDlgR9::OnInputValueChange() {
   const int line = inputsList_->GetModifiedCell().line;
   if (const int position = FindParmInInputListByItsName(inputsList_->GetLine(line))) {
     const YORErrorScope errors(YORErrorDisposal::Drop);
-    GiveTypedValue(inputs_[position], line);
+    GiveTypedValue(Inputs()[position], line);
     YORDovErrorManager::Instance()->Clear<YORVUDDovWrongFormat>(YORErrorDisposal::Report);
   }
   MarkAsNotUpdated();

@@ -69,7 +69,7 @@ bool YORVudSetOfEquationsEditorDlgR9::CheckIfCanBeEvaluated() {
     Warn("MissingParametersWarning.Explanation");
     return false;
   }
-  if (inputs_.IsEmpty() && std::ranges::all_of(outputs_, &IsFeatureBound)) {
+  if (Inputs().IsEmpty() && std::ranges::all_of(Outputs(), &IsFeatureBound)) {
     Warn("MissingIOParametersWarning.Explanation");
     return false;
   }
@@ -100,7 +100,7 @@ void YORVudSetOfEquationsEditorDlgR9::OnAPPLYNotification() {
   if (!CheckIfCanBeEvaluated()) return;
 
   set_->ClearEditFlag();
-  HandOverLists(inputs_, outputs_);
+  HandOverLists(Inputs(), Outputs());
   // As Apply, whichever button asked: the editor stays open.
   if (!OnOKNotificationWithReturnedInfos(GetDiaAPPLYNotification()).ok) return;
   SubscribeDelayedRun();
@@ -134,7 +134,7 @@ void YORVudSetOfEquationsEditorDlgR9::OnOKNotification(YORCommand*, YORNotificat
 bool YORVudSetOfEquationsEditorDlgR9::Commit() {
   const YORErrorScope errors;
   RemoveLastSemiColon();
-  HandOverLists(inputs_, outputs_);
+  HandOverLists(Inputs(), Outputs());
   const bool synchronizes = SynchronizationFlag();
   if (!CheckIfCanBeEvaluated() || !StoreText(YORValidateReportingErrors)) return false;
 

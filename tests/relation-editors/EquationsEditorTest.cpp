@@ -208,6 +208,22 @@ TEST_F(EquationsEditor, ListsAreExchangedUnlessBothHaveASelection) {
   editor.Cancel(Answering(Discarding()));
 }
 
+TEST_F(EquationsEditor, MovesAndExchangesReachTheSetThoughValuesChangeBetweenThem) {
+  auto editor = Parsed("a + b == c; a - b == 2");
+  MoveToInputs(editor, {"c"});
+  c.Set(10.0);
+  MoveToInputs(editor, {"a"});
+  EXPECT_THAT(editor.List(kInputs).Lines(), ElementsAre("a", "c"));
+  b.Set(3.0);
+  editor.Push("SwitchIOPushButton");
+  EXPECT_THAT(editor.List(kInputs).Lines(), ElementsAre("b"));
+  EXPECT_THAT(editor.List(kOutputs).Lines(), ElementsAre("a", "c"));
+
+  editor.Ok();
+  EXPECT_THAT(NamesOf(System()->Inputs()), ElementsAre("b"));
+  EXPECT_THAT(NamesOf(System()->Outputs()), ElementsAre("a", "c"));
+}
+
 TEST_F(EquationsEditor, ListsShowAsManyLinesAsThereAreOutputsUpToFive) {
   for (const char* name : {"d", "e", "f", "g"}) part.AddReal(name);
   auto editor = Create();
