@@ -116,7 +116,8 @@ void YORVudTypeCatalog::Enter(YORRymFunctionAsText function) {
   const auto isKnown = [&](const YORRymFunctionAsText* known) { return *known == function; };
   if (namesakes != functionsByName_.end() && std::ranges::any_of(namesakes->second, isKnown)) return;
 
-  const YORRymFunctionAsText* entry = &descriptions_.emplace_back(std::move(function));
+  YORUnicodeString name = function.name;
+  const Described* entry = &descriptions_.emplace_back(Described{std::move(function), {std::move(name)}});
   if (namesakes == functionsByName_.end()) namesakes = functionsByName_.try_emplace(entry->name.Characters()).first;
   namesakes->second.push_back(entry);
   const bool isMember = entry->kind == Kind::Member;

@@ -8,12 +8,17 @@
 
 #include "Quillbook/host/features/Instance.h"
 #include "Quillbook/host/knowledge/DictionaryIndex.h"
+#include "Quillbook/host/toolkit/Lists.h"
 
 // What the type wizard browses: the names of the host's types and descriptions of its functions, read once.
 class YORVudTypeCatalog {
  public:
+  // A description with the line that shows it, which lists may share for as long as they hold the catalog.
+  struct Described : YORRymFunctionAsText {
+    YORDlgListControl::Cells line;
+  };
   // They point into the catalog.
-  using Functions = std::vector<const YORRymFunctionAsText*>;
+  using Functions = std::vector<const Described*>;
 
   // The catalog of the dictionary as it stands, shared by its readers; it is read again once the dictionary changes.
   static std::shared_ptr<const YORVudTypeCatalog> Current();
@@ -53,7 +58,7 @@ class YORVudTypeCatalog {
   bool Holds(const YORIRymSignature& signature, const YORUnicodeString& package) const;
 
   YORListValYORUnicodeString typeNames_;
-  std::deque<YORRymFunctionAsText> descriptions_;
+  std::deque<Described> descriptions_;
   NameIndex functionsByName_;
   Index functionsByFirstArgument_;
   Index functionsByResult_;

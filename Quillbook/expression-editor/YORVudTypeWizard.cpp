@@ -241,19 +241,29 @@ void YORVudTypeWizard::ListAttributes(const Types& types) {
   }
 }
 
+// The lines of the functions are the catalog's, which the lists share: thousands are shown without a copy.
 void YORVudTypeWizard::ListFunctions(const Types& types) {
-  applicableFunctions_.Clear();
+  std::vector<YORDlgListControl::SharedCells> lines;
+  std::vector<std::optional<const YORRymFunctionAsText*>> entries;
+  const auto addAll = [&](const YORVudTypeCatalog::Functions& functions) {
+    lines.reserve(lines.size() + functions.size());
+    entries.reserve(entries.size() + functions.size());
+    for (const YORVudTypeCatalog::Described* function : functions) {
+      lines.emplace_back(catalog_, &function->line);
+      entries.emplace_back(function);
+    }
+  };
   for (const YORIRymType_var& type : types) {
     const YORVudTypeCatalog::Functions& functions = catalog_->FunctionsTaking(type->Name());
-    if (!functions.empty()) applicableFunctions_.Add(HeaderOf(type));
-    for (const YORRymFunctionAsText* function : functions) applicableFunctions_.Add(function->name, function);
+    if (functions.empty()) continue;
+    lines.push_back(std::make_shared<const YORDlgListControl::Cells>(YORDlgListControl::Cells{HeaderOf(type)}));
+    entries.emplace_back();
+    addAll(functions);
   }
+  applicableFunctions_.Share(std::exchange(lines, {}), std::exchange(entries, {}));
 
-  outputFunctions_.Clear();
-  if (types.IsEmpty()) return;
-  for (const YORRymFunctionAsText* function : catalog_->FunctionsReturning(types.First()->Name())) {
-    outputFunctions_.Add(function->name, function);
-  }
+  if (!types.IsEmpty()) addAll(catalog_->FunctionsReturning(types.First()->Name()));
+  outputFunctions_.Share(std::move(lines), std::move(entries));
 }
 
 const YORRymFunctionAsText* YORVudTypeWizard::ChooseFunction(const FunctionList& list) {

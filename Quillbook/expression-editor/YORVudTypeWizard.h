@@ -48,6 +48,11 @@ class YORVudTypeWizard : public YORVudRememberSizePositionDlg {
       widget->AddLine(line);
       entries.push_back(std::move(entry));
     }
+    // As Clear and Add, with lines that the widget shares with their keeper.
+    void Share(std::vector<YORDlgListControl::SharedCells> lines, std::vector<std::optional<Entry>> lineEntries) {
+      widget->ShareLines(std::move(lines));
+      entries = std::move(lineEntries);
+    }
 
     // A header does not stay selected.
     const Entry* Selected() const {
