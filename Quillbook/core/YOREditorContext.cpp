@@ -234,9 +234,6 @@ void YOREditorContext::DocumentUnloading(const YOREvent& event) {
     return IsRemoved(object) || YORRymParmServices::GetDocument(object) == event.data;
   };
   const auto anyGoes = [&](const auto& objects) { return std::ranges::any_of(objects, goes); };
-  const auto forgetIfTouched = [&](auto& collected) {
-    if (collected && anyGoes(*collected)) collected.reset();
-  };
 
   if (goes(RootWithOutUI_)) RootWithOutUI_ = nullptr;
   if (goes(Root_)) ChangeRoot(nullptr);
@@ -247,9 +244,13 @@ void YOREditorContext::DocumentUnloading(const YOREvent& event) {
   Visible_ = {};
   Constraints_ = {};
   KeptOffer_.reset();
-  forgetIfTouched(ParametersAtInit_);
-  forgetIfTouched(RelationsAtInit_);
-  forgetIfTouched(ConstraintsAtInit_);
+  KeptFormulaRows_.reset();
+  const bool visitedGoes = goes(Visited_.root) || anyGoes(Visited_.found) || anyGoes(Visited_.relations) ||
+                           anyGoes(Visited_.constraints) || (Visited_.offered && anyGoes(*Visited_.offered));
+  if (visitedGoes) {
+    Visited_ = {};
+    AtInit_ = {};
+  }
   CSOMemory_.RemoveIf([&](const YORPathElement& path) { return anyGoes(path.Objects()); });
 
   PasteRelations_.RemoveIf(goes);

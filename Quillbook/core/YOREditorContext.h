@@ -58,7 +58,8 @@ class YOREditorContext : public YORCallbackManager {
   YORListValYORBaseUnknown_var GetRelations();
   YORListValYORISpecObject_var GetVisibleConstraints();
 
-  // Collects three lists in one visit of the root. Each is handed out once, and is none from then on.
+  // Collects three lists in one visit of the root. Each is handed out once, and is none from then on. While no feature
+  // has changed, the lists of the last visit of the same root are handed out again.
   void DoAPerformingInit();
   std::optional<YORListValYORBaseUnknown_var> GetParametersAtInit();
   std::optional<YORListValYORISpecObject_var> GetRelationsAtInit();
@@ -108,6 +109,9 @@ class YOREditorContext : public YORCallbackManager {
   // What an editor worked out from the parameters that it offers, for the next editor that offers the same ones; its
   // owner checks whether it still holds. It goes with the documents.
   std::shared_ptr<const void> KeptOffer_;
+  // The rows that the formula dialog's list worked out, for the next list under the same publisher; the list checks
+  // whether they still hold. They go with the documents.
+  std::shared_ptr<void> KeptFormulaRows_;
 
   // The bookkeeping of the copy-and-paste adapters. A copy has the position of its source.
   YORListValYORBaseUnknown_var PasteSources_;
@@ -164,9 +168,23 @@ class YOREditorContext : public YORCallbackManager {
   WalkMemo Visible_;
   WalkMemo Constraints_;
 
-  std::optional<YORListValYORBaseUnknown_var> ParametersAtInit_;
-  std::optional<YORListValYORISpecObject_var> RelationsAtInit_;
-  std::optional<YORListValYORISpecObject_var> ConstraintsAtInit_;
+  // What the last visit of a root found, while no feature has changed since, and which of its lists are yet to be
+  // handed out.
+  struct VisitMemo {
+    YORIParmPublisher_var root;
+    std::int64_t changes = -1;
+    YORListValYORBaseUnknown_var found;                   // the parameters met, until they are sifted
+    std::optional<YORListValYORBaseUnknown_var> offered;  // those sifted
+    YORListValYORISpecObject_var relations;
+    YORListValYORISpecObject_var constraints;
+  };
+  struct Pending {
+    bool parameters = false;
+    bool relations = false;
+    bool constraints = false;
+  };
+  VisitMemo Visited_;
+  Pending AtInit_;
 
   std::vector<FormerState> Editors_;
   YORWeak<YORFrmLayout> WatchedLayout_;

@@ -46,47 +46,59 @@ YORListValYORISpecObject_var YOREditorContext::GetVisibleConstraints() {
   return YORPuxServices::GetVisibleConstraintsService(YOROnly<YORISpecObject>(ConstraintsUnder(root)));
 }
 
-// What an earlier visit found and nobody took is dropped: it may be out of date, or of another root.
+// What an earlier visit found and nobody took is dropped, unless it is of the same root and no feature has changed.
 void YOREditorContext::DoAPerformingInit() {
-  ParametersAtInit_.emplace();
-  RelationsAtInit_.emplace();
-  ConstraintsAtInit_.emplace();
   const YORIParmPublisher_var root = GetRoot();
-  if (!root) return;
+  AtInit_ = {.parameters = true, .relations = true, .constraints = true};
+  if (root && Visited_.root == root && Visited_.changes == YORSpecObjServices::ChangeCount()) return;
 
+  Visited_ = {.root = root};
+  if (!root) return;
   SortKnowledgeObjectsUnder(root, [this](const YORBaseUnknown_var& object) {
     if (object.Answers<YORIRymParm>()) {
-      ParametersAtInit_->Append(object);
+      Visited_.found.Append(object);
     } else if (object.Answers<YORIRymRelation>()) {
-      RelationsAtInit_->Append(object);
+      Visited_.relations.Append(object);
     } else if (object.Answers<YORIDimCst>()) {
-      ConstraintsAtInit_->Append(object);
+      Visited_.constraints.Append(object);
     }
   });
+  // Making the parameters that stand for features changes nothing that was worked out before.
+  Visited_.changes = YORSpecObjServices::ChangeCount();
 }
 
 std::optional<YORListValYORBaseUnknown_var> YOREditorContext::GetParametersAtInit() {
-  std::optional<YORListValYORBaseUnknown_var> parameters = std::exchange(ParametersAtInit_, std::nullopt);
-  if (!parameters) return std::nullopt;
+  if (!std::exchange(AtInit_.parameters, false)) return std::nullopt;
+  if (!Visited_.offered) {
+    // The first occurrence of each parameter offered, sifted once for all the visit's hand-outs.
+    YORListValYORBaseUnknown_var offered;
+    std::unordered_set<const YORBaseUnknown*> seen;
+    for (YORBaseUnknown_var& parameter : Visited_.found) {
+      if (!IsOfferedForFormulas(parameter) || !seen.insert(parameter.Object()).second) continue;
+      offered.Append(std::move(parameter));
+    }
+    Visited_.found.RemoveAll();
+    Visited_.offered = std::move(offered);
+    if (Visited_.changes != YORSpecObjServices::ChangeCount()) Visited_.changes = -1;
+  }
 
-  // One pass keeps the first occurrence of each parameter offered and caches it, while the parameter is at hand.
+  // One pass caches each parameter offered and copies it, while the parameter is at hand.
   YORListValYORBaseUnknown_var offered;
-  std::unordered_set<const YORBaseUnknown*> seen;
+  offered.Reserve(Visited_.offered->Size());
   const YORIdentitySet cached(Literals_);
-  for (YORBaseUnknown_var& parameter : *parameters) {
-    if (!IsOfferedForFormulas(parameter) || !seen.insert(parameter.Object()).second) continue;
+  for (const YORBaseUnknown_var& parameter : *Visited_.offered) {
     if (!cached.Contains(parameter)) Literals_.Append(parameter);
-    offered.Append(std::move(parameter));
+    offered.Append(parameter);
   }
   return offered;
 }
 
 std::optional<YORListValYORISpecObject_var> YOREditorContext::GetRelationsAtInit() {
-  return std::exchange(RelationsAtInit_, std::nullopt);
+  if (!std::exchange(AtInit_.relations, false)) return std::nullopt;
+  return Visited_.relations;
 }
 
 std::optional<YORListValYORISpecObject_var> YOREditorContext::GetVisibleConstraintsAtInit() {
-  const std::optional<YORListValYORISpecObject_var> constraints = std::exchange(ConstraintsAtInit_, std::nullopt);
-  if (!constraints) return std::nullopt;
-  return YORPuxServices::GetVisibleConstraintsService(*constraints);
+  if (!std::exchange(AtInit_.constraints, false)) return std::nullopt;
+  return YORPuxServices::GetVisibleConstraintsService(Visited_.constraints);
 }

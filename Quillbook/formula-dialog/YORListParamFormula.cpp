@@ -57,7 +57,8 @@ YORListParamFormula::YORListParamFormula(YORDialog* father, YORParamInspectorFra
     : YORDlgFrame(father, name, style),
       inspector_(inspector),
       formulaEditor_(formulaEditor),
-      publisher_(std::move(publisher)) {
+      publisher_(std::move(publisher)),
+      rowsMemo_(KeptRowsOf(publisher_)) {
   BuildLines();
   Add<YORDlgLabel>({1, 0}, "explanation");
   valueFrame_ = Add<YORDlgFrame>({2, 0}, "framep", YORDlgFraBare);

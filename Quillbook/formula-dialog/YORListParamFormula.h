@@ -84,6 +84,7 @@ class YORListParamFormula : public YORDlgFrame {
 
   // The rows that ChangeParms last worked out afresh, kept while no feature changes. Where the rows of one parameter
   // depend on no other parameter listed, a list of some of the same parameters is made of their rows, in its order.
+  // The editor context keeps the last one for the next list under the same publisher.
   struct RowsMemo {
     struct Group {
       int first = 0;
@@ -91,6 +92,7 @@ class YORListParamFormula : public YORDlgFrame {
       unsigned takenBy = 0;
     };
 
+    YORIParmPublisher_var publisher;
     std::int64_t changes = -1;
     YORIdentityIndex groupOf;  // by each object given
     std::vector<Group> groups;
@@ -110,6 +112,7 @@ class YORListParamFormula : public YORDlgFrame {
   };
 
   // YORListParamFormulaRows.cpp
+  static std::shared_ptr<RowsMemo> KeptRowsOf(const YORIParmPublisher_var& publisher);
   const YORListVal<YORIRymRelationExp_var>& RelationsUnder();
   template <class Objects>
   bool TakeFromMemo(const Objects& objects);
@@ -162,7 +165,7 @@ class YORListParamFormula : public YORDlgFrame {
   const YORIParmPublisher_var publisher_;
 
   RelationsMemo relations_;
-  RowsMemo rowsMemo_;
+  std::shared_ptr<RowsMemo> rowsMemo_;  // never null
 
   // The rows shown, in order: those of a store, which the memo may share, and those made since.
   RowStore rowStore_;

@@ -89,7 +89,7 @@ void YORListParamFormula::ChangeParms(const YORListValYORBaseUnknown_var& parame
   }
   const bool isRemembered = Remember(parameters, rows, groupEnds, standAlone ? changes : -1);
   ShowRows(std::move(rows));
-  if (isRemembered) rowsMemo_.store = rowStore_;
+  if (isRemembered) rowsMemo_->store = rowStore_;
   Update();
 }
 
@@ -110,9 +110,10 @@ const YORListParamFormula::Row& YORListParamFormula::ReplaceRow(int line, Row ro
 // The rows of each parameter given, in the order of ChangeParms, end at groupEnds. Remembered rows learn their place.
 bool YORListParamFormula::Remember(const YORListValYORBaseUnknown_var& parameters, std::vector<Row>& rows,
                                    const std::vector<int>& groupEnds, std::int64_t changes) {
-  rowsMemo_ = {};
+  rowsMemo_ = std::make_shared<RowsMemo>();
   if (changes < 0) return false;
   RowsMemo memo;
+  memo.publisher = publisher_;
   memo.groupOf = YORIdentityIndex(parameters.Size());
   memo.groups.reserve(parameters.Size());
   int group = 0;
@@ -129,14 +130,22 @@ bool YORListParamFormula::Remember(const YORListValYORBaseUnknown_var& parameter
   for (int line = 0; line < std::ssize(rows); ++line) rows[line].memo = line;
   memo.cells = std::make_shared<std::vector<KeptCells>>(rows.size());
   memo.changes = changes;
-  rowsMemo_ = std::move(memo);
+  *rowsMemo_ = std::move(memo);
+  YOREditorContext::current_.KeptFormulaRows_ = rowsMemo_;
   return true;
+}
+
+// That of the last list under the publisher, which it still holds while no feature has changed; else a blank one.
+std::shared_ptr<YORListParamFormula::RowsMemo> YORListParamFormula::KeptRowsOf(const YORIParmPublisher_var& publisher) {
+  auto kept = std::static_pointer_cast<RowsMemo>(YOREditorContext::current_.KeptFormulaRows_);
+  const bool holds = kept && kept->publisher == publisher && kept->changes == YORSpecObjServices::ChangeCount();
+  return holds ? kept : std::make_shared<RowsMemo>();
 }
 
 // The rows come from the memo's store, and are not copied. `objects` are handles, or pointers to their objects.
 template <class Objects>
 bool YORListParamFormula::TakeFromMemo(const Objects& objects) {
-  RowsMemo& memo = rowsMemo_;
+  RowsMemo& memo = *rowsMemo_;
   if (memo.changes != YORSpecObjServices::ChangeCount()) return false;
   const unsigned taking = ++memo.takings;
   std::vector<const Row*> rows;
@@ -253,13 +262,13 @@ void YORListParamFormula::WriteLines() {
     KeptCells* kept = KeptCellsOf(*rows_[line]);
     if (kept && kept->isWritten && kept->continues != continues) kept = nullptr;  // shown otherwise now
     if (kept && kept->isWritten) {
-      lines.emplace_back(rowsMemo_.cells, &kept->cells);
+      lines.emplace_back(rowsMemo_->cells, &kept->cells);
       continue;
     }
     YORDlgMultiList::Cells cells = CellsOf(line, continues, activity);
     if (kept) {
       *kept = {.cells = std::move(cells), .isWritten = true, .continues = continues};
-      lines.emplace_back(rowsMemo_.cells, &kept->cells);
+      lines.emplace_back(rowsMemo_->cells, &kept->cells);
     } else if (YORDlgMultiList::SharedCells shown = lines_->GetSharedCells(line); shown && *shown == cells) {
       lines.push_back(std::move(shown));  // as most lines are after a value changed
     } else {
@@ -289,8 +298,8 @@ YORDlgMultiList::Cells YORListParamFormula::CellsOf(int line, bool continues, co
 // The memo's store holds the row while the memo does.
 YORListParamFormula::KeptCells* YORListParamFormula::KeptCellsOf(const Row& row) {
   const bool holds =
-      row.memo != kNoMemo && rowsMemo_.changes == YORSpecObjServices::ChangeCount() && rowStore_ == rowsMemo_.store;
-  return holds ? &(*rowsMemo_.cells)[row.memo] : nullptr;
+      row.memo != kNoMemo && rowsMemo_->changes == YORSpecObjServices::ChangeCount() && rowStore_ == rowsMemo_->store;
+  return holds ? &(*rowsMemo_->cells)[row.memo] : nullptr;
 }
 
 YORUnicodeString YORListParamFormula::Describe(const YORBaseUnknown_var& relation) const {

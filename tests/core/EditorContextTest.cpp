@@ -136,11 +136,15 @@ TEST_F(EditorContext, OneVisitIsHandedOutOnce) {
   EXPECT_THAT(NamesOf(context.GetRelationsAtInit().value()), ElementsAre("Formula.1"));
   EXPECT_THAT(NamesOf(context.GetVisibleConstraintsAtInit().value()), ElementsAre("c1"));
   EXPECT_FALSE(context.GetParametersAtInit() || context.GetRelationsAtInit() || context.GetVisibleConstraintsAtInit());
+  context.DoAPerformingInit();
+  EXPECT_EQ(context.GetParametersAtInit().value(), parameters);  // nothing has changed since
 
+  // Where parameters take no formulas, only those that have one are offered.
   const ScopedEnvironment withoutVisitor("RYM_NOVISIT");
   answers.parameters.acceptFormulas = false;
+  part.AddFormula(part.AddLength("Depth"), "1mm");
   context.DoAPerformingInit();
-  EXPECT_THAT(NamesOf(context.GetParametersAtInit().value()), ElementsAre("Width"));
+  EXPECT_THAT(NamesOf(context.GetParametersAtInit().value()), ElementsAre("Width", "Depth"));
 }
 
 TEST_F(EditorContext, HoldsNothingOfAClosedDocument) {

@@ -324,6 +324,31 @@ TEST_F(Formulas, KeysInTheNameFilterShowWhatChangedSinceTheKeyBefore) {
   EXPECT_THAT(list.Row("Height"), ElementsAre("Height", "14mm", "", ""));
 }
 
+// A dialog opened again while nothing changed shows the rows of the one before; what changed meanwhile shows too.
+TEST_F(Formulas, DialogOpenedAgainShowsWhatChangedWhileItWasClosed) {
+  const TestRelation formula = part.AddFormula(height, "Width * 2");
+  const auto heightRow = [&] {
+    DialogDriver dialog = Open();
+    const auto row = dialog.List(kList).Row("Height");
+    dialog.Cancel();
+    return row;
+  };
+  EXPECT_THAT(heightRow(), ElementsAre("Height", "20mm", "= Width * 2", "yes"));
+  EXPECT_THAT(heightRow(), ElementsAre("Height", "20mm", "= Width * 2", "yes"));
+
+  user.Do([&] { width->Rename("Span"); });
+  EXPECT_THAT(heightRow(), ElementsAre("Height", "20mm", "= Span * 2", "yes"));
+  user.Do([&] { width.Set("7mm"); });
+  EXPECT_THAT(heightRow(), ElementsAre("Height", "14mm", "= Span * 2", "yes"));
+  standin::SetDisplayUnit(YORParmDictionary::FindUnit("cm"));
+  EXPECT_THAT(heightRow(), ElementsAre("Height", "1.4cm", "= Span * 2", "yes"));
+  standin::SetDisplayUnit(YORParmDictionary::FindUnit("mm"));
+  user.Do([&] { formula->Deactivate(); });
+  EXPECT_THAT(heightRow(), ElementsAre("Height", "14mm", "= Span * 2", "no"));
+  user.Do([&] { formula->Remove(); });
+  EXPECT_THAT(heightRow(), ElementsAre("Height", "14mm", "", ""));
+}
+
 // A new parameter under another type filter switches the list to this text, which the filter must know as its own.
 TEST_F(Formulas, UsersFilterReadsAsTheFiltersUserLine) {
   EXPECT_EQ(YORGetNlsString("YORParmFilters", "YORParmFilters.Users"),
