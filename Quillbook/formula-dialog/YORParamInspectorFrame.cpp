@@ -42,8 +42,14 @@ constexpr FixedLine kFixedLines[] = {
     {"YORParamInspectorFrame.LstFilter_.UserParam", IsUserParameter},
 };
 
-// What one look at each known parameter gives: the lines of the type filter, and those that the chosen line keeps.
-// Unlike the filter's own rule, a type's name keeps hidden parameters too, and "All" keeps none.
+// Where an object is no parameter, a text that no type's name is.
+YORUnicodeString FilterNameOf(const YORIRymParm_var& parameter) {
+  return parameter ? YORPuxServices::FilterNameFor(parameter) : YORUnicodeString();
+}
+
+// The lines of the type filter for the known parameters, and those that the chosen line keeps. Unlike the filter's own
+// rule, a type's name keeps hidden parameters too, and "All" keeps none. The names of the types are kept while no
+// feature changes, so that each parameter is looked at only where the chosen line keeps some.
 struct TypedParameters {
   TypedParameters(const Objects& known, const YORUnicodeString& type) {
     const FixedLine* fixed = nullptr;
@@ -54,6 +60,26 @@ struct TypedParameters {
     for (const FixedLine& line : kFixedLines) lines.Append(YORParamInspectorFrame::kTexts(line.key));
     std::unordered_set<YORUnicodeString> listed(lines.begin(), lines.end());
 
+    const YORListValYORUnicodeString& names = YOREditorContext::current_.TypeNamesOf(known, &FilterNameOf);
+    if (names.Contains(YORUnicodeString())) {
+      LookAtEach(known, type, fixed, listed);
+      return;
+    }
+    for (const YORUnicodeString& name : names) {
+      if (listed.insert(name).second) lines.Append(name);
+    }
+    if (!fixed && !names.Contains(type)) return;
+    for (const YORBaseUnknown_var& object : known) {
+      const YORIRymParm_var parameter = object;
+      if (parameter && (fixed ? fixed->keeps(parameter) : YORPuxServices::FilterNameFor(parameter) == type)) {
+        kept.Append(parameter);
+      }
+    }
+  }
+
+  // Where some object has no name of a type, or a type has a blank one.
+  void LookAtEach(const Objects& known, const YORUnicodeString& type, const FixedLine* fixed,
+                  std::unordered_set<YORUnicodeString>& listed) {
     for (const YORBaseUnknown_var& object : known) {
       const YORIRymParm_var parameter = object;
       if (!parameter) continue;
