@@ -121,15 +121,17 @@ bool YORConstraintLighting::RestoresVisibleConstraints() {
 }
 
 void YORConstraintLighting::LightOn(const YORIUIActivate_var& uiActive, bool incremental) {
-  RemoveConstraintsCallback();
   const YORFrmEditor* editor = YORFrmEditor::GetCurrentEditor();
+  if (!editor || !editor->GetDocument() || mode_ == Mode::Off) RemoveConstraintsCallback();
   if (!editor) return command_.RequestDelayedDestruction();
   if (!editor->GetDocument() || mode_ == Mode::Off) return;
 
   const bool directOnly = mode_ == Mode::DirectChildren || incremental;
-  const std::shared_ptr<const Lit> previous = LitUnder(previous_, directOnly);
-  lit_ = current_ == previous_ ? previous : LitUnder(current_, directOnly);
-  AddConstraintsCallback();
+  const std::shared_ptr<Lit> previous = LitUnder(previous_, directOnly);
+  std::shared_ptr<Lit> current = current_ == previous_ ? previous : LitUnder(current_, directOnly);
+  former_ = previous == current ? nullptr : previous;
+  lit_ = std::move(current);
+  AddConstraintsCallback(*lit_);
 
   const bool inPartDocument = editor->GetDocument()->IsA() == YORPartDocumentType;
   const bool perInstance = inPartDocument == (perInstance_ == PerInstance::InPartDocuments);
@@ -152,35 +154,44 @@ void YORConstraintLighting::LightOff(const YORIParmPublisher_var& root, bool inc
   }
 }
 
-// Those that the last lighting found serve while no feature has changed since.
-std::shared_ptr<const YORConstraintLighting::Lit> YORConstraintLighting::LitUnder(
-    const YORIParmPublisher_var& publisher, bool directOnly) const {
+// Those that the last two lightings found serve while no feature has changed since.
+std::shared_ptr<YORConstraintLighting::Lit> YORConstraintLighting::LitUnder(const YORIParmPublisher_var& publisher,
+                                                                            bool directOnly) const {
   const std::int64_t changes = YORSpecObjServices::ChangeCount();
-  if (lit_ && lit_->publisher == publisher && lit_->directOnly == directOnly && lit_->changes == changes) return lit_;
+  for (const std::shared_ptr<Lit>& kept : {lit_, former_}) {
+    if (kept && kept->publisher == publisher && kept->directOnly == directOnly && kept->changes == changes) return kept;
+  }
   auto lit = std::make_shared<Lit>(Lit{publisher, directOnly, changes, ConstraintsOf(publisher, directOnly), {}});
   lit->parameters = ParametersOf(lit->constraints);
   return lit;
 }
 
 void YORConstraintLighting::SignalParameterChanges() const {
-  for (const YORIParmEvents_var& events : YORListVal(listenedEvents_)) events->SignalChange();
+  if (!lit_) return;
+  for (const YORIParmEvents_var& events : YORListVal(lit_->listenedEvents)) events->SignalChange();
 }
 
-// Each callback finds its constraint among those lit, which outlive the listener.
-void YORConstraintLighting::AddConstraintsCallback() {
-  listener_ = YORMake<YOREventSubscriber>();
-  const Lit* const lit = lit_.get();
-  for (std::size_t index = 0; index < lit->parameters.size(); ++index) {
-    YORIParmEvents_var events = lit->parameters[index];
+// Each callback finds its constraint among those lit, which outlive the listener, and acts only while they are the
+// current ones. Those remembered from an earlier lighting keep theirs.
+void YORConstraintLighting::AddConstraintsCallback(Lit& lit) {
+  if (lit.listener) return;
+  lit.listener = YORMake<YOREventSubscriber>();
+  const Lit* const held = &lit;
+  for (std::size_t index = 0; index < lit.parameters.size(); ++index) {
+    YORIParmEvents_var events = lit.parameters[index];
     if (!events) continue;
     const int position = static_cast<int>(index) + 1;
-    AddCallback(listener_.get(), events.get(), YORIParmEvents::VisualizationChangeEvent(),
-                [lit, position] { Dispatch(lit->constraints[position], YORModify{}); });
-    listenedEvents_.Append(std::move(events));
+    AddCallback(lit.listener.get(), events.get(), YORIParmEvents::VisualizationChangeEvent(), [this, held, position] {
+      if (lit_.get() == held) Dispatch(held->constraints[position], YORModify{});
+    });
+    lit.listenedEvents.Append(std::move(events));
   }
 }
 
 void YORConstraintLighting::RemoveConstraintsCallback() {
-  listener_ = nullptr;
-  listenedEvents_.RemoveAll();
+  for (const std::shared_ptr<Lit>& kept : {lit_, former_}) {
+    if (!kept) continue;
+    kept->listener = nullptr;
+    kept->listenedEvents.RemoveAll();
+  }
 }

@@ -46,17 +46,19 @@ class YORConstraintLighting {
 
  private:
   // The constraints under a publisher, and their parameters in their order, as they were when no feature had changed
-  // since.
+  // since. The callbacks for the parameters stay while the lighting remembers it, and act while it is the current one.
   struct Lit {
     YORIParmPublisher_var publisher;
     bool directOnly = false;
     std::int64_t changes = 0;
     YORListValYORISpecObject_var constraints;
     std::vector<YORIRymParm_var> parameters;
+    YORListVal<YORIParmEvents_var> listenedEvents;
+    YORHandle<YOREventSubscriber> listener;  // holds the subscriptions, which go with it
   };
 
-  std::shared_ptr<const Lit> LitUnder(const YORIParmPublisher_var& publisher, bool directOnly) const;
-  void AddConstraintsCallback();  // for the parameters of those lit
+  std::shared_ptr<Lit> LitUnder(const YORIParmPublisher_var& publisher, bool directOnly) const;
+  void AddConstraintsCallback(Lit& lit);  // for its parameters
   void RemoveConstraintsCallback();
 
   YORCommand& command_;
@@ -65,7 +67,6 @@ class YORConstraintLighting {
   YORIParmPublisher_var previous_;
   YORIParmPublisher_var current_;
   YORListValYORISpecObject_var visibleAtStart_;
-  std::shared_ptr<const Lit> lit_;  // those of the current publisher
-  YORListVal<YORIParmEvents_var> listenedEvents_;
-  YORHandle<YOREventSubscriber> listener_;  // holds the subscriptions, which go with it
+  std::shared_ptr<Lit> lit_;     // those of the current publisher
+  std::shared_ptr<Lit> former_;  // those of the one before, for a pick back to it
 };

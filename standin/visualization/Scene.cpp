@@ -48,9 +48,13 @@ YOR_REGISTER_CLASS(ResultRepresentative, CodeExtension, YORBaseUnknown, "Feature
 YOR_REGISTER_TIE(ResultRepresentative, YORIRepresentative);
 
 void Scene::Show(Feature& dimension, const YORBaseUnknown_var& father) {
-  Entry& entry = shown_[dimension.CreationStamp()];
-  entry.dimension = &dimension;
-  entry.fathers.emplace_back(Feature::Of(father));
+  const auto [entry, isNew] = shown_.try_emplace(dimension.CreationStamp());
+  entry->second.dimension = &dimension;
+  if (isNew) {
+    entry->second.father = Feature::Of(father);
+  } else {
+    entry->second.laterFathers.emplace_back(Feature::Of(father));
+  }
   events_.DispatchCallbacks(kShown, nullptr, &dimension);
 }
 
@@ -66,14 +70,21 @@ bool Scene::Shows(const Feature& dimension) const {
 }
 
 YORListValYORPathElement Scene::ShownIn(const YORFrmEditor& editor) const {
+  std::vector<std::pair<YORUpdateStamp, const Entry*>> byAge;
+  byAge.reserve(shown_.size());
+  for (const auto& [stamp, entry] : shown_) byAge.emplace_back(stamp, &entry);
+  std::ranges::sort(byAge, {}, &std::pair<YORUpdateStamp, const Entry*>::first);
+
   YORListValYORPathElement paths;
-  for (const auto& [stamp, entry] : shown_) {
-    if (!entry.dimension || entry.dimension->IsRemoved()) continue;
-    for (const Feature* father : entry.fathers) {
-      const YORPathElement& designed = editor.GetUIActivePath();
-      const YORPathElement path = entry.dimension->BuildPath(father ? father->BuildPath(designed) : designed);
-      if (path.Top() == designed.Top()) paths.Append(path);
-    }
+  const YORPathElement& designed = editor.GetUIActivePath();
+  const auto addUnder = [&](const Feature& dimension, const Feature* father) {
+    const YORPathElement path = dimension.BuildPath(father ? father->BuildPath(designed) : designed);
+    if (path.Top() == designed.Top()) paths.Append(path);
+  };
+  for (const auto& [stamp, entry] : byAge) {
+    if (!entry->dimension || entry->dimension->IsRemoved()) continue;
+    addUnder(*entry->dimension, entry->father);
+    for (const Feature* father : entry->laterFathers) addUnder(*entry->dimension, father);
   }
   paths.RemoveDuplicates();
   return paths;
@@ -91,7 +102,7 @@ void BuildHighlightLooks(YORFrmEditor& editor) {
 }  // namespace standin
 
 bool IsRepVisible(const YOR3DRep_var& representation) {
-  const YORHandle<standin::DimensionRep> dimension = representation;
+  const auto* dimension = YORQuery<standin::DimensionRep>(representation.Object());
   return dimension && YORFrmEditor::GetCurrentEditor() && dimension->IsShown();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "Quillbook/host/frame/Editor.h"
@@ -32,13 +32,15 @@ class Scene : public HostState {
   YORListValYORPathElement ShownIn(const YORFrmEditor& editor) const;
 
  private:
+  // Most dimensions show under one father, which needs no list of its own.
   struct Entry {
     YORWeak<Feature> dimension;
-    std::vector<YORWeak<Feature>> fathers;
+    YORWeak<Feature> father;
+    std::vector<YORWeak<Feature>> laterFathers;
   };
 
   YORCallbackManager events_;
-  std::map<YORUpdateStamp, Entry> shown_;  // by creation stamp
+  std::unordered_map<YORUpdateStamp, Entry> shown_;  // by creation stamp
 };
 
 // Lets the selected objects add to their highlight, in place of what the former selection had preselected.

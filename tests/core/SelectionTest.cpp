@@ -124,6 +124,23 @@ TEST_F(Selection, DimensionsFollowThePickedPublisher) {
   EXPECT_FALSE(dialog || command);
 }
 
+// Only the dimensions lit now are redrawn when their parameters change, after picks back and forth too.
+TEST_F(Selection, PickBackRedrawsOnlyTheDimensionsLitNow) {
+  auto window = Start();
+  for (const TestFeature& block : {block1, block2, block1}) user.Pick(block);
+  EXPECT_THAT(Shown(), ElementsAre("c1", "c2"));
+  events.clear();
+  c3.Parameter()->SetLocked(true);
+  c1.Parameter()->SetLocked(true);
+  EXPECT_THAT(events, ElementsAre("~c1"));
+
+  user.Pick(block2);
+  events.clear();
+  c2.Parameter()->SetLocked(true);
+  c3.Parameter()->SetLocked(false);
+  EXPECT_THAT(events, ElementsAre("~c3"));
+}
+
 // What was lit is looked for again after a change, so that a dimension added meanwhile goes with the others.
 TEST_F(Selection, ADimensionAddedToTheLitPublisherIsHiddenWithTheOthers) {
   auto window = Start();
