@@ -17,21 +17,24 @@ int YORDlgListControl::FindLine(const YORUnicodeString& text) const {
   return YORNoLine;
 }
 
+// The kept lines move up in place, and the selection is walked beside them, both in order.
 void YORDlgListControl::RemoveLines(const std::vector<int>& lines) {
   std::vector<bool> doomed(lines_.size());
   for (const int line : lines) {
     if (HasLine(line)) doomed[line] = true;
   }
-  std::vector<Line> kept;
-  kept.reserve(lines_.size());
   std::set<int> selected;
+  auto nextSelected = selected_.begin();
+  int kept = 0;
   for (int line = 0; line < GetLineCount(); ++line) {
+    const bool isSelected = nextSelected != selected_.end() && *nextSelected == line;
+    if (isSelected) ++nextSelected;
     if (doomed[line]) continue;
-    // The kept lines come in order, so each selected one goes at the end.
-    if (selected_.contains(line)) selected.insert(selected.end(), static_cast<int>(kept.size()));
-    kept.push_back(std::move(lines_[line]));
+    if (isSelected) selected.insert(selected.end(), kept);
+    if (kept != line) lines_[kept] = std::move(lines_[line]);
+    ++kept;
   }
-  lines_ = std::move(kept);
+  lines_.erase(lines_.begin() + kept, lines_.end());
   selected_ = std::move(selected);
   LinesChanged();
 }
