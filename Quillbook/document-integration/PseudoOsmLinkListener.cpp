@@ -57,12 +57,11 @@ void liens_pour_un_document_donne::Add(YORRymParmExternalLink& link, const YORUn
 
 auto liens_pour_un_document_donne::GroupFor(const YORUnicodeString& path, const YORRymParmExternalLink& link)
     -> Groups::iterator {
-  const auto [group, isNew] = groupsByPath_.try_emplace(path);
-  if (isNew) {
-    TraceAddition("creation pour docid et chemin techno ", link);
-    group->second = groups_.insert(groups_.end(), {path});
-  }
-  return group->second;
+  if (const auto known = groupsByPath_.find(path.Characters()); known != groupsByPath_.end()) return known->second;
+  TraceAddition("creation pour docid et chemin techno ", link);
+  const Groups::iterator group = groups_.insert(groups_.end(), {path});
+  groupsByPath_.emplace(group->path.Characters(), group);
+  return group;
 }
 
 void liens_pour_un_document_donne::Deactivate(YORRymParmExternalLink& link) {
@@ -85,7 +84,7 @@ void liens_pour_un_document_donne::Erase(const Place& place) {
   place.group->entries.erase(place.entry);
   if (!place.group->entries.empty()) return;
   TraceCleaning("liens_pour_un_document_donne");
-  groupsByPath_.erase(place.group->path);
+  groupsByPath_.erase(place.group->path.Characters());
   groups_.erase(place.group);
 }
 

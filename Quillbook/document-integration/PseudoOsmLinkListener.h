@@ -2,6 +2,7 @@
 
 #include <list>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -62,7 +63,7 @@ class liens_pour_un_document_donne {
   YORIDocId_var document_;
   bool transmitted_ = false;
 
-  std::unordered_map<YORUnicodeString, Groups::iterator> groupsByPath_;
+  std::unordered_map<std::u32string_view, Groups::iterator> groupsByPath_;  // by the path that each group holds
   std::unordered_map<const YORRymParmExternalLink*, Place> active_;
   std::vector<Place> deactivated_;
 };

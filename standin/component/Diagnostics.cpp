@@ -1,5 +1,7 @@
 #include "Quillbook/host/component/Diagnostics.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -40,9 +42,27 @@ bool IsDefined(const std::string& name) {
   return entry.defined;
 }
 
+// The traces asked lately, by their address, so that a trace asked for each of many objects costs no lookup by name.
+// The name is kept too, since another trace may come to lie where one was.
+struct Recent {
+  const YORTrace* trace = nullptr;
+  std::string name;
+  Remembered answer;
+};
+constexpr std::size_t kRecentTraces = 8;
+constinit std::array<Recent, kRecentTraces> recentTraces;
+
+bool IsDefined(const YORTrace& trace) {
+  Recent& recent = recentTraces[(reinterpret_cast<std::uintptr_t>(&trace) / alignof(YORTrace)) % kRecentTraces];
+  if (recent.trace != &trace || recent.answer.changes != environmentChanges || recent.name != trace.Name()) {
+    recent = {&trace, trace.Name(), {environmentChanges, IsDefined(trace.Name())}};
+  }
+  return recent.answer.defined;
+}
+
 }  // namespace
 
-bool YORTrace::IsActive() const { return active_ || IsDefined(name_); }
+bool YORTrace::IsActive() const { return active_ || IsDefined(*this); }
 
 void YORTrace::Print(std::string_view line) const {
   if (!IsActive()) return;

@@ -274,9 +274,12 @@ class DocumentReader {
     });
     ForEachEntry([](Entry& entry) { entry.feature->LoadState(entry.state); });
     ForEachEntry([](Entry& entry) { entry.feature->FinishLoading(entry.state); });
+    // The container keeps the features: letting go of each here, while it is at hand, spares a walk over all of them.
     ForEachEntry([](Entry& entry) {
       entry.feature->upToDate_ = entry.upToDate ? entry.upToDate->Boolean() : true;
       if (entry.stamp) entry.feature->stamp_ = ToStamp(*entry.stamp);
+      entry.state = {};
+      entry.feature = nullptr;
     });
   }
 
@@ -371,7 +374,9 @@ class DocumentReader {
 
   YORLinkName DecodeLink(const JsonValue& link) {
     const JsonValue& in = Member(link, "in");
-    YORIDocId_var& pointed = pointedDocuments_[std::string(in.Text())];
+    auto known = pointedDocuments_.find(in.Text());
+    if (known == pointedDocuments_.end()) known = pointedDocuments_.emplace(in.Text(), nullptr).first;
+    YORIDocId_var& pointed = known->second;
     if (!pointed) pointed = YORMake<FileId>(in.Text().empty() ? fs::path() : Absolute(in));
     return {pointed, ToInteger(*link.Find("link")), YORUnicodeString(TextOr(link, "publication", ""))};
   }
@@ -431,8 +436,8 @@ class DocumentReader {
   Document_var document_;
   std::deque<Entry> entries_;
   std::unordered_map<int, Feature_var> volatiles_;
-  std::map<std::string, YORIDocId_var> pointedDocuments_;
-  std::size_t current_ = 0;  // the feature being read, from 1
+  std::map<std::string, YORIDocId_var, std::less<>> pointedDocuments_;  // by the name that the file gives
+  std::size_t current_ = 0;                                             // the feature being read, from 1
 };
 
 fs::path FullPath(const fs::path& file) {

@@ -18,8 +18,9 @@ OrvelProduct_var ReferenceProductOf(const Document& document) {
 class ExternalAttributes : public YORIExternalAttrAccess {
  public:
   std::optional<YORLinkName> GetExternalIdentifier(std::string_view name) const override {
-    const auto* held = Self().Attributes().FindAs<YORLinkName>(name);
-    if (const auto* link = Self().Attributes().FindAs<YORISpecObject_var>(name)) {
+    const Property* value = Self().Attributes().Find(name);
+    const auto* held = std::get_if<YORLinkName>(value);
+    if (const auto* link = std::get_if<YORISpecObject_var>(value)) {
       held = Feature::Of(*link)->Attributes().FindAs<YORLinkName>(YORRYM_SPECATTR_Context);
     }
     return held ? std::optional(*held) : std::nullopt;

@@ -38,9 +38,14 @@ std::string ReadFile(const fs::path& file) {
   const OpenFile stream(std::fopen(file.c_str(), "rb"), std::fclose);
   if (!stream) throw Failure(file, "read");
 
-  std::string content;
+  // In one block of the size that the file has now, then whatever it has gained since.
+  std::error_code error;
+  const std::uintmax_t expected = fs::file_size(file, error);
+  std::string content(error ? 0 : static_cast<std::size_t>(expected), '\0');
+  std::size_t size = std::fread(content.data(), 1, content.size(), stream.get());
+  content.resize(size);
   char block[BUFSIZ];
-  while (const std::size_t size = std::fread(block, 1, sizeof block, stream.get())) content.append(block, size);
+  while ((size = std::fread(block, 1, sizeof block, stream.get())) > 0) content.append(block, size);
   if (std::ferror(stream.get())) throw Failure(file, "read");
   return content;
 }
