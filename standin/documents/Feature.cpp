@@ -21,6 +21,7 @@ YORUpdateStamp NextStamp() {
 
 std::int64_t changes = 0;
 std::int64_t places = 0;
+std::int64_t lifetimes = 0;
 
 }  // namespace
 
@@ -32,13 +33,18 @@ std::int64_t PlaceCount() { return places; }
 
 void NotePlaceChange() { ++places; }
 
+std::int64_t LifetimeCount() { return lifetimes; }
+
 Feature::Feature(std::string_view lateType, YORUnicodeString name)
     : lateType_(fct_FindMetaObject(lateType)),
       name_(std::move(name)),
       creationStamp_(NextStamp()),
-      stamp_(creationStamp_) {}
+      stamp_(creationStamp_) {
+  ++lifetimes;
+}
 
 Feature::~Feature() {
+  ++lifetimes;
   EndUses();
   ReleaseChildren();
 }

@@ -28,6 +28,10 @@ void NoteChange();
 std::int64_t PlaceCount();
 void NotePlaceChange();
 
+// Grows whenever a feature is made or destroyed, so that what is kept by the addresses of features holds while it
+// stays the same: no other feature can have come to one of those addresses.
+std::int64_t LifetimeCount();
+
 // What every object of a document is made of: a late type, a name, ordered children and attributes.
 // One that no container has adopted is volatile, and lives as long as it is held.
 class Feature : public YORISpecObject,

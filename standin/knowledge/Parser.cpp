@@ -35,7 +35,7 @@ void YORRymParser::Parse(const YORUnicodeString& text, const YORListValYORBaseUn
   try {
     language::Grammar grammar = relation->GetGrammar();
     if (signature_) grammar.arguments = language::ParseSignature(*signature_);
-    language::Program program = relation->Compile({text, knownParameters, publisher_}, grammar, aggregationContext_);
+    language::Program program = relation->CompileNamed(text, knownParameters, publisher_, grammar, aggregationContext_);
     valid_ = true;
     if (YORVudServices::IsParseForced()) return;
     if (const YORHandle<Action> action = relation; action && signature_) action->SetSignature(*signature_);

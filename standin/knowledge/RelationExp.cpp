@@ -5,6 +5,7 @@
 
 #include "Quillbook/host/knowledge/Names.h"
 #include "standin/commands/UndoLog.h"
+#include "standin/host/Host.h"
 #include "standin/language/Lexer.h"
 
 namespace standin {
@@ -107,6 +108,76 @@ std::u32string_view LastStepOf(std::u32string_view path) {
   return separator == std::u32string_view::npos ? path : path.substr(separator + 1);
 }
 
+// Plain, the last step of the paths by which a body may name the parameter.
+std::u32string_view NamedLastStep(const Parameter& parameter, YORUnicodeString& plain) {
+  const YORUnicodeString& step = parameter.LastStepOfPaths();
+  if (step.Characters().find(kBackQuote) == std::u32string_view::npos) return LastStepOf(step.Characters());
+  plain = YORRymValueServices::SuppressBackQuote(step);
+  return LastStepOf(plain.Characters());
+}
+
+bool MayBeNamed(const Parameter& parameter, const std::unordered_set<std::u32string_view>& lastSteps) {
+  YORUnicodeString plain;
+  return lastSteps.contains(NamedLastStep(parameter, plain));
+}
+
+// Below this many, the parameters themselves are asked.
+constexpr std::size_t kIndexedFrom = 64;
+
+// The positions of the parameters of the last long list that a body was compiled against, by the last step of their
+// paths. A parser passes the same list of thousands at each pause in typing, and a body names few of them: the index
+// spares asking each of them for its name. It holds while no feature changes, is renamed, made or destroyed.
+struct LastStepIndex : HostState {
+  bool HoldsFor(const YORListValYORBaseUnknown_var& parameters) const {
+    return changes == ChangeCount() && places == PlaceCount() && lifetimes == LifetimeCount() &&
+           std::ranges::equal(parameters, objects, {}, &YORAnyHandle::Object);
+  }
+
+  void Build(const YORListValYORBaseUnknown_var& parameters) {
+    changes = ChangeCount();
+    places = PlaceCount();
+    lifetimes = LifetimeCount();
+    objects.clear();
+    objects.reserve(parameters.size());
+    positions.clear();
+    YORUnicodeString plain;
+    for (const YORBaseUnknown_var& object : parameters) {
+      if (const Parameter* parameter = Parameter::Of(object)) {
+        positions[std::u32string(NamedLastStep(*parameter, plain))].push_back(objects.size());
+      }
+      objects.push_back(object.Object());
+    }
+  }
+
+  std::int64_t changes = -1;
+  std::int64_t places = -1;
+  std::int64_t lifetimes = -1;
+  std::vector<const YORBaseUnknown*> objects;
+  std::unordered_map<std::u32string, std::vector<std::size_t>> positions;
+};
+
+// In order, the positions of the parameters whose paths end in one of the last steps.
+std::vector<std::size_t> PositionsNamed(const YORListValYORBaseUnknown_var& parameters,
+                                        const std::unordered_set<std::u32string_view>& lastSteps) {
+  std::vector<std::size_t> named;
+  if (parameters.size() < kIndexedFrom) {
+    for (std::size_t position = 0; position < parameters.size(); ++position) {
+      const Parameter* each = Parameter::Of(parameters.begin()[static_cast<std::ptrdiff_t>(position)]);
+      if (each && MayBeNamed(*each, lastSteps)) named.push_back(position);
+    }
+    return named;
+  }
+
+  LastStepIndex& index = Host::State<LastStepIndex>();
+  if (!index.HoldsFor(parameters)) index.Build(parameters);
+  for (const std::u32string_view step : lastSteps) {
+    const auto found = index.positions.find(std::u32string(step));
+    if (found != index.positions.end()) named.insert(named.end(), found->second.begin(), found->second.end());
+  }
+  std::ranges::sort(named);
+  return named;
+}
+
 }  // namespace
 
 RelationExp::CompilingMany::CompilingMany() {
@@ -134,29 +205,27 @@ Grammar RelationExp::GetGrammar() const { return {.form = Grammar::Form::Stateme
 Program RelationExp::Compile(const YORRymBody& body, const Grammar& grammar,
                              const YORIParmPublisher_var& secondPublisher) const {
   if (body.isPositional) return Program::Compile(body.text, grammar, ParameterScope(body));
+  return CompileNamed(body.text, body.parameters, body.publisher, grammar, secondPublisher);
+}
 
+Program RelationExp::CompileNamed(const YORUnicodeString& text, const YORListValYORBaseUnknown_var& parameters,
+                                  const YORIParmPublisher_var& publisher, const Grammar& grammar,
+                                  const YORIParmPublisher_var& secondPublisher) const {
   std::unordered_set<YORUnicodeString> mentioned;
-  for (const language::Token& token : language::Tokenize(body.text)) mentioned.insert(token.text);
+  for (const language::Token& token : language::Tokenize(text)) mentioned.insert(token.text);
   // A path is mentioned only if its last step is: that test spares making the paths of thousands of parameters.
   std::unordered_set<std::u32string_view> lastSteps;  // views of the mentioned names
   for (const YORUnicodeString& name : mentioned) lastSteps.insert(LastStepOf(name.Characters()));
-  const auto mayBeMentioned = [&](const Parameter& parameter) {
-    const YORUnicodeString& step = parameter.LastStepOfPaths();
-    if (step.Characters().find(kBackQuote) == std::u32string_view::npos) {
-      return lastSteps.contains(LastStepOf(step.Characters()));
-    }
-    const YORUnicodeString plain = YORRymValueServices::SuppressBackQuote(step);
-    return lastSteps.contains(LastStepOf(plain.Characters()));
-  };
+  const std::vector<std::size_t> candidates = PositionsNamed(parameters, lastSteps);
   const YORIdentitySet present(Parameters());
 
   ParameterScope scope;
-  const auto addRelativeTo = [&](const Feature* publisher) {
+  const auto addRelativeTo = [&](const Feature* base) {
     std::vector<std::pair<YORUnicodeString, Parameter_var>> named;
-    for (const YORBaseUnknown_var& object : body.parameters) {
-      const Parameter* each = Parameter::Of(object);  // no handle until it is named, for thousands of parameters
-      if (!each || !mayBeMentioned(*each)) continue;
-      YORUnicodeString path = YORRymValueServices::SuppressBackQuote(PathOf(*each, publisher));
+    for (const std::size_t position : candidates) {
+      // no handle until it is named
+      const Parameter* each = Parameter::Of(parameters.begin()[static_cast<std::ptrdiff_t>(position)]);
+      YORUnicodeString path = YORRymValueServices::SuppressBackQuote(PathOf(*each, base));
       if (mentioned.contains(path)) named.emplace_back(std::move(path), Parameter_var(each));
     }
     // Of two parameters with one name, it means its own, such as a law's formal one, or else the one that it means now.
@@ -164,9 +233,9 @@ Program RelationExp::Compile(const YORRymBody& body, const Grammar& grammar,
     std::ranges::stable_partition(named, [this](const auto& entry) { return entry.second->Father() == this; });
     for (const auto& [path, each] : named) scope.Add(path, each, MayAssign(*each));
   };
-  addRelativeTo(Feature::Of(body.publisher ? body.publisher : Publisher()));
+  addRelativeTo(Feature::Of(publisher ? publisher : Publisher()));
   if (secondPublisher) addRelativeTo(Feature::Of(secondPublisher));
-  return Program::Compile(body.text, grammar, scope);
+  return Program::Compile(text, grammar, scope);
 }
 
 YORUnicodeString RelationExp::PathOf(const Parameter& parameter, const Feature* publisher) const {

@@ -52,6 +52,10 @@ class RelationExp : public Relation, public YORIRymRelationExp {
   // Names may be relative to a second publisher too. Throws language::Error, and changes nothing.
   language::Program Compile(const YORRymBody& body, const language::Grammar& grammar,
                             const YORIParmPublisher_var& secondPublisher = {}) const;
+  // The same for a body that names its parameters, which it does not copy: a parser passes thousands.
+  language::Program CompileNamed(const YORUnicodeString& text, const YORListValYORBaseUnknown_var& parameters,
+                                 const YORIParmPublisher_var& publisher, const language::Grammar& grammar,
+                                 const YORIParmPublisher_var& secondPublisher = {}) const;
 
   // Makes it the body, without evaluating it.
   void Store(language::Program program);

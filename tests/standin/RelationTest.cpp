@@ -273,6 +273,27 @@ TEST_F(Relations, ABodyFindsEachParameterByItsWholePath) {
   EXPECT_EQ(height.Text(), "12mm");
 }
 
+// Parsers pass the same long list at each pause in typing; what it knows follows the names of the moment.
+TEST_F(Relations, AParseAmongManyKnownParametersFollowsRenamesAndNewcomers) {
+  std::vector<TestParameter> many;
+  for (int number = 1; number <= 100; ++number) many.push_back(part.AddLength("p" + std::to_string(number), "1mm"));
+  const auto parser = YORRymParser::Create(part.AddRule("Limit", "Height = 6mm"), part);
+  YORVudServices::EnableParseForced();
+  const auto parses = [&](const char* text) {
+    parser->Parse(text, Known());
+    Errors();
+    return parser->IsValid();
+  };
+  ASSERT_TRUE(parses("Height = p7 + p100"));
+
+  many[6]->Rename("Gap");
+  part.AddLength("Extra", "1mm");
+  EXPECT_FALSE(parses("Height = p7"));
+  EXPECT_TRUE(parses("Height = Gap + Extra + p100"));
+  EXPECT_TRUE(parses("Height = `Gap` * 2"));
+  YORVudServices::DisableParseForced();
+}
+
 TEST_F(Relations, AFailingCheckSpeaksUnlessSilent) {
   const auto check = part.AddCheck("Narrow", "Width < 20mm");
   const YORIRymCheck_var parts = check;
