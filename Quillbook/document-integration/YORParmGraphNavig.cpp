@@ -57,6 +57,12 @@ YORUnicodeString FormulaOf(const YORIRymParm_var& parameter) {
   return isUserFormula ? relation->Body() : YORUnicodeString();
 }
 
+// Thousands of labels are made when a set opens: each is written in place.
+void AppendShown(YORUnicodeString& label, const YORUnicodeString& shown) {
+  label += U'=';
+  label += shown;
+}
+
 bool IsLinked(const YORISpecAttrAccess_var& parameter) {
   return parameter->HasAttribute(YORRYM_SPECATTR_ContextualLink) ||
          parameter->HasAttribute(YORRYM_SPECATTR_RefRefLink) || parameter->HasAttribute(YORRYM_SPECATTR_Reference);
@@ -101,10 +107,13 @@ YORListValYORUnicodeString YORParmGraphNavig::GetNodeLabels() {
   if (const auto source = SourceOf(parameter)) label += " (" + *source + ") ";
 
   const ViewSettings settings = ReadViewSettings();
-  if (settings.withValue) label += "=" + YORPuxServices::Show(parameter);
-  const YORUnicodeString formula = settings.withFormula ? FormulaOf(parameter) : YORUnicodeString();
-  if (!formula.IsEmpty()) label += "=" + formula;
-  return {label};
+  if (settings.withValue) AppendShown(label, YORPuxServices::Show(parameter));
+  if (settings.withFormula) {
+    if (const YORUnicodeString formula = FormulaOf(parameter); !formula.IsEmpty()) AppendShown(label, formula);
+  }
+  YORListValYORUnicodeString labels;
+  labels.Append(std::move(label));
+  return labels;
 }
 
 bool YORParmGraphNavig::IsShownUnder(const YORINavigateObject_var&) {

@@ -244,15 +244,20 @@ YORUnicodeString RelationExp::PathOf(const Parameter& parameter, const Feature* 
 
 YORUnicodeString RelationExp::Body(const YORIParmPublisher_var& publisher) const {
   if (!program_) return invalidText_;
+  BodyMemo& memo = bodyMemo_;
+  // The relation's own publisher stays the same while no feature changes: a tree asks thousands of bodies for it.
+  const bool holdsForOwn = !publisher && memo.ofOwnPublisher;
+  if (holdsForOwn && memo.changes == ChangeCount() && memo.program == program_) return memo.text;
+
   const Feature* base = Feature::Of(publisher ? publisher : Publisher());
   const YORUpdateStamp baseStamp = base ? base->CreationStamp() : 0;
-  BodyMemo& memo = bodyMemo_;
   if (memo.changes != ChangeCount() || memo.base != baseStamp || memo.program != program_) {
     memo.text = program_->Render([&](const Program::Slot& slot) { return PathOf(*Parameter::Of(slot.object), base); });
     memo.changes = ChangeCount();
     memo.base = baseStamp;
     memo.program = program_;
   }
+  memo.ofOwnPublisher = !publisher;
   return memo.text;
 }
 

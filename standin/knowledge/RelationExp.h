@@ -117,7 +117,8 @@ class RelationExp : public Relation, public YORIRymRelationExp {
   // The last body that was rendered, kept while no feature changes.
   struct BodyMemo {
     std::int64_t changes = -1;
-    YORUpdateStamp base = 0;  // the creation stamp of the publisher that names are relative to
+    YORUpdateStamp base = 0;      // the creation stamp of the publisher that names are relative to
+    bool ofOwnPublisher = false;  // when none was given
     SharedProgram program;
     YORUnicodeString text;
   };

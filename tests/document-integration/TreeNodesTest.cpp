@@ -79,11 +79,13 @@ TEST_F(TreeNodes, DrivenParameterShowsItsValueAndFormula) {
   height->SetHidden(true);
   EXPECT_EQ(NodeOf(part.ParameterSet()).Label(), "Parameters [...] (1)");
   EXPECT_THAT(NodeOf(part.ParameterSet()).ChildLabels(), ElementsAre("Width=30mm=Height*2"));
+  height->Rename("Depth");
+  EXPECT_THAT(NodeOf(part.ParameterSet()).ChildLabels(), ElementsAre("Width=30mm=Depth*2"));
 
   width->SetLocked(true);
   EXPECT_EQ(NodeOf(width).Pixmap(), "I_LockedParameter");
   width->DetachFromDrivingRelation();
-  EXPECT_EQ(NodeOf(formula).Label(), "???\?=Height*2");
+  EXPECT_EQ(NodeOf(formula).Label(), "???\?=Depth*2");
 }
 
 TEST_F(TreeNodes, OnlyTheUsersFormulasShowInAParametersLabel) {
