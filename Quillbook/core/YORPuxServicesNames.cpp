@@ -99,6 +99,22 @@ void Renumber(const YORIRymParm_var& parameter, const YORUnicodeString& clashing
   parameter->SetLocalName(NextOccurrence(father ? PlainName(parameter, father) : clashingName));
 }
 
+// Once the host has renumbered the parameter as NextOccurrence does, the occurrences after its name that are taken
+// one after another are struck off at once, and it is given the first free one in a single step. Should the host not
+// give it that name, the occurrences are taken again, and the search goes on one step at a time.
+void SkipTakenOccurrences(const YORIRymParm_var& parameter, const YORIParmPublisher_var& root,
+                          const YORUnicodeString& name, std::unordered_set<YORUnicodeString>& taken) {
+  YORUnicodeString free = name;
+  while (taken.contains(free)) {
+    taken.erase(free);
+    free = NextOccurrence(free);
+  }
+  if (free == name) return;
+  parameter->IsRenamed() ? parameter->Rename(free) : parameter->SetLocalName(free);
+  if (PlainName(parameter, root) == free) return;
+  for (YORUnicodeString struck = name; struck != free; struck = NextOccurrence(struck)) taken.insert(struck);
+}
+
 // The definition of the user-defined feature that the parameter belongs to, or null.
 YORISpecObject_var UserFeatureReferenceOf(const YORISpecVisible_var& parameter) {
   const YORIInstance_var owner = parameter ? parameter->GetVisibleOwner() : nullptr;
@@ -153,6 +169,8 @@ void YORPuxServices::UpdatePastedObjectNameFromRoot(const YORISpecObject_var& ob
   // Each name is struck off as it is tried, so one that the host does not change ends the search.
   for (YORUnicodeString name = PlainName(parameter, root); taken.erase(name); name = PlainName(parameter, root)) {
     Renumber(parameter, name);
+    const YORUnicodeString renumbered = PlainName(parameter, root);
+    if (renumbered == NextOccurrence(name)) SkipTakenOccurrences(parameter, root, renumbered, taken);
   }
 }
 

@@ -206,8 +206,12 @@ void Parameter::Signal(const char* event, bool effective) {
 void Parameter::OnRemove() {
   if (!FeaturesHeld().IsEmpty()) Hold(YORRymValue::DefaultOf(type_));
   driver_ = nullptr;
-  while (!readers_.empty()) {
-    const YORHandle<Valuator> reader = readers_.extract(readers_.begin()).mapped();
+  // All are taken out at once, and each is held while it hears, oldest first; one that goes meanwhile hears nothing.
+  std::vector<YORHandle<Valuator>> readers;
+  readers.reserve(readers_.size());
+  for (const auto& [stamp, reader] : readers_) readers.emplace_back(reader);
+  readers_.clear();
+  for (const YORHandle<Valuator>& reader : readers) {
     if (!reader->IsRemoved()) reader->OnInputLost(*this);
   }
   for (Valuator* writer : std::exchange(writers_, {})) {

@@ -335,11 +335,18 @@ YORListValYORISpecObject_var Relation::ToSaved(const ParameterList& parameters) 
   return saved;
 }
 
+// Read in place: copying the list would take a reference on each parameter twice over.
 Relation::ParameterList Relation::FromSaved(const Properties& state, std::string_view name) {
   ParameterList parameters;
-  for (const Feature_var feature : state.Get<YORListValYORISpecObject_var>(name)) {
-    const Parameter_var parameter = feature;
-    parameters.push_back(parameter ? parameter : Parameter::ReferenceTo(nullptr, *feature));
+  const auto* saved = state.FindAs<YORListValYORISpecObject_var>(name);
+  if (!saved) return parameters;
+  parameters.reserve(static_cast<std::size_t>(saved->Size()));
+  for (const YORISpecObject_var& feature : *saved) {
+    if (Parameter* parameter = Parameter::Of(feature)) {
+      parameters.emplace_back(parameter);
+    } else {
+      parameters.push_back(Parameter::ReferenceTo(nullptr, *Feature_var(feature)));
+    }
   }
   return parameters;
 }

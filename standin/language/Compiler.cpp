@@ -19,7 +19,7 @@ double UsualSizeOf(const Typing& typing) {
 
 Compiler::Compiler(const YORUnicodeString& text, const Grammar& grammar, const Scope& scope)
     : grammar_(grammar), scope_(scope), tokens_(text) {
-  program_.text_ = text;
+  program_.body_->text = text;
 }
 
 Program Compiler::Compile() && {
@@ -30,7 +30,7 @@ Program Compiler::Compile() && {
     case Grammar::Form::Statements:
       while (!tokens_.AtEnd()) Statement();
   }
-  program_.code_.shrink_to_fit();
+  program_.body_->code.shrink_to_fit();
   return std::move(program_);
 }
 
@@ -39,7 +39,7 @@ void Compiler::WholeExpression() {
   const Typing typing = Expression();
   tokens_.ExpectEnd();
   if (grammar_.result) Require(typing, grammar_.result, line);
-  program_.resultType_ = grammar_.result ? grammar_.result : typing.Type();
+  program_.body_->resultType = grammar_.result ? grammar_.result : typing.Type();
   Emit(Operation::Result);
 }
 
@@ -50,7 +50,7 @@ void Compiler::Equations() {
     const int line = tokens_.Previous().line;
     const Typing right = Sum();
     if (!left.IsNumber() || !left.CommonWith(right)) Fail(line, "WrongOperands", "==", left.Name(), right.Name());
-    program_.equationUnits_.push_back(UsualSizeOf(*left.CommonWith(right)));
+    program_.body_->equationUnits.push_back(UsualSizeOf(*left.CommonWith(right)));
     if (!tokens_.AtEnd()) tokens_.Expect(U";");
   }
 }
@@ -58,21 +58,23 @@ void Compiler::Equations() {
 int Compiler::Emit(Operation operation, int operand) { return EmitAt(tokens_.Previous().line, operation, operand); }
 
 int Compiler::EmitAt(int line, Operation operation, int operand) {
-  program_.code_.push_back({operation, operand, line});
-  return static_cast<int>(program_.code_.size()) - 1;
+  program_.body_->code.push_back({operation, operand, line});
+  return static_cast<int>(program_.body_->code.size()) - 1;
 }
 
 void Compiler::EmitConstant(YORRymValue value) {
-  Emit(Operation::Push, static_cast<int>(program_.constants_.size()));
-  program_.constants_.push_back(std::move(value));
+  Emit(Operation::Push, static_cast<int>(program_.body_->constants.size()));
+  program_.body_->constants.push_back(std::move(value));
 }
 
-void Compiler::LandHere(int jump) { program_.code_[jump].operand = static_cast<int>(program_.code_.size()); }
+void Compiler::LandHere(int jump) {
+  program_.body_->code[jump].operand = static_cast<int>(program_.body_->code.size());
+}
 
 int Compiler::DeclareLocal(const YORRymTypedName& local, int line) {
-  const auto [entry, isNew] = localOf_.try_emplace(local.name, static_cast<int>(program_.locals_.size()));
+  const auto [entry, isNew] = localOf_.try_emplace(local.name, static_cast<int>(program_.body_->locals.size()));
   if (!isNew) Fail(line, "DeclaredTwice", local.name);
-  program_.locals_.push_back(local);
+  program_.body_->locals.push_back(local);
   return entry->second;
 }
 
@@ -87,7 +89,7 @@ std::optional<int> Compiler::FindLocal(const Token& name) const {
 int Compiler::SlotFor(const Token& name, const Scope::Symbol& symbol) {
   const auto [entry, isNew] = slotOf_.try_emplace(symbol.object.Object(), static_cast<int>(program_.slots_.size()));
   if (isNew) program_.slots_.push_back({symbol.object, symbol.type});
-  program_.mentions_.push_back({name.start, name.length, entry->second});
+  program_.body_->mentions.push_back({name.start, name.length, entry->second});
   return entry->second;
 }
 

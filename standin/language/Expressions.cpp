@@ -155,7 +155,7 @@ Typing Compiler::Primary() {
 Typing Compiler::Variable(const Token& name) {
   if (const std::optional<int> local = FindLocal(name)) {
     Emit(Operation::LoadLocal, *local);
-    return program_.locals_[*local].type;
+    return program_.body_->locals[*local].type;
   }
   if (const std::optional<Scope::Symbol> symbol = scope_.Find(name.text)) {
     Emit(Operation::Load, SlotFor(name, *symbol));
@@ -207,8 +207,8 @@ void Compiler::ArgumentList(std::vector<Typing>& arguments) {
 }
 
 void Compiler::EmitCall(const Function_var& function, int line) {
-  EmitAt(line, Operation::Call, static_cast<int>(program_.functions_.size()));
-  program_.functions_.push_back(function);
+  EmitAt(line, Operation::Call, static_cast<int>(program_.body_->functions.size()));
+  program_.body_->functions.push_back(function);
 }
 
 }  // namespace standin::language

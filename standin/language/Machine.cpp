@@ -22,14 +22,14 @@ int callDepth = 0;
 Machine::Machine(const Program& program, std::span<YORRymValue> slots, std::span<const YORRymValue> arguments)
     : program_(program), slots_(slots), locals_(arguments.begin(), arguments.end()) {
   YOR_ASSERT(slots.size() == program.slots_.size());
-  while (locals_.size() < program.locals_.size()) {
-    locals_.push_back(YORRymValue::DefaultOf(program.locals_[locals_.size()].type));
+  while (locals_.size() < program.body_->locals.size()) {
+    locals_.push_back(YORRymValue::DefaultOf(program.body_->locals[locals_.size()].type));
   }
 }
 
 std::vector<YORRymValue> Machine::Run() && {
-  while (next_ < program_.code_.size()) {
-    const Program::Instruction& instruction = program_.code_[next_++];
+  while (next_ < program_.body_->code.size()) {
+    const Program::Instruction& instruction = program_.body_->code[next_++];
     line_ = instruction.line;
     try {
       Execute(instruction.operation, instruction.operand);
@@ -42,14 +42,14 @@ std::vector<YORRymValue> Machine::Run() && {
 
 void Machine::Execute(Operation operation, int operand) {
   switch (operation) {
-    case Operation::Push: Push(program_.constants_[operand]); break;
+    case Operation::Push: Push(program_.body_->constants[operand]); break;
     case Operation::Drop: Pop(); break;
     case Operation::Load: Load(slots_[operand], program_.slots_[operand].type); break;
     case Operation::Store: slots_[operand] = PopAs(program_.slots_[operand].type); break;
-    case Operation::LoadLocal: Load(locals_[operand], program_.locals_[operand].type); break;
-    case Operation::StoreLocal: locals_[operand] = PopAs(program_.locals_[operand].type); break;
-    case Operation::Call: Call(*program_.functions_[operand]); break;
-    case Operation::Result: Push(PopAs(program_.resultType_)); break;
+    case Operation::LoadLocal: Load(locals_[operand], program_.body_->locals[operand].type); break;
+    case Operation::StoreLocal: locals_[operand] = PopAs(program_.body_->locals[operand].type); break;
+    case Operation::Call: Call(*program_.body_->functions[operand]); break;
+    case Operation::Result: Push(PopAs(program_.body_->resultType)); break;
     case Operation::Negate: Push(-Pop().AsReal()); break;
     case Operation::Not: Push(!Pop().AsBoolean()); break;
     case Operation::Add:
@@ -69,7 +69,7 @@ void Machine::Execute(Operation operation, int operand) {
     case Operation::AndThen: ShortCut(false, operand); break;
     case Operation::OrElse: ShortCut(true, operand); break;
     case Operation::NextItem: NextItem(operand); break;
-    case Operation::StoreItem: locals_[operand] = ItemAs(Pop(), program_.locals_[operand].type); break;
+    case Operation::StoreItem: locals_[operand] = ItemAs(Pop(), program_.body_->locals[operand].type); break;
   }
 }
 

@@ -27,6 +27,7 @@ Program Program::Compile(const YORUnicodeString& text, const Grammar& grammar, c
   return Compiler(text, grammar, scope).Compile();
 }
 
+// The copy shares the body, so that only its slots are made anew.
 Program Program::WithSlotObjects(std::vector<YORBaseUnknown_var> objects) const {
   YOR_ASSERT(objects.size() == slots_.size());
   Program rebound = *this;
@@ -38,18 +39,18 @@ YORUnicodeString Program::Render(const std::function<YORUnicodeString(const Slot
   std::vector<YORUnicodeString> names;
   for (const Slot& slot : slots_) {
     const YORUnicodeString path = pathOf(slot);
-    const bool isHiddenByLocal = std::ranges::count(locals_, path, &YORRymTypedName::name) > 0;
+    const bool isHiddenByLocal = std::ranges::count(body_->locals, path, &YORRymTypedName::name) > 0;
     names.push_back(isHiddenByLocal ? "`" + path + "`" : YORRymValueServices::ValidPathname(path));
   }
 
   YORUnicodeString text;
   int copied = 0;
-  for (const Mention& mention : mentions_) {
-    text += text_.SubString(copied, mention.start - copied);
+  for (const Mention& mention : body_->mentions) {
+    text += body_->text.SubString(copied, mention.start - copied);
     text += names[mention.slot];
     copied = mention.start + mention.length;
   }
-  return text + text_.SubString(copied);
+  return text + body_->text.SubString(copied);
 }
 
 YORRymValue Program::Run(std::span<YORRymValue> values, std::span<const YORRymValue> arguments) const {
@@ -61,7 +62,7 @@ std::vector<Program::Sides> Program::Equate(std::span<YORRymValue> values) const
   const std::vector<YORRymValue> results = Machine(*this, values, {}).Run();
   std::vector<Sides> sides;
   for (std::size_t index = 0; index < EquationCount(); ++index) {
-    sides.push_back({results[2 * index].AsReal(), results[2 * index + 1].AsReal(), equationUnits_[index]});
+    sides.push_back({results[2 * index].AsReal(), results[2 * index + 1].AsReal(), body_->equationUnits[index]});
   }
   return sides;
 }

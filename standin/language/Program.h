@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -63,7 +64,7 @@ class Program {
   // The same program with other objects in its slots, one for each slot in order. It is what compiling would give
   // only when they are distinct and each is of its slot's type and as assignable as the slot needs.
   Program WithSlotObjects(std::vector<YORBaseUnknown_var> objects) const;
-  const YORIRymType_var& ResultType() const { return resultType_; }
+  const YORIRymType_var& ResultType() const { return body_->resultType; }
 
   // The text with its layout and comments, and each name replaced by the path of its slot.
   YORUnicodeString Render(const std::function<YORUnicodeString(const Slot&)>& pathOf) const;
@@ -73,7 +74,7 @@ class Program {
 
   std::vector<Sides> Equate(std::span<YORRymValue> values) const;
 
-  std::size_t EquationCount() const { return equationUnits_.size(); }
+  std::size_t EquationCount() const { return body_->equationUnits.size(); }
 
  private:
   friend class Compiler;
@@ -101,15 +102,21 @@ class Program {
     int slot;
   };
 
-  YORUnicodeString text_;
-  std::vector<Mention> mentions_;
+  // What compiling gives besides the slots. Copies with other objects in their slots share it: it is written only
+  // while the program is compiled.
+  struct Body {
+    YORUnicodeString text;
+    std::vector<Mention> mentions;
+    std::vector<YORRymTypedName> locals;  // the arguments come first
+    std::vector<YORRymValue> constants;
+    std::vector<Function_var> functions;
+    std::vector<Instruction> code;
+    std::vector<double> equationUnits;
+    YORIRymType_var resultType;
+  };
+
+  std::shared_ptr<Body> body_ = std::make_shared<Body>();
   std::vector<Slot> slots_;
-  std::vector<YORRymTypedName> locals_;  // the arguments come first
-  std::vector<YORRymValue> constants_;
-  std::vector<Function_var> functions_;
-  std::vector<Instruction> code_;
-  std::vector<double> equationUnits_;
-  YORIRymType_var resultType_;
 };
 
 }  // namespace standin::language

@@ -74,7 +74,7 @@ void Compiler::Assignment() {
   const Token& name = tokens_.Take();
   tokens_.Expect(U"=");
   if (const std::optional<int> local = FindLocal(name)) {
-    Require(Expression(), program_.locals_[*local].type, name.line);
+    Require(Expression(), program_.body_->locals[*local].type, name.line);
     EmitAt(name.line, Operation::StoreLocal, *local);
     return;
   }

@@ -97,7 +97,10 @@ YORListValYORPathElement Filter(std::string_view command, const YORListValYORPat
   remaining.SetElements(selection);
   std::unordered_set<std::string_view> asked;
   for (const YORPathElement& path : selection) {
-    const YORICSOFilter_var filter = path.Leaf();
+    // A late type that was asked once is not queried again, for thousands of parameters.
+    const YORBaseUnknown_var& leaf = path.Leaf();
+    if (!leaf || asked.contains(leaf->IsA())) continue;
+    const YORICSOFilter_var filter = leaf;
     if (!filter || !remaining.Contains(path) || !asked.insert(filter->IsA()).second) continue;
     if (SUCCEEDED(filter->IsAvailableFor(command, &remaining))) continue;
 

@@ -84,9 +84,24 @@ TEST_F(SharedServices, PastedParameterIsRenumberedUntilItsNameIsFree) {
   }
 }
 
+TEST_F(SharedServices, PastedParameterTakesTheFirstNumberAfterARunOfTakenOnes) {
+  YORListValYORBaseUnknown_var others;
+  for (const char* name : {"Length.1", "Length.2", "Length.3", "Length.4", "Length.5", "Length.7"}) {
+    others.Append(part.AddLength(name));
+  }
+  const auto pasted = part.AddLength("Length.9");
+  pasted->SetLocalName("Length.1");
+
+  Services::UpdatePastedObjectNameFromRoot(pasted, &others);
+
+  EXPECT_EQ(pasted.Name(), "Length.6");
+}
+
+// Below a feature the name from the root is a path, which the local name cannot be given whole.
 TEST_F(SharedServices, PastedParameterKeepsItsKindOfName) {
   const auto block = part.AddFeature("Block.1");
-  const YORListValYORBaseUnknown_var others = {block.AddLength("Depth"), part.AddLength("Width")};
+  const YORListValYORBaseUnknown_var others = {block.AddLength("Depth"), block.AddLength("Depth.1"),
+                                               part.AddLength("Width")};
   const auto local = block.AddLength("Depth");
   const auto renamed = block.AddLength("Side");
   renamed->Rename("Width");
@@ -94,7 +109,7 @@ TEST_F(SharedServices, PastedParameterKeepsItsKindOfName) {
   Services::UpdatePastedObjectNameFromRoot(local, &others);
   Services::UpdatePastedObjectNameFromRoot(renamed, &others);
 
-  EXPECT_EQ(local.Name(), "Block.1\\Depth.1");
+  EXPECT_EQ(local.Name(), "Block.1\\Depth.2");
   EXPECT_EQ(renamed.Name(), "Width.1");
   EXPECT_EQ(renamed->LocalName(), "Side");
 }

@@ -334,12 +334,20 @@ TEST_F(Relations, ACopyIsInactiveAndCanBePointedAtOtherParameters) {
   EXPECT_FALSE(copy->IsActive());
 
   EXPECT_FALSE(copy->ReplaceParameter(width, other.AddAngle("Tilt")));
-  EXPECT_TRUE(copy->ReplaceParameter(width, other.AddLength("Span", "50mm")));
+  const auto span = other.AddLength("Span", "50mm");
+  EXPECT_TRUE(copy->ReplaceParameter(width, span));
   copy->Activate();
 
   EXPECT_EQ(copy.Body(), "Span < 20mm");
   EXPECT_EQ(YORIRymCheck_var(copy)->ResultParameter()->Show(), "false");
   EXPECT_EQ(YORIRymCheck_var(check)->ResultParameter()->Show(), "true");
+
+  // What the copy took of its original's program stays its own.
+  EXPECT_TRUE(check->ChangeBody({"Width > 1mm", Known()}));
+  check->Remove();
+  span.Set("10mm");
+  EXPECT_EQ(copy.Body(), "Span < 20mm");
+  EXPECT_EQ(YORIRymCheck_var(copy)->ResultParameter()->Show(), "true");
 }
 
 TEST_F(Relations, ACopyPointedAtOneParameterTwiceOrAtOneThatCannotBeAssignedMeansWhatItsBodyWouldSay) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -13,14 +14,24 @@
 template <class T>
 concept YORInterface = std::is_same_v<typename T::DeclaredInterface, T>;
 
+// Where a class lies within objects, found by a dynamic_cast once for each layout and then remembered, as an
+// interface's place is.
+template <class T>
+const IID& YORClassId() {
+  static const IID id(typeid(T).name(), [](YORBaseUnknown* at) -> void* { return dynamic_cast<T*>(at); });
+  return id;
+}
+
 // `object` seen as a T, or null: by QueryInterface for an interface, by the underlying object's class otherwise.
 template <class T>
 T* YORQuery(const YORBaseUnknown* object) {
   if (!object) return nullptr;
   if constexpr (YORInterface<T>) {
     return static_cast<T*>(object->QueryInterface(T::Id()));
+  } else if constexpr (std::is_same_v<std::remove_const_t<T>, YORBaseUnknown>) {
+    return object->GetImpl();
   } else {
-    return dynamic_cast<T*>(object->GetImpl());
+    return static_cast<T*>(YORClassId<T>().FindIn(object->GetImpl()));
   }
 }
 
