@@ -174,6 +174,14 @@ const YORListValYORBaseUnknown_var& YOREditorContext::VisibleParameters(const YO
   });
 }
 
+std::shared_ptr<const YORIdentitySet> YOREditorContext::VisibleParameterSet(const YORIParmPublisher_var& publisher) {
+  const YORListValYORBaseUnknown_var& parameters = VisibleParameters(publisher);
+  if (!VisibleSet_.set || VisibleSet_.publisher != Visible_.publisher || VisibleSet_.changes != Visible_.changes) {
+    VisibleSet_ = {Visible_.publisher, Visible_.changes, std::make_shared<const YORIdentitySet>(parameters)};
+  }
+  return VisibleSet_.set;
+}
+
 const YORListValYORBaseUnknown_var& YOREditorContext::FeaturesAsParameters(const YORIParmPublisher_var& publisher) {
   return Remembered(Features_, publisher, [](const YORIParmPublisher_var& under) {
     const YORIRymParmFactory_var factory = YORParmDictionary::GetVolatileFactory();
@@ -188,6 +196,11 @@ const YORListValYORBaseUnknown_var& YOREditorContext::FeaturesAsParameters(const
 
 const YORUnicodeString& YOREditorContext::RelativeNameOf(const YORBaseUnknown_var& parameter,
                                                          const YORIParmPublisher_var& publisher) {
+  return NameLineOf(parameter, publisher)->front();
+}
+
+const YOREditorContext::NameLine& YOREditorContext::NameLineOf(const YORBaseUnknown_var& parameter,
+                                                               const YORIParmPublisher_var& publisher) {
   const std::int64_t changes = YORSpecObjServices::ChangeCount();
   if (Names_.publisher != publisher || Names_.changes != changes) {
     Names_ = {};
@@ -196,8 +209,9 @@ const YORUnicodeString& YOREditorContext::RelativeNameOf(const YORBaseUnknown_va
   }
   const auto [number, isNew] = Names_.numbers.TryAdd(parameter.Object(), static_cast<int>(Names_.names.size()));
   if (!isNew) return Names_.names[number].second;
-  YORUnicodeString name = YORIRymParm_var(parameter)->RelativeName(publisher);
-  return Names_.names.emplace_back(parameter, std::move(name)).second;
+  auto line = std::make_shared<const std::vector<YORUnicodeString>>(
+      std::vector<YORUnicodeString>{YORIRymParm_var(parameter)->RelativeName(publisher)});
+  return Names_.names.emplace_back(parameter, std::move(line)).second;
 }
 
 const YORListValYORUnicodeString& YOREditorContext::TypeNamesOf(
@@ -242,6 +256,7 @@ void YOREditorContext::DocumentUnloading(const YOREvent& event) {
   Types_ = {};
   Features_ = {};
   Visible_ = {};
+  VisibleSet_ = {};
   Constraints_ = {};
   KeptOffer_.reset();
   KeptFormulaRows_.reset();

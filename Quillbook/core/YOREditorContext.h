@@ -91,9 +91,16 @@ class YOREditorContext : public YORCallbackManager {
   // As YORParmDictionary::VisibleParms at any depth, kept while no feature changes.
   const YORListValYORBaseUnknown_var& VisibleParameters(const YORIParmPublisher_var& publisher);
 
+  // The same parameters as a set, kept with them; whoever holds it may keep it after a change.
+  std::shared_ptr<const YORIdentitySet> VisibleParameterSet(const YORIParmPublisher_var& publisher);
+
   // The parameter's name relative to the publisher, as RelativeName gives it, kept while no feature changes. The text
   // stays the context's until the next call.
   const YORUnicodeString& RelativeNameOf(const YORBaseUnknown_var& parameter, const YORIParmPublisher_var& publisher);
+
+  // The same name as the one cell of a list's line, which lists that show it share with the context.
+  using NameLine = std::shared_ptr<const std::vector<YORUnicodeString>>;
+  const NameLine& NameLineOf(const YORBaseUnknown_var& parameter, const YORIParmPublisher_var& publisher);
 
   // The type names of the objects, each once, in the order met: kept for the same objects while no feature changes.
   const YORListValYORUnicodeString& TypeNamesOf(const YORListValYORBaseUnknown_var& objects,
@@ -152,9 +159,8 @@ class YOREditorContext : public YORCallbackManager {
   struct NamesMemo {
     YORIParmPublisher_var publisher;
     std::int64_t changes = -1;
-    YORVudAddressIndex numbers;  // among names
-    std::deque<std::pair<YORBaseUnknown_var, YORUnicodeString>>
-        names;  // holding each, so that its address stays its own
+    YORVudAddressIndex numbers;                                 // among names
+    std::deque<std::pair<YORBaseUnknown_var, NameLine>> names;  // holding each, so that its address stays its own
   };
   NamesMemo Names_;
   struct TypesMemo {
@@ -166,6 +172,12 @@ class YOREditorContext : public YORCallbackManager {
   TypesMemo Types_;
   WalkMemo Features_;
   WalkMemo Visible_;
+  struct SetMemo {
+    YORIParmPublisher_var publisher;
+    std::int64_t changes = -1;
+    std::shared_ptr<const YORIdentitySet> set;
+  };
+  SetMemo VisibleSet_;
   WalkMemo Constraints_;
 
   // What the last visit of a root found, while no feature has changed since, and which of its lists are yet to be

@@ -91,9 +91,15 @@ YORUnicodeString KindWord(const YORIRymType_var& type) {
 
 }  // namespace
 
-void YORRymChooseParametersDlg::Side::Append(YORBaseUnknown_var parameter, const YORUnicodeString& text) {
+void YORRymChooseParametersDlg::Side::Append(YORBaseUnknown_var parameter, YORDlgListControl::SharedCells line) {
   parameters.Append(std::move(parameter));
-  list->AddLine(text);
+  list->AddSharedLine(std::move(line));
+}
+
+YORDlgListControl::SharedCells YORRymChooseParametersDlg::Side::LineAt(int line) const {
+  YORDlgListControl::SharedCells cells = list->GetSharedCells(line);
+  return cells ? cells
+               : std::make_shared<const YORDlgListControl::Cells>(YORDlgListControl::Cells{list->GetLine(line)});
 }
 
 void YORRymChooseParametersDlg::Side::RemoveLines(const std::vector<int>& lines) {
@@ -102,14 +108,13 @@ void YORRymChooseParametersDlg::Side::RemoveLines(const std::vector<int>& lines)
   list->RemoveLines(lines);
 }
 
-// The lines are written over, so that a list of thousands keeps their storage from one publisher to the next.
+// The lines share the names that the editor context keeps, so that a list of thousands copies none of them.
 void YORRymChooseParametersDlg::Side::ShowNames(const YORIParmPublisher_var& publisher) {
   YOREditorContext& context = YOREditorContext::current_;
-  list->RewriteLines(parameters.Size(), [&](int line) {
-    YORDlgListControl::Cells cells;
-    cells.push_back(context.RelativeNameOf(parameters[line + 1], publisher));
-    return cells;
-  });
+  std::vector<YORDlgListControl::SharedCells> lines;
+  lines.reserve(parameters.Size());
+  for (const YORBaseUnknown_var& parameter : parameters) lines.push_back(context.NameLineOf(parameter, publisher));
+  list->ShareLines(std::move(lines));
 }
 
 void YORRymChooseParametersDlg::Side::HighlightSelection() const {
@@ -269,8 +274,7 @@ void YORRymChooseParametersDlg::AddSelection() {
   if (equivalentDimensions_) equivalentDimensions_->SetDimensionType(proposed_.At(lines.front())->Type());
 
   // The handles move across, so that thousands of lines leave their parameters untouched.
-  for (const int line : lines)
-    inserted_.Append(std::move(proposed_.parameters[line + 1]), proposed_.list->GetLine(line));
+  for (const int line : lines) inserted_.Append(std::move(proposed_.parameters[line + 1]), proposed_.LineAt(line));
   proposed_.RemoveLines(lines);
 
   removeButton_->SetSensitive(true);
@@ -288,7 +292,7 @@ void YORRymChooseParametersDlg::RemoveSelection() {
   const CandidateIndex candidates(candidates_, publisher_);
   for (const int line : lines) {
     const YORBaseUnknown_var candidate = candidates.Find(Resolved(inserted_.At(line)));
-    if (candidate) proposed_.Append(candidate, inserted_.list->GetLine(line));
+    if (candidate) proposed_.Append(candidate, inserted_.LineAt(line));
   }
   inserted_.RemoveLines(lines);
 

@@ -49,7 +49,8 @@ class YORRymChooseParametersDlg : public YORRymSelectionDlg {
     YORListValYORBaseUnknown_var parameters;
 
     YORIRymParm_var At(int line) const { return parameters[line + 1]; }
-    void Append(YORBaseUnknown_var parameter, const YORUnicodeString& text);
+    void Append(YORBaseUnknown_var parameter, YORDlgListControl::SharedCells line);
+    YORDlgListControl::SharedCells LineAt(int line) const;
     void RemoveLines(const std::vector<int>& lines);
     void ShowNames(const YORIParmPublisher_var& publisher);
     void HighlightSelection() const;

@@ -30,7 +30,7 @@ YORSpecialFilter::YORSpecialFilter(const Tests& tests, YORISpecObject_var refere
 void YORSpecialFilter::CollectLocalParameters() {
   const YORIParmPublisher_var root = YORRymParmServices::GetLocalLiteralsRoot(referenceFeature_);
   if (!root) return;
-  localParameters_ = YORIdentitySet(YOREditorContext::current_.VisibleParameters(root));
+  localParameters_ = YOREditorContext::current_.VisibleParameterSet(root);
 
   YORListValYORBaseUnknown_var published;
   YORPuxServices::AddPublications(referenceFeature_, root, published);
@@ -51,7 +51,7 @@ bool YORSpecialFilter::Keeps(const YORIRymParm_var& parameter, const YORBaseUnkn
 }
 
 bool YORSpecialFilter::IsLocal(const YORIRymParm_var& parameter) const {
-  if (!YORRym_IsTechno(parameter)) return localParameters_.Contains(parameter);
+  if (!YORRym_IsTechno(parameter)) return localParameters_ && localParameters_->Contains(parameter);
   const auto infos = YORVudServices::GetInfosFromParmTechno(parameter, referenceFeature_);
   return !infos || publishedSources_.Contains(infos->source);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Quillbook/host/knowledge/Parameter.h"
 
 // The tests by which the callers of the two parameter choosers narrow what is offered.
@@ -40,6 +42,6 @@ class YORSpecialFilter {
 
   Tests tests_;
   YORISpecObject_var referenceFeature_;
-  YORIdentitySet localParameters_;
+  std::shared_ptr<const YORIdentitySet> localParameters_;
   YORIdentitySet publishedSources_;
 };

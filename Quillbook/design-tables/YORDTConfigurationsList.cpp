@@ -212,20 +212,12 @@ void YORDTConfigurationsList::RearrangeLines() {
   for (int line = 0; line < GetLineCount(); ++line) oldLineOfRow[shownRows_[line]] = line;
   for (int line = 0; line < GetLineCount(); ++line) shownRows_[line] = RowOfLine(line);
 
-  // In place, each line moving once along its cycle of the permutation.
-  std::vector<bool> isPlaced(lines_.size());
-  for (int start = 0; start < GetLineCount(); ++start) {
-    if (isPlaced[start]) continue;
-    Line first = std::move(lines_[start]);
-    int line = start;
-    for (int from = oldLineOfRow[shownRows_[line]]; from != start; from = oldLineOfRow[shownRows_[line]]) {
-      lines_[line] = std::move(lines_[from]);
-      isPlaced[line] = true;
-      line = from;
-    }
-    lines_[line] = std::move(first);
-    isPlaced[line] = true;
-  }
+  // Gathered into new storage: the places to read from are known in advance, so that the reads of a long list
+  // overlap, where following the permutation's cycles would wait for each line in turn.
+  std::vector<Line> arranged;
+  arranged.reserve(lines_.size());
+  for (const int row : shownRows_) arranged.push_back(std::move(lines_[oldLineOfRow[row]]));
+  lines_ = std::move(arranged);
   MarkCurrentRow();
   LinesChanged();
   SetFirstVisibleLine(0);

@@ -53,12 +53,24 @@ class Window {
     address.push_back(0);
     for (const Feature* child : father.Children()) {
       ++address.back();
+      // The places in a child and below it lie between its start and the place behind it. From a child that starts at
+      // the window's end on, none is allowed; a child that ends before the window holds none.
+      if (!IsBefore(address, kStart, end_)) break;
+      if (IsBefore(address, kBehind, earliest_)) continue;
       address.push_back(kBehind);
       if (Allows(address) || (IsTool(*child) && AllowsStartOf(*child))) positions.Append(child);
       address.pop_back();
       CollectBelow(*child, address, positions);
     }
     address.pop_back();
+  }
+
+  // Whether the address followed by that last step comes before the limit.
+  static bool IsBefore(Address& address, int lastStep, const Address& limit) {
+    address.push_back(lastStep);
+    const bool isBefore = address < limit;
+    address.pop_back();
+    return isBefore;
   }
 
   Address At(const Feature& feature, int lastStep) const {

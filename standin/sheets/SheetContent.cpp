@@ -149,15 +149,21 @@ double SheetContent::RealValue(int line, int column) const {
   return line >= 1 && line <= std::ssize(reals) ? reals[line - 1] : 0;
 }
 
+// A sort asks for every line of a column in turn, so the column's reals are found by position.
 const std::vector<double>& SheetContent::RealsOf(int column) const {
-  const auto [found, isNew] = realsByColumn_.try_emplace(column);
-  const YORIRymType_var type = HasColumn(column) ? ColumnType(column) : nullptr;
-  if (isNew && type) {
-    for (const std::optional<YORRymValue>& value : ValuesOf(column, type)) {
-      found->second.push_back(value ? value->AsReal() : 0);
+  static const std::vector<double> none;
+  if (!HasColumn(column)) return none;
+  if (realsByColumn_.empty()) realsByColumn_.resize(columns_.size());
+  std::optional<std::vector<double>>& reals = realsByColumn_[column - 1];
+  if (!reals) {
+    reals.emplace();
+    if (const YORIRymType_var& type = ColumnType(column)) {
+      reals->reserve(lineCount_);
+      for (const std::optional<YORRymValue>& value : ValuesOf(column, type))
+        reals->push_back(value ? value->AsReal() : 0);
     }
   }
-  return found->second;
+  return *reals;
 }
 
 const SheetContent::Values& SheetContent::ValuesOf(int column, const YORIRymType_var& type) const {

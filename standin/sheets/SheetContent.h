@@ -88,7 +88,7 @@ class SheetContent {
     Values values;
   };
   mutable std::map<std::pair<int, const YORBaseUnknown*>, TypedValues> valuesByColumnAndType_;
-  mutable std::unordered_map<int, std::vector<double>> realsByColumn_;
+  mutable std::vector<std::optional<std::vector<double>>> realsByColumn_;  // by column from 1, once asked for
 };
 
 using SharedContent = std::shared_ptr<const SheetContent>;

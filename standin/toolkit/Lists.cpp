@@ -82,6 +82,11 @@ void YORDlgListControl::ShareLines(std::vector<SharedCells> lines) {
   LinesChanged();
 }
 
+void YORDlgListControl::AddSharedLine(SharedCells cells) {
+  lines_.push_back(Line{.shared = std::move(cells)});
+  LinesChanged();
+}
+
 YORDlgListControl::Cells& YORDlgListControl::CellsToChange(Line& line) {
   if (line.shared) line.cells = *std::exchange(line.shared, nullptr);
   return line.cells;

@@ -95,6 +95,14 @@ TEST_F(ParametersChooser, RenameShowsAtTheNextKeyAndInTheNextChooser) {
   EXPECT_THAT(next.List(kTypes).Lines(), Contains("Angle"));
 }
 
+TEST_F(ParametersChooser, ParameterMadeSinceTheLastChooserIsLocalInTheNext) {
+  const Setup local = [&](Several& several) { several.SetSpecialFilterStyle(Several::kLocalToReference, {}, part); };
+  EXPECT_THAT(Open(local).List(kProposed).Lines(), ElementsAre("Length.1", "Length.2"));
+
+  part.AddAngle("Angle.1");
+  EXPECT_THAT(Open(local).List(kProposed).Lines(), ElementsAre("Length.1", "Length.2", "Angle.1"));
+}
+
 TEST_F(ParametersChooser, RefusesAnEmptyChoiceAndCancelChangesNothing) {
   part.AddAngle("Angle.1");
   const std::string before = part.Snapshot();

@@ -121,6 +121,18 @@ TEST_F(Placement, AuthorizedPlacesLieBetweenInputsAndOutputs) {
   EXPECT_FALSE(Services::CheckIfPositionIsAuthorized(f, set, Position::Start));
 }
 
+// The walk leaves out what lies wholly before the inputs or after the outputs, and keeps the start of a set between.
+TEST_F(Placement, AuthorizedPositionsReachIntoANestedSetBetweenInputsAndOutputs) {
+  const TestFeature inner = set.AddOrderedGeometricalSet("Inner");
+  inner.AddFeature("Nested").AddLength("Depth", "5mm");
+  set->InsertAt(2, inner);
+  const TestRelation f = AddF(block1, block3);
+
+  EXPECT_THAT(NamesOf(Services::ComputeListOfAuthorizedPositions({f})),
+              ElementsAre("Block.1", "Set\\Block.1\\Depth", "Inner", "Nested", "Set\\Inner\\Nested\\Depth", "Block.2",
+                          "Set\\Block.2\\Depth"));
+}
+
 TEST_F(Placement, IndexesGiveAPosition) {
   const std::tuple<int, int, Position> cases[] = {
       {0, 0, Position::Start}, {3, 3, Position::End},  {2, 2, Position::None},   {3, 0, Position::End},

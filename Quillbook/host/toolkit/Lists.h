@@ -37,6 +37,9 @@ class YORDlgListControl : public YORDlgControl {
   // not change afterwards. A line that gets the cells that it shows already costs nothing.
   void ShareLines(std::vector<SharedCells> lines);
 
+  // As adding a line, one that shows the cells given, under the same rule as ShareLines.
+  void AddSharedLine(SharedCells cells);
+
   // Those that the line shares, or none.
   SharedCells GetSharedCells(int line) const { return HasLine(line) ? lines_[line].shared : nullptr; }
 
