@@ -209,9 +209,9 @@ const YOREditorContext::NameLine& YOREditorContext::NameLineOf(const YORBaseUnkn
   }
   const auto [number, isNew] = Names_.numbers.TryAdd(parameter.Object(), static_cast<int>(Names_.names.size()));
   if (!isNew) return Names_.names[number].second;
-  auto line = std::make_shared<const std::vector<YORUnicodeString>>(
-      std::vector<YORUnicodeString>{YORIRymParm_var(parameter)->RelativeName(publisher)});
-  return Names_.names.emplace_back(parameter, std::move(line)).second;
+  const std::vector<YORUnicodeString>& cells =
+      Names_.lines->emplace_back(std::vector<YORUnicodeString>{YORIRymParm_var(parameter)->RelativeName(publisher)});
+  return Names_.names.emplace_back(parameter, NameLine(Names_.lines, &cells)).second;
 }
 
 const YORListValYORUnicodeString& YOREditorContext::TypeNamesOf(

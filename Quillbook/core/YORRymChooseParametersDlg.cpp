@@ -3,6 +3,7 @@
 #include "Quillbook/core/YORFrameStyles.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "Quillbook/core/YOREditorContext.h"
@@ -144,6 +145,7 @@ void YORRymChooseParametersDlg::SetInsertedParameters(const YORListValYORBaseUnk
 void YORRymChooseParametersDlg::SetSpecialFilterStyle(FilterStyle style, const YORIRymParm_var& referenceParameter,
                                                       const YORISpecObject_var& referenceFeature) {
   filterStyle_ = style;
+  verdicts_ = {};
   referenceParameter_ = referenceParameter;
   specialFilter_ = YORSpecialFilter(YORSpecialFilter::TestsOf<YORRymChooseParametersDlg>(style), referenceFeature);
 }
@@ -220,6 +222,7 @@ void YORRymChooseParametersDlg::OnLiteralSelection(const YORIRymParm_var& parame
 
 void YORRymChooseParametersDlg::OnPublisherSelection(const YORIParmPublisher_var& publisher) {
   publisher_ = publisher;
+  verdicts_ = {};
   filter_->InitFilter(publisher_, all_, /*useGiven=*/false);
   YORPuxServices::AddRelationInOutParameters(publisher_, all_);
   AppendPublications();
@@ -253,19 +256,38 @@ void YORRymChooseParametersDlg::FillInsertedList() {
   if (!GetInserted().IsEmpty()) removeButton_->SetSensitive(true);
 }
 
+// A key in the name filter asks again about thousands of parameters, so each answer is kept while no feature changes,
+// the equivalent dimensions keep their type and the parameters to choose from stay the same: these hold the candidates,
+// whose addresses stay theirs.
 void YORRymChooseParametersDlg::ApplySpecialFilter() {
-  const YORIdentitySet influencing(filterStyle_ & kInfluencingReference
-                                       ? YORVUDInspectorHowAgent::Analyse(referenceParameter_)
-                                       : YORListValYORBaseUnknown_var());
   const YORIRymType_var dimensionType = equivalentDimensions_ ? equivalentDimensions_->DimensionType() : nullptr;
-
-  proposed_.parameters.RemoveIf([&](const YORIRymParm_var& parameter) {
-    if (parameter->Type()->IsKindOf(YORParmDictionary::FeatureType())) return true;
-    if (!influencing.IsEmpty() && !influencing.Contains(parameter)) return true;
-    if (!specialFilter_.Keeps(parameter, publicationOrigin_)) return true;
-    return (filterStyle_ & kFitForEquivalentDimensions) &&
-           !YORVudServices::ParameterWithGoodTypeAndNotValuated(parameter, dimensionType, relation_);
+  const std::int64_t changes = YORSpecObjServices::ChangeCount();
+  if (verdicts_.changes != changes || verdicts_.dimensionType != dimensionType) {
+    verdicts_ = {};
+    verdicts_.changes = changes;
+    verdicts_.dimensionType = dimensionType;
+  }
+  std::optional<YORIdentitySet> influencing;
+  proposed_.parameters.RemoveIf([&](const YORBaseUnknown_var& candidate) {
+    const auto [number, isNew] =
+        verdicts_.numbers.TryAdd(candidate.Object(), static_cast<int>(verdicts_.refuses.size()));
+    if (!isNew) return static_cast<bool>(verdicts_.refuses[number]);
+    if (!influencing) {
+      influencing.emplace(filterStyle_ & kInfluencingReference ? YORVUDInspectorHowAgent::Analyse(referenceParameter_)
+                                                               : YORListValYORBaseUnknown_var());
+    }
+    verdicts_.refuses.push_back(Refuses(candidate, *influencing, dimensionType));
+    return static_cast<bool>(verdicts_.refuses.back());
   });
+}
+
+bool YORRymChooseParametersDlg::Refuses(const YORIRymParm_var& parameter, const YORIdentitySet& influencing,
+                                        const YORIRymType_var& dimensionType) const {
+  if (parameter->Type()->IsKindOf(YORParmDictionary::FeatureType())) return true;
+  if (!influencing.IsEmpty() && !influencing.Contains(parameter)) return true;
+  if (!specialFilter_.Keeps(parameter, publicationOrigin_)) return true;
+  return (filterStyle_ & kFitForEquivalentDimensions) &&
+         !YORVudServices::ParameterWithGoodTypeAndNotValuated(parameter, dimensionType, relation_);
 }
 
 void YORRymChooseParametersDlg::AddSelection() {

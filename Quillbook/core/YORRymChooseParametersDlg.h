@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Quillbook/core/YORRymSelectionDlg.h"
 #include "Quillbook/core/YORSpecialFilter.h"
+#include "Quillbook/core/YORVudAddressIndex.h"
 #include "Quillbook/core/YORVudFilter.h"
 #include "Quillbook/host/knowledge/EquivalentDimensions.h"
 
@@ -29,7 +32,10 @@ class YORRymChooseParametersDlg : public YORRymSelectionDlg {
                             const YORIRymRelation_var& relation = {});
 
   // Call these before Build. Initial parameters are proposed instead of those of the editor context's root.
-  void SetListInitialParameters(const YORListValYORBaseUnknown_var& parameters) { all_ = parameters; }
+  void SetListInitialParameters(const YORListValYORBaseUnknown_var& parameters) {
+    all_ = parameters;
+    verdicts_ = {};
+  }
   void SetInsertedParameters(const YORListValYORBaseUnknown_var& parameters);
   void SetUnwantedParameters(const YORListValYORBaseUnknown_var& parameters) { unwanted_ = YORIdentitySet(parameters); }
   void SetSpecialFilterStyle(FilterStyle style, const YORIRymParm_var& referenceParameter = {},
@@ -78,6 +84,9 @@ class YORRymChooseParametersDlg : public YORRymSelectionDlg {
   void FillProposedList();
   void FillInsertedList();
 
+  bool Refuses(const YORIRymParm_var& parameter, const YORIdentitySet& influencing,
+               const YORIRymType_var& dimensionType) const;
+
   void AddSelection();
   void RemoveSelection();
   void DropInsertedOfOtherTypes();
@@ -93,6 +102,13 @@ class YORRymChooseParametersDlg : public YORRymSelectionDlg {
   FilterStyle filterStyle_ = 0;
   YORIRymParm_var referenceParameter_;
   YORSpecialFilter specialFilter_;
+  struct Verdicts {
+    std::int64_t changes = -1;
+    YORIRymType_var dimensionType;
+    YORVudAddressIndex numbers;  // among the parameters to choose from
+    std::vector<bool> refuses;
+  };
+  Verdicts verdicts_;
 
   YORVudFilterDlg* filterFrame_ = nullptr;
   std::unique_ptr<YORVudFilterParm> filter_;

@@ -103,6 +103,15 @@ TEST_F(ParametersChooser, ParameterMadeSinceTheLastChooserIsLocalInTheNext) {
   EXPECT_THAT(Open(local).List(kProposed).Lines(), ElementsAre("Length.1", "Length.2", "Angle.1"));
 }
 
+TEST_F(ParametersChooser, LockedParameterLeavesAWritableChoiceAtTheNextKey) {
+  auto dialog = Open([](Several& several) { several.SetSpecialFilterStyle(Several::kWritable); }).Type("len");
+  EXPECT_THAT(dialog.List(kProposed).Lines(), ElementsAre("Length.1", "Length.2"));
+
+  user.Do([&] { length1->SetLocked(true); });
+  dialog.Type("g");
+  EXPECT_THAT(dialog.List(kProposed).Lines(), ElementsAre("Length.2"));
+}
+
 TEST_F(ParametersChooser, RefusesAnEmptyChoiceAndCancelChangesNothing) {
   part.AddAngle("Angle.1");
   const std::string before = part.Snapshot();
