@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -54,7 +55,8 @@ class YORIdentityIndex {
   std::size_t SlotOf(const void* object) const {
     const std::size_t mask = slots_.size() - 1;
     constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;  // scatters addresses that differ only in a few bits
-    const int shift = 64 - std::countr_zero(slots_.size());
+    constexpr int kHashBits = std::numeric_limits<std::uint64_t>::digits;
+    const int shift = kHashBits - std::countr_zero(slots_.size());  // the top bits, as many as pick a slot
     std::size_t slot = static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(object) * kSpread) >> shift) & mask;
     while (slots_[slot].object && slots_[slot].object != object) slot = (slot + 1) & mask;
     return slot;

@@ -135,6 +135,7 @@ class YORVudSetOfEquationsEditorDlgR9 : public YORVudRuleCheckEditorDlg {
   void BuildInputFrame();
   YORDlgMultiList* AddList(int column, const YORString& side);
   SharedRows ParametersOfSet();
+  static void RankByName(ParameterRows& set, std::vector<int> shown);
   void UpdateInputsPanel(bool reparse = false);
   void RefillLists(const SharedRows& set);
   void FollowParametersOfSet(const SharedRows& set);

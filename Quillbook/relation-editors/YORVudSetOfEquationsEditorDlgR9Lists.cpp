@@ -105,18 +105,24 @@ YORVudSetOfEquationsEditorDlgR9::SharedRows YORVudSetOfEquationsEditorDlgR9::Par
     rows[index] = {parameter->RelativeName(publisher_), parameter->Show()};
     shown.push_back(index);
   }
+  RankByName(*set, std::move(shown));
+  parameterRows_ = std::move(set);
+  return parameterRows_;
+}
+
+// The shown rows in the order of their names; namesakes share a rank, and keep the set's order within it.
+void YORVudSetOfEquationsEditorDlgR9::RankByName(ParameterRows& set, std::vector<int> shown) {
+  const std::vector<YORDlgMultiList::Cells>& rows = *set.rows;
   const auto nameOf = [&rows](int index) -> const YORUnicodeString& { return rows[index][kNameColumn]; };
   std::ranges::stable_sort(shown, {}, nameOf);
   for (int place = 0; place < std::ssize(shown); ++place) {
     const bool startsRank = place == 0 || nameOf(shown[place]) != nameOf(shown[place - 1]);
-    if (startsRank) set->rankStarts.push_back(place);
-    set->nameRanks[shown[place]] = static_cast<int>(set->rankStarts.size()) - 1;
+    if (startsRank) set.rankStarts.push_back(place);
+    set.nameRanks[shown[place]] = static_cast<int>(set.rankStarts.size()) - 1;
   }
-  set->rankStarts.push_back(static_cast<int>(shown.size()));
-  if (!shown.empty() && nameOf(shown.front()).IsEmpty()) set->emptyNameRank = 0;
-  set->byName = std::move(shown);
-  parameterRows_ = std::move(set);
-  return parameterRows_;
+  set.rankStarts.push_back(static_cast<int>(shown.size()));
+  if (!shown.empty() && nameOf(shown.front()).IsEmpty()) set.emptyNameRank = 0;
+  set.byName = std::move(shown);
 }
 
 void YORVudSetOfEquationsEditorDlgR9::UpdateInputsPanel(bool reparse) {
