@@ -1,6 +1,7 @@
 #include "standin/paste/Copier.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "Quillbook/host/knowledge/Parameter.h"
 #include "standin/knowledge/RelationExp.h"
@@ -32,6 +33,8 @@ Feature_var Copier::CopyBlank(const Feature& original) {
   return copy;
 }
 
+// A copy loads its state as soon as that is mapped, while its original and the state are still at hand: what a state
+// holds of other features are the copies, which exist from the start, and no class looks beyond its own state there.
 void Copier::LoadStates(const std::function<void(Properties&)>& adjust) {
   // Features of one type save as many properties, so each state but the first of its type is made at its full size.
   std::unordered_map<const YORMetaClass*, std::size_t> stateSizes;
@@ -45,9 +48,9 @@ void Copier::LoadStates(const std::function<void(Properties&)>& adjust) {
     original->SaveState(state);
     stateSize = std::max(stateSize, state.Size());
     for (auto& [name, value] : state) value = Mapped(std::move(value), *original);
+    if (index == 0 && adjust) adjust(state);
+    copy->LoadState(state);
   }
-  if (adjust) adjust(entries_.front().state);
-  for (const Entry& entry : entries_) entry.copy->LoadState(entry.state);
   const RelationExp::CompilingMany alike;
   for (Entry& entry : entries_) {
     entry.copy->FinishLoading(std::exchange(entry.state, {}));
@@ -58,8 +61,8 @@ void Copier::LoadStates(const std::function<void(Properties&)>& adjust) {
 Property Copier::Mapped(Property value, const Feature& holder) {
   const auto map = [&](YORISpecObject_var& reference) {
     const Feature* feature = Feature::Of(reference);
-    if (const auto copy = copies_.find(feature); copy != copies_.end()) {
-      reference = copy->second;
+    if (const Feature_var* copy = copies_.Find(feature)) {
+      reference = *copy;
     } else if (feature && IsAccessoryOf(holder, *feature)) {
       reference = CopyBlank(*feature);
     }

@@ -2,9 +2,9 @@
 
 #include <deque>
 #include <functional>
-#include <unordered_map>
 
 #include "standin/documents/Container.h"
+#include "standin/paste/IdentityMap.h"
 
 namespace standin {
 
@@ -23,7 +23,7 @@ class Copier {
   Feature_var CopyBlank(const Feature& original);
 
   // For a copy that was made in another way.
-  void Substitute(const Feature& original, const Feature_var& copy) { copies_[&original] = copy; }
+  void Substitute(const Feature& original, const Feature_var& copy) { copies_.Assign(&original, copy); }
 
   // What the originals refer to among themselves, the copies do too; a feature that lies nowhere in the tree is copied
   // with the one that refers to it. `adjust` may change the state of the first feature before it is loaded.
@@ -37,7 +37,7 @@ class Copier {
 
   Container& container_;
   std::deque<Entry> entries_;
-  std::unordered_map<const Feature*, Feature_var> copies_;
+  IdentityMap<Feature_var> copies_;
 };
 
 // False for what has a meaning only where it is: a root, an instance, a publication, a measure.

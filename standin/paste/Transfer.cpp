@@ -10,7 +10,7 @@
 namespace standin {
 namespace {
 
-enum class Turn { Parameters, Others, Relations };
+using Turn = Transfer::Turn;
 constexpr std::size_t kTurns = 3;
 
 Turn TurnOf(const YORBaseUnknown_var& copy) {
@@ -37,20 +37,27 @@ Transfer::Transfer(const YORFormat* format) : Transfer(*YORMake<Container>(Conta
 Transfer::Transfer(Container& destination, const YORFormat* format)
     : destination_(&destination), format_(format), copier_(destination) {}
 
+// The sets hold no handles: what is to be asked holds them all.
 Objects Transfer::Gather(const Objects& selection, const YORFormat* format) {
   Objects toAsk = selection;
   Objects gathered;
-  YORIdentitySet asked;
+  IdentityMap<bool> asked;
   for (int position = 1; position <= toAsk.Size(); ++position) {
     const YORICutAndPastable_var adapter = toAsk[position];
-    if (IsGone(adapter) || !asked.Insert(adapter)) continue;
+    if (IsGone(adapter) || !asked.TryEmplace(adapter.Object(), true).second) continue;
     Objects objects = {adapter};
     if (!adapter->BoundaryExtract(objects, &selection, format)) continue;
     if (objects.RemoveValue(adapter)) gathered.Append(adapter);
     toAsk.AppendAll(objects);
   }
-  const YORIdentitySet all(gathered);
-  gathered.RemoveIf([&](const YORBaseUnknown_var& object) { return LiesBelowAny(object, all); });
+  IdentityMap<bool> all;
+  for (const YORBaseUnknown_var& object : gathered) all.TryEmplace(object.Object(), true);
+  gathered.RemoveIf([&](const YORBaseUnknown_var& object) {
+    for (Feature* above = Feature::Of(object)->Father(); above; above = above->Father()) {
+      if (all.Find(above->GetImpl())) return true;
+    }
+    return false;
+  });
   return gathered;
 }
 
@@ -101,26 +108,29 @@ void Transfer::HandOverDrivers() {
   }
 }
 
-// Each copy's turn is known before any update, so that the copies are sorted once.
+// Each copy's turn was noted as it was associated, so that the copies are sorted without visiting each once more. Those
+// that updates associate are not updated.
 void Transfer::UpdateCopies(const YORPasteTargets* targets) {
-  const Objects copies = copies_;
-  std::array<std::vector<const YORBaseUnknown_var*>, kTurns> byTurn;
-  for (const YORBaseUnknown_var& copy : copies) byTurn[static_cast<std::size_t>(TurnOf(copy))].push_back(&copy);
-  for (const std::vector<const YORBaseUnknown_var*>& turn : byTurn) {
-    for (const YORBaseUnknown_var* copy : turn) {
-      if (!IsGone(*copy)) YORICutAndPastable_var(*copy)->Update(*this, format_, targets);
+  std::array<std::vector<int>, kTurns> byTurn;
+  for (int position = 1; position <= copies_.Size(); ++position) {
+    byTurn[static_cast<std::size_t>(turns_[position - 1])].push_back(position);
+  }
+  for (const std::vector<int>& turn : byTurn) {
+    for (const int position : turn) {
+      const YORBaseUnknown_var copy = copies_[position];
+      if (!IsGone(copy)) YORICutAndPastable_var(copy)->Update(*this, format_, targets);
     }
   }
 }
 
 YORBaseUnknown_var Transfer::IsAssociatedTo(const YORBaseUnknown_var& source) const {
-  const auto found = bySource_.find(source.Object());
-  return found == bySource_.end() ? nullptr : found->second;
+  const YORBaseUnknown_var* copy = bySource_.Find(source.Object());
+  return copy ? *copy : nullptr;
 }
 
 YORBaseUnknown_var Transfer::WasAssociatedTo(const YORBaseUnknown_var& copy) const {
-  const auto found = byCopy_.find(copy.Object());
-  return found == byCopy_.end() ? nullptr : found->second;
+  const YORBaseUnknown_var* source = byCopy_.Find(copy.Object());
+  return source ? *source : nullptr;
 }
 
 void Transfer::AddAssociation(const YORBaseUnknown_var& source, const YORBaseUnknown_var& copy) {
@@ -130,8 +140,10 @@ void Transfer::AddAssociation(const YORBaseUnknown_var& source, const YORBaseUnk
 }
 
 void Transfer::Associate(const YORBaseUnknown_var& source, const YORBaseUnknown_var& copy) {
-  bySource_.emplace(source.Object(), copy);
-  if (byCopy_.emplace(copy.Object(), source).second) copies_.Append(copy);
+  bySource_.TryEmplace(source.Object(), copy);
+  if (!byCopy_.TryEmplace(copy.Object(), source).second) return;
+  copies_.Append(copy);
+  turns_.push_back(TurnOf(copy));
 }
 
 }  // namespace standin

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <unordered_map>
+#include <vector>
 
 #include "Quillbook/host/features/CutAndPaste.h"
 #include "standin/paste/Copier.h"
+#include "standin/paste/IdentityMap.h"
 
 namespace standin {
 
@@ -12,6 +13,9 @@ using Objects = YORListValYORBaseUnknown_var;
 // One stage of a copy: the dialogue with the adapters that brings objects into one container.
 class Transfer : public YORBaseUnknown_Associations {
  public:
+  // Parameters are updated first, relations last.
+  enum class Turn { Parameters, Others, Relations };
+
   // Into a clipboard container of its own.
   explicit Transfer(const YORFormat* format);
   Transfer(Container& destination, const YORFormat* format);
@@ -33,7 +37,7 @@ class Transfer : public YORBaseUnknown_Associations {
   void AddAssociation(const YORBaseUnknown_var& source, const YORBaseUnknown_var& copy) override;
 
  private:
-  using Counterparts = std::unordered_map<const YORBaseUnknown*, YORBaseUnknown_var>;
+  using Counterparts = IdentityMap<YORBaseUnknown_var>;
 
   // Without telling the copier, which made the copy itself.
   void Associate(const YORBaseUnknown_var& source, const YORBaseUnknown_var& copy);
@@ -47,6 +51,7 @@ class Transfer : public YORBaseUnknown_Associations {
   Counterparts bySource_;
   Counterparts byCopy_;
   Objects copies_;
+  std::vector<Turn> turns_;  // of each copy
 };
 
 // Whether one of them is its father, or lies further above it.
