@@ -260,6 +260,7 @@ void YOREditorContext::DocumentUnloading(const YOREvent& event) {
   Constraints_ = {};
   KeptOffer_.reset();
   KeptFormulaRows_.reset();
+  KeptChooserVerdicts_.reset();
   const bool visitedGoes = goes(Visited_.root) || anyGoes(Visited_.found) || anyGoes(Visited_.relations) ||
                            anyGoes(Visited_.constraints) || (Visited_.offered && anyGoes(*Visited_.offered));
   if (visitedGoes) {

@@ -119,6 +119,9 @@ class YOREditorContext : public YORCallbackManager {
   // The rows that the formula dialog's list worked out, for the next list under the same publisher; the list checks
   // whether they still hold. They go with the documents.
   std::shared_ptr<void> KeptFormulaRows_;
+  // What the last chooser of parameters decided about each one that it was offered, for the next chooser that asks
+  // the same; the chooser checks whether it still holds. It goes with the documents.
+  std::shared_ptr<void> KeptChooserVerdicts_;
 
   // The bookkeeping of the copy-and-paste adapters. A copy has the position of its source.
   YORListValYORBaseUnknown_var PasteSources_;

@@ -85,6 +85,50 @@ class AlreadyChosen {
   YORIdentitySet sources_;
 };
 
+}  // namespace
+
+// The answers go by the candidates' addresses, which the held handles keep theirs.
+class YORRymChooseParametersDlg::Verdicts {
+ public:
+  struct Question {
+    std::int64_t changes = -1;
+    FilterStyle style = 0;
+    YORIRymParm_var referenceParameter;
+    YORISpecObject_var referenceFeature;
+    YORBaseUnknown_var publicationOrigin;
+    YORIRymRelation_var relation;
+    YORIRymType_var dimensionType;
+
+    bool operator==(const Question&) const = default;
+  };
+
+  explicit Verdicts(Question question) : question_(std::move(question)) {}
+
+  const Question& Asked() const { return question_; }
+
+  // The answer given before, if any.
+  std::optional<bool> Find(const YORBaseUnknown_var& candidate) {
+    const auto [number, isNew] = numbers_.TryAdd(candidate.Object(), static_cast<int>(accepts_.size()));
+    if (isNew) return std::nullopt;
+    return accepts_[number];
+  }
+
+  // Right after a Find that found nothing.
+  bool Note(const YORBaseUnknown_var& candidate, bool accepts) {
+    accepts_.push_back(accepts);
+    held_.push_back(candidate);
+    return accepts;
+  }
+
+ private:
+  Question question_;
+  YORVudAddressIndex numbers_;
+  std::vector<bool> accepts_;
+  std::vector<YORBaseUnknown_var> held_;
+};
+
+namespace {
+
 YORUnicodeString KindWord(const YORIRymType_var& type) {
   if (type == YORParmDictionary::LengthType()) return "Length";
   return type == YORParmDictionary::AngleType() ? "Angle" : type->UserName();
@@ -101,6 +145,19 @@ YORDlgListControl::SharedCells YORRymChooseParametersDlg::Side::LineAt(int line)
   YORDlgListControl::SharedCells cells = list->GetSharedCells(line);
   return cells ? cells
                : std::make_shared<const YORDlgListControl::Cells>(YORDlgListControl::Cells{list->GetLine(line)});
+}
+
+void YORRymChooseParametersDlg::Side::Rewrite(const YORListValYORBaseUnknown_var& from,
+                                              const std::vector<int>& positions) {
+  const int count = static_cast<int>(positions.size());
+  const int kept = std::min(count, parameters.Size());
+  for (int line = 0; line < kept; ++line) {
+    const YORBaseUnknown_var& wanted = from[positions[line]];
+    if (parameters[line + 1] != wanted) parameters[line + 1] = wanted;
+  }
+  int line = 0;
+  parameters.RemoveIf([&](const YORBaseUnknown_var&) { return ++line > count; });
+  for (line = kept; line < count; ++line) parameters.Append(from[positions[line]]);
 }
 
 void YORRymChooseParametersDlg::Side::RemoveLines(const std::vector<int>& lines) {
@@ -145,8 +202,8 @@ void YORRymChooseParametersDlg::SetInsertedParameters(const YORListValYORBaseUnk
 void YORRymChooseParametersDlg::SetSpecialFilterStyle(FilterStyle style, const YORIRymParm_var& referenceParameter,
                                                       const YORISpecObject_var& referenceFeature) {
   filterStyle_ = style;
-  verdicts_ = {};
   referenceParameter_ = referenceParameter;
+  referenceFeature_ = referenceFeature;
   specialFilter_ = YORSpecialFilter(YORSpecialFilter::TestsOf<YORRymChooseParametersDlg>(style), referenceFeature);
 }
 
@@ -222,7 +279,7 @@ void YORRymChooseParametersDlg::OnLiteralSelection(const YORIRymParm_var& parame
 
 void YORRymChooseParametersDlg::OnPublisherSelection(const YORIParmPublisher_var& publisher) {
   publisher_ = publisher;
-  verdicts_ = {};
+  startsVerdictsAfresh_ = true;  // the candidates of the former publisher need not stay held
   filter_->InitFilter(publisher_, all_, /*useGiven=*/false);
   YORPuxServices::AddRelationInOutParameters(publisher_, all_);
   AppendPublications();
@@ -238,16 +295,20 @@ void YORRymChooseParametersDlg::Propose(YORListValYORBaseUnknown_var candidates)
   FillProposedList();
 }
 
-// One pass over the candidates, since there may be thousands.
+// One pass over the candidates, since there may be thousands. The proposed parameters keep the handles that stay in
+// their places, so that a key that changes few lines touches few parameters.
 void YORRymChooseParametersDlg::FillProposedList() {
   const AlreadyChosen chosen(GetInserted(), publisher_);
-  proposed_.parameters.RemoveAll();
-  for (const YORBaseUnknown_var& candidate : candidates_) {
-    if (candidate.Answers<YORIRymParm>() && !unwanted_.Contains(candidate) && !chosen.Holds(candidate)) {
-      proposed_.parameters.Append(candidate);
+  Verdicts& verdicts = CurrentVerdicts();
+  std::optional<YORIdentitySet> influencing;
+  std::vector<int> positions;
+  for (int position = 1; position <= candidates_.Size(); ++position) {
+    const YORBaseUnknown_var& candidate = candidates_[position];
+    if (!unwanted_.Contains(candidate) && !chosen.Holds(candidate) && Accepts(candidate, verdicts, influencing)) {
+      positions.push_back(position);
     }
   }
-  ApplySpecialFilter();
+  proposed_.Rewrite(candidates_, positions);
   proposed_.ShowNames(publisher_);
 }
 
@@ -256,29 +317,41 @@ void YORRymChooseParametersDlg::FillInsertedList() {
   if (!GetInserted().IsEmpty()) removeButton_->SetSensitive(true);
 }
 
-// A key in the name filter asks again about thousands of parameters, so each answer is kept while no feature changes,
-// the equivalent dimensions keep their type and the parameters to choose from stay the same: these hold the candidates,
-// whose addresses stay theirs.
-void YORRymChooseParametersDlg::ApplySpecialFilter() {
-  const YORIRymType_var dimensionType = equivalentDimensions_ ? equivalentDimensions_->DimensionType() : nullptr;
-  const std::int64_t changes = YORSpecObjServices::ChangeCount();
-  if (verdicts_.changes != changes || verdicts_.dimensionType != dimensionType) {
-    verdicts_ = {};
-    verdicts_.changes = changes;
-    verdicts_.dimensionType = dimensionType;
+// A key in the name filter, or a chooser opened again, asks about thousands of parameters, so the answers are kept
+// while no feature changes and the style, its references and the type of the equivalent dimensions stay the same.
+YORRymChooseParametersDlg::Verdicts& YORRymChooseParametersDlg::CurrentVerdicts() {
+  Verdicts::Question question{
+      .changes = YORSpecObjServices::ChangeCount(),
+      .style = filterStyle_,
+      .referenceParameter = referenceParameter_,
+      .referenceFeature = referenceFeature_,
+      .publicationOrigin = publicationOrigin_,
+      .relation = relation_,
+      .dimensionType = equivalentDimensions_ ? equivalentDimensions_->DimensionType() : nullptr};
+  if (verdicts_ && verdicts_->Asked() == question && !startsVerdictsAfresh_) return *verdicts_;
+
+  std::shared_ptr<void>& kept = YOREditorContext::current_.KeptChooserVerdicts_;
+  auto keptVerdicts = std::static_pointer_cast<Verdicts>(kept);
+  if (keptVerdicts && keptVerdicts->Asked() == question && !startsVerdictsAfresh_) {
+    verdicts_ = std::move(keptVerdicts);
+  } else {
+    verdicts_ = std::make_shared<Verdicts>(std::move(question));
+    kept = verdicts_;
   }
-  std::optional<YORIdentitySet> influencing;
-  proposed_.parameters.RemoveIf([&](const YORBaseUnknown_var& candidate) {
-    const auto [number, isNew] =
-        verdicts_.numbers.TryAdd(candidate.Object(), static_cast<int>(verdicts_.refuses.size()));
-    if (!isNew) return static_cast<bool>(verdicts_.refuses[number]);
-    if (!influencing) {
-      influencing.emplace(filterStyle_ & kInfluencingReference ? YORVUDInspectorHowAgent::Analyse(referenceParameter_)
-                                                               : YORListValYORBaseUnknown_var());
-    }
-    verdicts_.refuses.push_back(Refuses(candidate, *influencing, dimensionType));
-    return static_cast<bool>(verdicts_.refuses.back());
-  });
+  startsVerdictsAfresh_ = false;
+  return *verdicts_;
+}
+
+bool YORRymChooseParametersDlg::Accepts(const YORBaseUnknown_var& candidate, Verdicts& verdicts,
+                                        std::optional<YORIdentitySet>& influencing) {
+  if (const std::optional<bool> known = verdicts.Find(candidate)) return *known;
+  const YORIRymParm_var parameter = candidate;
+  if (!parameter) return verdicts.Note(candidate, false);
+  if (!influencing) {
+    influencing.emplace(filterStyle_ & kInfluencingReference ? YORVUDInspectorHowAgent::Analyse(referenceParameter_)
+                                                             : YORListValYORBaseUnknown_var());
+  }
+  return verdicts.Note(candidate, !Refuses(parameter, *influencing, verdicts.Asked().dimensionType));
 }
 
 bool YORRymChooseParametersDlg::Refuses(const YORIRymParm_var& parameter, const YORIdentitySet& influencing,

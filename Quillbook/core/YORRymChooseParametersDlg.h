@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Quillbook/core/YORRymSelectionDlg.h"
@@ -32,10 +33,7 @@ class YORRymChooseParametersDlg : public YORRymSelectionDlg {
                             const YORIRymRelation_var& relation = {});
 
   // Call these before Build. Initial parameters are proposed instead of those of the editor context's root.
-  void SetListInitialParameters(const YORListValYORBaseUnknown_var& parameters) {
-    all_ = parameters;
-    verdicts_ = {};
-  }
+  void SetListInitialParameters(const YORListValYORBaseUnknown_var& parameters) { all_ = parameters; }
   void SetInsertedParameters(const YORListValYORBaseUnknown_var& parameters);
   void SetUnwantedParameters(const YORListValYORBaseUnknown_var& parameters) { unwanted_ = YORIdentitySet(parameters); }
   void SetSpecialFilterStyle(FilterStyle style, const YORIRymParm_var& referenceParameter = {},
@@ -58,6 +56,8 @@ class YORRymChooseParametersDlg : public YORRymSelectionDlg {
     void Append(YORBaseUnknown_var parameter, YORDlgListControl::SharedCells line);
     YORDlgListControl::SharedCells LineAt(int line) const;
     void RemoveLines(const std::vector<int>& lines);
+    // Makes the parameters those of `from` at `positions`, from 1, keeping each handle that stays in its place.
+    void Rewrite(const YORListValYORBaseUnknown_var& from, const std::vector<int>& positions);
     void ShowNames(const YORIParmPublisher_var& publisher);
     void HighlightSelection() const;
 
@@ -67,9 +67,6 @@ class YORRymChooseParametersDlg : public YORRymSelectionDlg {
 
   virtual void OnOK();
   virtual void OnCancel();
-
-  // Takes out of the proposed parameters those that the style refuses, and those that stand for features.
-  virtual void ApplySpecialFilter();
 
   Side proposed_;
   Side inserted_;
@@ -84,6 +81,11 @@ class YORRymChooseParametersDlg : public YORRymSelectionDlg {
   void FillProposedList();
   void FillInsertedList();
 
+  // What was decided about each candidate: whether it is a parameter that stands for no feature and that the style
+  // lets through. Choosers that ask the same while no feature changes share it.
+  class Verdicts;
+  Verdicts& CurrentVerdicts();
+  bool Accepts(const YORBaseUnknown_var& candidate, Verdicts& verdicts, std::optional<YORIdentitySet>& influencing);
   bool Refuses(const YORIRymParm_var& parameter, const YORIdentitySet& influencing,
                const YORIRymType_var& dimensionType) const;
 
@@ -101,14 +103,10 @@ class YORRymChooseParametersDlg : public YORRymSelectionDlg {
 
   FilterStyle filterStyle_ = 0;
   YORIRymParm_var referenceParameter_;
+  YORISpecObject_var referenceFeature_;
   YORSpecialFilter specialFilter_;
-  struct Verdicts {
-    std::int64_t changes = -1;
-    YORIRymType_var dimensionType;
-    YORVudAddressIndex numbers;  // among the parameters to choose from
-    std::vector<bool> refuses;
-  };
-  Verdicts verdicts_;
+  std::shared_ptr<Verdicts> verdicts_;
+  bool startsVerdictsAfresh_ = false;
 
   YORVudFilterDlg* filterFrame_ = nullptr;
   std::unique_ptr<YORVudFilterParm> filter_;

@@ -112,6 +112,21 @@ TEST_F(ParametersChooser, LockedParameterLeavesAWritableChoiceAtTheNextKey) {
   EXPECT_THAT(dialog.List(kProposed).Lines(), ElementsAre("Length.2"));
 }
 
+// What one chooser decided about each parameter serves the next only for the same question while nothing changes.
+TEST_F(ParametersChooser, NextChooserAsksAgainAfterAChangeOrForAnotherReference) {
+  const auto writable = [](Several& several) { several.SetSpecialFilterStyle(Several::kWritable); };
+  EXPECT_THAT(Open(writable).List(kProposed).Lines(), ElementsAre("Length.1", "Length.2"));
+  user.Do([&] { length1->SetLocked(true); });
+  EXPECT_THAT(Open(writable).List(kProposed).Lines(), ElementsAre("Length.2"));
+
+  part.AddFormula(length2, "Length.1 * 2");
+  const auto influencing = [](const TestParameter& reference) {
+    return [reference](Several& several) { several.SetSpecialFilterStyle(Several::kInfluencingReference, reference); };
+  };
+  EXPECT_THAT(Open(influencing(length2)).List(kProposed).Lines(), ElementsAre("Length.1"));
+  EXPECT_THAT(Open(influencing(length1)).List(kProposed).Lines(), ElementsAre("Length.1", "Length.2"));
+}
+
 TEST_F(ParametersChooser, RefusesAnEmptyChoiceAndCancelChangesNothing) {
   part.AddAngle("Angle.1");
   const std::string before = part.Snapshot();
