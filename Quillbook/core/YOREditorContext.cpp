@@ -158,6 +158,14 @@ void YOREditorContext::UpdateLiterals(const YORIRymParm_var& parameter, bool add
   }
 }
 
+void YOREditorContext::AddLiterals(const YORListVal<YORIRymParm_var>& parameters) {
+  if (Literals_.IsEmpty() && GetRoot()) return;
+  const YORIdentitySet cached(Literals_);
+  for (const YORIRymParm_var& parameter : parameters) {
+    if (!cached.Contains(parameter)) Literals_.Append(parameter);
+  }
+}
+
 const YORListValYORBaseUnknown_var& YOREditorContext::Remembered(
     WalkMemo& memo, const YORIParmPublisher_var& publisher,
     YORListValYORBaseUnknown_var (*walk)(const YORIParmPublisher_var&)) {

@@ -53,6 +53,8 @@ class YOREditorContext : public YORCallbackManager {
   // has added them. A null parameter empties the cache. The list stays the context's: it changes with the cache.
   const YORListValYORBaseUnknown_var& GetLiterals();
   void UpdateLiterals(const YORIRymParm_var& parameter, bool add);
+  // Adds those that the cache lacks. While nothing is cached under a root, the next GetLiterals finds them anyway.
+  void AddLiterals(const YORListVal<YORIRymParm_var>& parameters);
   void ForgetLiterals() { Literals_.RemoveAll(); }
 
   YORListValYORBaseUnknown_var GetRelations();

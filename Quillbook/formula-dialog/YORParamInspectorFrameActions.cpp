@@ -131,10 +131,7 @@ void YORParamInspectorFrame::UpdateForNewParam() {
 void YORParamInspectorFrame::Remember(const Parameters& created) {
   YOREditorContext& context = YOREditorContext::current_;
   context.SetRoot(root_);
-  const YORIdentitySet cached(context.GetLiterals());
-  for (const YORIRymParm_var& parameter : created) {
-    if (!cached.Contains(parameter)) context.UpdateLiterals(parameter, /*add=*/true);
-  }
+  context.AddLiterals(created);
   allKnown_.AppendAll(created);
   known_ = allKnown_;
 }

@@ -1,3 +1,4 @@
+#include "standin/knowledge/Publishers.h"
 #include "Quillbook/host/component/Dictionary.h"
 #include "Quillbook/host/documents/Part.h"
 #include "standin/documents/Part.h"
@@ -72,6 +73,10 @@ YORIParmPublisher_var YORRymParmServices::GetLocalLiteralsRoot(const YORBaseUnkn
 YORIContainer_var YORRymParmServices::GetFactory(const YORBaseUnknown_var& publisher) {
   const OrvelProduct_var product = publisher;
   return YORRym_GetFeatContainer(product ? YORBaseUnknown_var(product->GetParameterPublisher()) : publisher);
+}
+
+const std::vector<Feature*>& standin::VisibleParametersBelow(const Feature& publisher) {
+  return publisher.DescendantsOfKind(IsVisibleParameter);
 }
 
 YORListValYORBaseUnknown_var YORParmDictionary::VisibleParms(const YORIParmPublisher_var& publisher, bool recursively) {

@@ -2,12 +2,16 @@
 
 #include <ranges>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "Quillbook/host/knowledge/Creation.h"
 #include "Quillbook/host/knowledge/Sets.h"
 #include "standin/knowledge/Names.h"
+#include "standin/knowledge/Publishers.h"
 #include "standin/knowledge/RelationKinds.h"
 #include "standin/knowledge/Scopes.h"
+#include "standin/language/Error.h"
+#include "standin/language/Lexer.h"
 #include "standin/sheets/ImportFile.h"
 #include "standin/sheets/TextTable.h"
 
@@ -15,6 +19,30 @@ namespace standin {
 namespace {
 
 using namespace YORRymParmServices;
+
+// What follows the last separator of a path: the end of the last step, even of a step whose name holds a separator.
+std::u32string_view LastPiece(const YORUnicodeString& path) {
+  const std::u32string_view characters = path.Characters();
+  const std::size_t separator = characters.rfind(static_cast<char32_t>(*kPathSeparator));
+  return separator == std::u32string_view::npos ? characters : characters.substr(separator + 1);
+}
+
+// The names of the records and those that their formulas hold.
+std::unordered_set<YORUnicodeString> NamesIn(const std::vector<ImportRecord>& records) {
+  std::unordered_set<YORUnicodeString> names;
+  for (const ImportRecord& record : records) {
+    names.insert(record.name);
+    if (record.formula.IsEmpty()) continue;
+    try {
+      for (const language::Token& token : language::Tokenize(record.formula)) {
+        if (token.IsName()) names.insert(token.text);
+      }
+    } catch (const language::Error&) {
+      // The formula is refused once it is parsed.
+    }
+  }
+  return names;
+}
 
 class ImportServices : public YORRymImportServices {
  public:
@@ -38,7 +66,7 @@ class ImportServices : public YORRymImportServices {
   };
 
   void Import();
-  void IndexParameters();
+  void FindNamedParameters(const std::vector<ImportRecord>& records);
   void AddNew(const ImportRecord& record);
   void AddExisting(const ImportRecord& record, const Parameter_var& parameter);
   void AddFormula(Entry& entry);
@@ -53,7 +81,8 @@ class ImportServices : public YORRymImportServices {
   bool hadParameterSet_ = true;
   bool hadRelationSet_ = true;
 
-  std::unordered_map<YORUnicodeString, Parameter_var> parameterByName_;  // the publisher's hide others of their name
+  // By their path from the publisher, those that the file names; the publisher's hide others of their name.
+  std::unordered_map<YORUnicodeString, Parameter_var> parameterByName_;
   std::vector<Entry> entries_;
   Outcome outcome_;
   YORUnicodeString errorMessage_;
@@ -81,7 +110,7 @@ bool ImportServices::CreateParmAndFormulasFromFile(const YORUnicodeString& path,
 void ImportServices::Import() {
   if (!root_ || !publisher_->AllowsUserAppend()) throw YORError(kImportTexts("NoDestination").Utf8());
   const std::vector<ImportRecord> records = ReadImportFile(file_);
-  IndexParameters();
+  FindNamedParameters(records);
   for (const ImportRecord& record : records) {
     const auto found = parameterByName_.find(record.name);
     const bool exists = found != parameterByName_.end() && found->second->IsUnder(*Feature::Of(publisher_));
@@ -97,14 +126,25 @@ void ImportServices::Import() {
   }
 }
 
-void ImportServices::IndexParameters() {
-  const auto index = [this](const YORIParmPublisher_var& holder) {
-    for (const Parameter_var parameter : YORParmDictionary::VisibleParms(holder, /*recursively=*/true)) {
-      parameterByName_.try_emplace(parameter->PathFrom(Feature::Of(publisher_)), parameter);
+// Of those visible below the publisher and then below the root, the first in the order of a visit has the name. Only
+// the paths of parameters whose last step may end a wanted name are worked out.
+void ImportServices::FindNamedParameters(const std::vector<ImportRecord>& records) {
+  const std::unordered_set<YORUnicodeString> wanted = NamesIn(records);
+  std::unordered_set<std::u32string_view> lastPieces;
+  for (const YORUnicodeString& name : wanted) lastPieces.insert(LastPiece(name));
+
+  const Feature* publisher = Feature::Of(publisher_);
+  const auto find = [&](const Feature& holder) {
+    for (Feature* feature : VisibleParametersBelow(holder)) {
+      Parameter* parameter = YORQuery<Parameter>(feature);
+      if (!lastPieces.contains(LastPiece(parameter->LastStepOfPaths()))) continue;
+      YORUnicodeString path = parameter->PathFrom(publisher);
+      if (wanted.contains(path)) parameterByName_.try_emplace(std::move(path), parameter);
     }
   };
-  index(publisher_);
-  if (root_ != publisher_) index(root_);
+  const Feature* root = Feature::Of(root_);
+  if (publisher) find(*publisher);
+  if (root && root != publisher) find(*root);
 }
 
 void ImportServices::AddNew(const ImportRecord& record) {

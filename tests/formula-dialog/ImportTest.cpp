@@ -82,6 +82,22 @@ TEST_F(Import, FormulasOfExistingParametersAreReplacedOrDeleted) {
               ElementsAre("6mm", "2mm", "2mm", "12mm"));
 }
 
+// Of two parameters with one path, the first that a visit meets is meant; a renamed one goes by its own name.
+TEST_F(Import, NamesAreThePathsFromThePublisher) {
+  const TestFeature pad = part.AddFeature("Pad");
+  const TestParameter padLength = pad.AddLength("Length", "1mm");
+  const TestParameter offset = pad.AddLength("Offset", "1mm");
+  offset->Rename("Span");
+  const TestParameter length = part.AddLength("Length", "2mm");
+  const TestParameter renamedLength = pad.AddLength("Stretch", "5mm");
+  renamedLength->Rename("Length");
+
+  From("Pad\\Length\t3mm\nSpan\t4mm\nArea\t0mm\tPad\\Length * 2 + Length\n").Ok();
+  EXPECT_THAT((Texts{padLength.Text(), offset.Text(), length.Text(), renamedLength.Text()}),
+              ElementsAre("3mm", "4mm", "2mm", "5mm"));
+  EXPECT_EQ(part.Parameter("Area").Text(), "8mm");
+}
+
 TEST_F(Import, FormulaThatWouldCloseACycleLeavesTheFormerOne) {
   part.AddFormula(width, "4mm");
   part.AddFormula(height, "Width");
