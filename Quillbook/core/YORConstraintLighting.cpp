@@ -1,6 +1,7 @@
 #include "Quillbook/core/YORConstraintLighting.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 #include <unordered_map>
 
@@ -40,13 +41,15 @@ std::vector<const YORBaseUnknown*> SortedObjectsOf(const Constraints& first, con
   return objects;
 }
 
-// Those that stand for a parameter (`parameters` are theirs, in their order) and are neither among `excepted` nor of
-// the sketch being edited, each once. The lists hold the objects meanwhile, so only their addresses are compared, in
-// sorted arrays rather than a set of nodes.
-Constraints Switchable(const Constraints& constraints, const std::vector<YORIRymParm_var>& parameters,
-                       const Constraints& excepted = {}) {
+YORIParmPublisher_var EditedSketch() { return YORCurrentUIActivePath().Find<YORISketch>(); }
+
+// The positions, from 0, of those that stand for a parameter (`parameters` are theirs, in their order) and are neither
+// among `excepted` nor of the sketch, each once. The lists hold the objects meanwhile, so only their addresses are
+// compared, in sorted arrays rather than a set of nodes.
+std::vector<int> SwitchablePositions(const Constraints& constraints, const std::vector<YORIRymParm_var>& parameters,
+                                     const Constraints& excepted, const YORIParmPublisher_var& sketch) {
   const std::vector<const YORBaseUnknown*> skipped =
-      SortedObjectsOf(ConstraintsOf(YORCurrentUIActivePath().Find<YORISketch>(), /*directOnly=*/false), excepted);
+      SortedObjectsOf(ConstraintsOf(sketch, /*directOnly=*/false), excepted);
   std::vector<std::pair<const YORBaseUnknown*, std::size_t>> candidates;
   candidates.reserve(parameters.size());
   for (std::size_t index = 0; index < parameters.size(); ++index) {
@@ -60,23 +63,23 @@ Constraints Switchable(const Constraints& constraints, const std::vector<YORIRym
     const bool repeated = candidate != candidates.begin() && std::prev(candidate)->first == candidate->first;
     if (!repeated && !std::ranges::binary_search(skipped, candidate->first)) keeps[candidate->second] = true;
   }
-  Constraints kept;
+  std::vector<int> kept;
   for (std::size_t index = 0; index < keeps.size(); ++index) {
-    if (keeps[index]) kept.Append(constraints[static_cast<int>(index) + 1]);
+    if (keeps[index]) kept.push_back(static_cast<int>(index));
   }
   return kept;
 }
 
-Constraints Switchable(const Constraints& constraints, const Constraints& excepted = {}) {
-  return Switchable(constraints, ParametersOf(constraints), excepted);
+Constraints Switchable(const Constraints& constraints, const Constraints& excepted) {
+  Constraints kept;
+  for (const int position : SwitchablePositions(constraints, ParametersOf(constraints), excepted, EditedSketch())) {
+    kept.Append(constraints[position + 1]);
+  }
+  return kept;
 }
 
 void Dispatch(const YORIModelEvents_var& constraint, const YORModelEvent& event) {
   if (constraint) constraint->Dispatch(event);
-}
-
-void Hide(const Constraints& constraints) {
-  for (const YORISpecObject_var& constraint : constraints) Dispatch(constraint, YORDelete{});
 }
 
 // The instances of the root's part, or else the root, or else the active object. A part without instances shows its
@@ -91,22 +94,6 @@ YORListValYORBaseUnknown_var FathersUnder(const YORBaseUnknown_var& root, bool p
   }
   if (root || uiActive) fathers.Append(root ? root : YORBaseUnknown_var(uiActive));
   return fathers;
-}
-
-// The constraints of one part have the same fathers, which are looked for once. The roots are held meanwhile.
-void ShowUnderFathers(const Constraints& constraints, bool perInstance, bool inPartDocument,
-                      const YORIUIActivate_var& uiActive) {
-  struct Known {
-    YORBaseUnknown_var root;
-    YORListValYORBaseUnknown_var fathers;
-  };
-  std::unordered_map<const YORBaseUnknown*, Known> fathersByRoot;
-  for (const YORISpecObject_var& constraint : constraints) {
-    const YORBaseUnknown_var root = YORVudServices::GetLocalLiteralsRoot(constraint);
-    auto [known, isNew] = fathersByRoot.try_emplace(root.Object());
-    if (isNew) known->second = {root, FathersUnder(root, perInstance, inPartDocument, uiActive)};
-    for (const YORBaseUnknown_var& father : known->second.fathers) Dispatch(constraint, YORCreate{father});
-  }
 }
 
 }  // namespace
@@ -135,9 +122,8 @@ void YORConstraintLighting::LightOn(const YORIUIActivate_var& uiActive, bool inc
 
   const bool inPartDocument = editor->GetDocument()->IsA() == YORPartDocumentType;
   const bool perInstance = inPartDocument == (perInstance_ == PerInstance::InPartDocuments);
-  ShowUnderFathers(Switchable(lit_->constraints, lit_->parameters, previous->constraints), perInstance, inPartDocument,
-                   uiActive);
-  Hide(Switchable(previous->constraints, previous->parameters, lit_->constraints));
+  Show(*lit_, SwitchedFor(*lit_, previous), perInstance, inPartDocument, uiActive);
+  Hide(*previous, SwitchedFor(*previous, lit_));
 }
 
 void YORConstraintLighting::LightOff(const YORIParmPublisher_var& root, bool incremental) {
@@ -145,8 +131,8 @@ void YORConstraintLighting::LightOff(const YORIParmPublisher_var& root, bool inc
   RemoveConstraintsCallback();
   if (!YORFrmEditor::GetCurrentEditor()) return command_.RequestDelayedDestruction();
 
-  const std::shared_ptr<const Lit> current = LitUnder(current_, mode_ == Mode::DirectChildren);
-  Hide(Switchable(current->constraints, current->parameters));
+  const std::shared_ptr<Lit> current = LitUnder(current_, mode_ == Mode::DirectChildren);
+  Hide(*current, SwitchedFor(*current, nullptr));
   if (incremental || visibleAtStart_.IsEmpty()) return;
   const Constraints visibleNow = YOREditorContext::current_.GetVisibleConstraints();
   for (const YORISpecObject_var& constraint : Switchable(visibleAtStart_, visibleNow)) {
@@ -163,7 +149,47 @@ std::shared_ptr<YORConstraintLighting::Lit> YORConstraintLighting::LitUnder(cons
   }
   auto lit = std::make_shared<Lit>(Lit{publisher, directOnly, changes, ConstraintsOf(publisher, directOnly), {}});
   lit->parameters = ParametersOf(lit->constraints);
+  lit->events.resize(lit->parameters.size());
+  lit->rootOf.assign(lit->parameters.size(), -1);
   return lit;
+}
+
+// A pick back and forth between two publishers switches the same constraints each time.
+const std::vector<int>& YORConstraintLighting::SwitchedFor(Lit& lit, const std::shared_ptr<const Lit>& other) {
+  const YORIParmPublisher_var sketch = EditedSketch();
+  for (const Switched& known : lit.switched) {
+    if (known.known && known.other.lock() == other && known.sketch == sketch) return known.positions;
+  }
+  Switched& made = lit.switched[std::exchange(lit.olderSwitched, 1 - lit.olderSwitched)];
+  made = {true, other, sketch,
+          SwitchablePositions(lit.constraints, lit.parameters, other ? other->constraints : Constraints(), sketch)};
+  for (const int position : made.positions) {
+    if (!lit.events[position]) lit.events[position] = lit.constraints[position + 1];
+  }
+  return made.positions;
+}
+
+// The constraints of one part have the same fathers, which are looked for once.
+void YORConstraintLighting::Show(Lit& lit, const std::vector<int>& positions, bool perInstance, bool inPartDocument,
+                                 const YORIUIActivate_var& uiActive) {
+  std::vector<std::optional<YORListValYORBaseUnknown_var>> fathersByRoot(lit.roots.size());
+  for (const int position : positions) {
+    int& root = lit.rootOf[position];
+    if (root < 0) {
+      const YORBaseUnknown_var found = YORVudServices::GetLocalLiteralsRoot(lit.constraints[position + 1]);
+      const auto [number, isNew] = lit.rootNumbers.try_emplace(found.Object(), static_cast<int>(lit.roots.size()));
+      if (isNew) lit.roots.push_back(found);
+      root = number->second;
+    }
+    if (static_cast<std::size_t>(root) >= fathersByRoot.size()) fathersByRoot.resize(lit.roots.size());
+    std::optional<YORListValYORBaseUnknown_var>& fathers = fathersByRoot[root];
+    if (!fathers) fathers = FathersUnder(lit.roots[root], perInstance, inPartDocument, uiActive);
+    for (const YORBaseUnknown_var& father : *fathers) Dispatch(lit.events[position], YORCreate{father});
+  }
+}
+
+void YORConstraintLighting::Hide(Lit& lit, const std::vector<int>& positions) {
+  for (const int position : positions) Dispatch(lit.events[position], YORDelete{});
 }
 
 void YORConstraintLighting::SignalParameterChanges() const {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Quillbook/host/commands/Command.h"
 #include "Quillbook/host/documents/Document.h"
 #include "Quillbook/host/knowledge/Parameter.h"
 #include "Quillbook/host/visualization/PathElement.h"
+#include "Quillbook/host/visualization/Representation.h"
 
 // Shows the dimension constraints of the publisher that the user has picked, so that their parameters can be picked
 // in turn, and puts the view back at the end. It leaves those of the sketch being edited alone.
@@ -47,6 +50,17 @@ class YORConstraintLighting {
  private:
   // The constraints under a publisher, and their parameters in their order, as they were when no feature had changed
   // since. The callbacks for the parameters stay while the lighting remembers it, and act while it is the current one.
+  struct Lit;
+
+  // Which of a lighting's constraints are switched on the way from or to another lighting (none for a lighting of its
+  // own), as positions from 0 in their order, while the sketch being edited stays the same.
+  struct Switched {
+    bool known = false;
+    std::weak_ptr<const Lit> other;
+    YORIParmPublisher_var sketch;
+    std::vector<int> positions;
+  };
+
   struct Lit {
     YORIParmPublisher_var publisher;
     bool directOnly = false;
@@ -55,9 +69,22 @@ class YORConstraintLighting {
     std::vector<YORIRymParm_var> parameters;
     YORListVal<YORIParmEvents_var> listenedEvents;
     YORHandle<YOREventSubscriber> listener;  // holds the subscriptions, which go with it
+
+    // Worked out as the constraints are first switched: the events of each one, and the root that holds it, as a
+    // position among `roots` (-1 before it is known).
+    std::vector<YORIModelEvents_var> events;
+    std::vector<int> rootOf;
+    std::vector<YORBaseUnknown_var> roots;
+    std::unordered_map<const YORBaseUnknown*, int> rootNumbers;
+    std::array<Switched, 2> switched;  // for the last two others
+    std::size_t olderSwitched = 0;
   };
 
   std::shared_ptr<Lit> LitUnder(const YORIParmPublisher_var& publisher, bool directOnly) const;
+  static const std::vector<int>& SwitchedFor(Lit& lit, const std::shared_ptr<const Lit>& other);
+  static void Show(Lit& lit, const std::vector<int>& positions, bool perInstance, bool inPartDocument,
+                   const YORIUIActivate_var& uiActive);
+  static void Hide(Lit& lit, const std::vector<int>& positions);
   void AddConstraintsCallback(Lit& lit);  // for its parameters
   void RemoveConstraintsCallback();
 

@@ -151,6 +151,27 @@ TEST_F(Selection, ADimensionAddedToTheLitPublisherIsHiddenWithTheOthers) {
   EXPECT_THAT(events, ElementsAre("+c3", "-c1", "-c2", "-c4"));
 }
 
+// A hidden dimension keeps its entry in the scene, and dimensions that have gone give theirs up.
+TEST_F(Selection, HiddenDimensionsComeBackOnceAfterOthersHaveGone) {
+  const auto hide = [](const TestFeature& dimension) { YORIModelEvents_var(dimension)->Dispatch(YORDelete{}); };
+  Show(c1);
+  hide(c1);
+  TestFeature block3 = part.AddFeature("Block.3");
+  for (int count = 0; count < 8; ++count) Show(block3.AddDimension("gone" + std::to_string(count), "1mm"));
+  block3->Remove();
+  block3 = TestFeature();
+  for (int count = 0; count < 8; ++count) Show(block1.AddDimension("d" + std::to_string(count), "1mm"));
+  for (int count = 0; count < 2; ++count) Show(c1);
+  Show(c3);
+  hide(c3);
+  const Texts all = {"c1", "d0", "d1", "d2", "d3", "d4", "d5", "d6", "d7"};
+  EXPECT_EQ(Shown(), all);
+  hide(c1);
+  EXPECT_EQ(Shown(), Texts(all.begin() + 1, all.end()));
+  Show(c1);
+  EXPECT_EQ(Shown(), all);
+}
+
 TEST_F(Selection, SharedDimensionsStayAndThoseVisibleBeforeComeBack) {
   Show(c3);
   auto window = Start();
