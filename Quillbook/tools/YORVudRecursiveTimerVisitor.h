@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_set>
+#include <cstddef>
 #include <vector>
 
 #include "Quillbook/host/commands/Command.h"
@@ -39,5 +39,20 @@ class YORVudRecursiveTimerVisitor : public YORIVisitor {
   YORCallback continueCallback_ = 0;
   bool stopped_ = false;
   YORIVisitor_var inner_;
-  std::unordered_set<YORBaseUnknown_var> visited_;
+  // The objects offered, each held so that no other can come to its address, and their addresses in a table of
+  // their own, open and probed in turn, which a walk of thousands fills without a node for each.
+  class Visited {
+   public:
+    explicit Visited(int expected);
+    bool Insert(YORBaseUnknown* object);  // false when it was there already
+
+   private:
+    void Grow();
+    std::size_t Slot(const YORBaseUnknown* object) const;
+
+    std::vector<YORBaseUnknown_var> held_;
+    std::vector<const YORBaseUnknown*> slots_;
+  };
+
+  Visited visited_;
 };

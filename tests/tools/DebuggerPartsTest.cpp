@@ -11,10 +11,11 @@ class Walk : public YORIVisitor {
  public:
   explicit Walk(std::string stopAt = {}) : stopAt_(std::move(stopAt)) {}
 
-  YORVudRecursiveTimerVisitor_var Start(const TestFeature& top) {
+  // `expected` is the number of objects that the walk is told to expect.
+  YORVudRecursiveTimerVisitor_var Start(const TestFeature& top, int expected = 10) {
     constexpr int kSlice = 1;
     constexpr int kTimeOut = 10;
-    const auto visitor = YORMake<YORVudRecursiveTimerVisitor>(this, 10, kSlice, kTimeOut);
+    const auto visitor = YORMake<YORVudRecursiveTimerVisitor>(this, expected, kSlice, kTimeOut);
     answer = visitor->Visit(top.Object());
     return visitor;
   }
@@ -53,16 +54,20 @@ class TimerVisitor : public UserTest {
   YOREventSubscriber listener_;
 };
 
+// Expecting fewer objects than there are, the walk makes room for the others as it meets them.
 TEST_F(TimerVisitor, SmallTreeEndsWithinTheFirstVisitAndNothingIsVisitedTwice) {
   answers.system.ticksPerClockReading = 0;
-  Walk walk;
-  const auto visitor = walk.Start(body);
-  EXPECT_EQ(walk.answer, S_OK);
-  EXPECT_TRUE(ended);
-  EXPECT_EQ(updates, 0);
+  for (const int expected : {10, 1}) {
+    Walk walk;
+    const auto visitor = walk.Start(body, expected);
+    EXPECT_EQ(walk.answer, S_OK);
+    EXPECT_TRUE(std::exchange(ended, false));
+    EXPECT_EQ(updates, 0);
 
-  visitor->Visit(body.Find("A").Object());
-  EXPECT_EQ(walk.seen, kWholeTree);
+    visitor->Visit(body.Find("A").Object());
+    visitor->Visit(body.Find("E").Object());
+    EXPECT_EQ(walk.seen, kWholeTree) << expected;
+  }
 }
 
 TEST_F(TimerVisitor, ResumesWhereItPausedAndPausesAgainBetweenLeaves) {
