@@ -1,7 +1,8 @@
 #include "Quillbook/host/frame/DelayedMessages.h"
 
 #include <iostream>
-#include <set>
+#include <unordered_set>
+#include <vector>
 
 #include "Quillbook/host/frame/ApplicationFrame.h"
 #include "Quillbook/host/frame/Editor.h"
@@ -12,6 +13,7 @@ namespace standin {
 namespace {
 
 constexpr YORMsgCatalog kTypeTexts("YORRymImportServices");
+constexpr std::size_t kHashFactor = 31;
 
 struct Message {
   YORUnicodeString from;
@@ -19,8 +21,6 @@ struct Message {
   YORUnicodeString summary;
   YORUnicodeString type;
   bool inPopup;
-
-  friend auto operator<=>(const Message&, const Message&) = default;
 };
 
 class Queue : public YORDelayedMsgCmd {
@@ -38,13 +38,31 @@ class Queue : public YORDelayedMsgCmd {
     if (!std::exchange(announcementDue_, true)) Loop::Current().AddIdleCall(this, [this] { Announce(); });
   }
 
+  // The first of equal messages stays, in its place. The kept texts move over once all are compared.
   void DropDuplicates() {
-    const Lists all = std::exchange(lists_, {});
-    std::set<Message> seen;
-    for (int i = 1; i <= all.texts.Size(); ++i) {
-      const Message message{all.froms[i], all.texts[i], all.summaries[i], all.types[i], all.inPopups[i] != 0};
-      if (seen.insert(message).second) Append(message);
+    Lists all = std::exchange(lists_, {});
+    const auto hash = [&all](int i) {
+      std::size_t value = all.inPopups[i] != 0;
+      for (const YORListValYORUnicodeString* texts : {&all.froms, &all.texts, &all.summaries, &all.types}) {
+        value = value * kHashFactor + std::hash<YORUnicodeString>()((*texts)[i]);
+      }
+      return value;
+    };
+    const auto equal = [&all](int a, int b) {
+      return all.froms[a] == all.froms[b] && all.texts[a] == all.texts[b] && all.summaries[a] == all.summaries[b] &&
+             all.types[a] == all.types[b] && (all.inPopups[a] != 0) == (all.inPopups[b] != 0);
+    };
+    const int count = all.texts.Size();
+    std::unordered_set<int, decltype(hash), decltype(equal)> seen(count, hash, equal);
+    std::vector<int> kept;
+    for (int i = 1; i <= count; ++i) {
+      if (seen.insert(i).second) kept.push_back(i);
     }
+    for (Lists::Texts member : {&Lists::froms, &Lists::texts, &Lists::summaries, &Lists::types}) {
+      (lists_.*member).Reserve(static_cast<int>(kept.size()));
+      for (const int i : kept) (lists_.*member).Append(std::move((all.*member)[i]));
+    }
+    for (const int i : kept) lists_.inPopups.Append(all.inPopups[i] != 0);
   }
 
   void Empty() {
@@ -57,6 +75,8 @@ class Queue : public YORDelayedMsgCmd {
 
  private:
   struct Lists {
+    using Texts = YORListValYORUnicodeString Lists::*;
+
     YORListValYORUnicodeString froms;
     YORListValYORUnicodeString texts;
     YORListValYORUnicodeString summaries;

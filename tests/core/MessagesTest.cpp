@@ -62,8 +62,9 @@ TEST_F(Messages, PanelListsEachMessageOnceAndKeepsItsSelection) {
   EXPECT_EQ(panel.Text("MessageEditor"), "Text of Formula.1");
 
   list.SelectRow("Rule.1");
-  user.Do([] { Queue("Rule.1", "I"), Queue("Check.1"); });
-  EXPECT_THAT(list.Lines(), ElementsAre("Formula.1", "Rule.1", "Check.1"));
+  user.Do([] { Queue("Rule.1", "I"), Queue("Rule.1", "W"), Queue("Check.1"), Queue("Rule.1", "W"); });
+  EXPECT_THAT(list.Lines(), ElementsAre("Formula.1", "Rule.1", "Rule.1", "Check.1"));
+  EXPECT_THAT(list.Column(2), ElementsAre("Information", "Information", "Warning", "Warning"));
   EXPECT_EQ(panel.Text("MessageEditor"), "Text of Rule.1");
 
   panel.Ok();
