@@ -38,7 +38,7 @@ class alignas(kCacheLine) TreeNode : public YORNavigInstance, public YORIGraphNo
   const YORMetaClass& GetMetaObject() const override { return lateType_; }
 
   Tree* GetTree() const { return tree_; }
-  TreeNode* Father() const { return father_; }
+  TreeNode* Father() const { return father_ ? father_->node : nullptr; }
   YORPathElement Path() const;
 
   const Look& GetLook();
@@ -59,7 +59,7 @@ class alignas(kCacheLine) TreeNode : public YORNavigInstance, public YORIGraphNo
   void DoubleClick();
 
   YORBaseUnknown_var GetReference() const override { return object_; }
-  YORNavigInstance* GetFather() const override { return father_.get(); }
+  YORNavigInstance* GetFather() const override { return Father(); }
 
   void Reset() override;
   void ClearMasks() override { WritableLook().masks.clear(); }
@@ -70,6 +70,15 @@ class alignas(kCacheLine) TreeNode : public YORNavigInstance, public YORIGraphNo
   void SetHighlighted(bool highlighted) override;
 
  private:
+  // Where its children find a node: it forgets the node as the node goes, so that they may outlive it. Thousands of
+  // children take it in turn, and its count, unlike a weak pointer's, is not atomic.
+  class Anchor : public YORBaseUnknown {
+   public:
+    explicit Anchor(TreeNode* node) : node(node) {}
+    TreeNode* node;
+  };
+  const YORHandle<Anchor>& Anchored();
+
   // The look may be shared with the tree's drawings and other nodes of the object: a change takes a copy.
   Look& WritableLook();
   void Draw();
@@ -78,8 +87,8 @@ class alignas(kCacheLine) TreeNode : public YORNavigInstance, public YORIGraphNo
   bool IsAtOrBelow(const YORAnyHandle& object) const;
   void Open(int furtherLevels);
 
-  // What a walk over many nodes reads lies side by side, after the pointers to the virtual tables.
-  YORWeak<TreeNode> father_;
+  // What a walk over many nodes reads lies in the line after the pointers to the virtual tables.
+  YORHandle<Anchor> father_;
   YORBaseUnknown_var object_;
   TreeRevision lookRevision_ = 0;
   std::shared_ptr<Look> look_;  // null until drawn or changed
@@ -88,6 +97,7 @@ class alignas(kCacheLine) TreeNode : public YORNavigInstance, public YORIGraphNo
 
   const YORMetaClass& lateType_;
   YORWeak<Tree> tree_;
+  YORHandle<Anchor> anchor_;  // made when the first child needs it
   std::vector<TreeNode_var> children_;
   TreeRevision childrenRevision_ = 0;
 };

@@ -36,18 +36,25 @@ YOR_REGISTER_TIE(PlainNode, YORINavigElement);
 YOR_REGISTER_TIE(PlainNode, YORINavigModify);
 
 TreeNode::TreeNode(Tree& tree, TreeNode* father, YORBaseUnknown_var object)
-    : father_(father),
+    : father_(father ? father->Anchored() : nullptr),
       object_(std::move(object)),
       expanded_(!father),
       lateType_(NodeTypeOf(object_->GetMetaObject())),
       tree_(&tree) {}
 
 TreeNode::~TreeNode() {
+  if (anchor_) anchor_->node = nullptr;
   if (Tree* const tree = tree_; tree && !children_.empty()) tree->KeepOrphans(object_, std::move(children_));
 }
 
+const YORHandle<TreeNode::Anchor>& TreeNode::Anchored() {
+  if (!anchor_) anchor_ = YORMake<Anchor>(this);
+  return anchor_;
+}
+
 YORPathElement TreeNode::Path() const {
-  YORPathElement path = father_ ? father_->Path() : YORPathElement();
+  const TreeNode* const father = Father();
+  YORPathElement path = father ? father->Path() : YORPathElement();
   path.AddChildElement(object_);
   return path;
 }
@@ -125,7 +132,7 @@ void TreeNode::ListChildren() {
 bool TreeNode::AdoptOrphans(const YORListValYORBaseUnknown_var& objects) {
   std::vector<TreeNode_var> orphans = tree_->TakeOrphans(object_);
   if (orphans.empty()) return false;
-  const YORWeak<TreeNode> self(this);
+  const YORHandle<Anchor>& self = Anchored();
   auto orphan = orphans.begin();
   const auto showsAll = [&] {
     for (const YORBaseUnknown_var& object : objects) {
@@ -136,7 +143,8 @@ bool TreeNode::AdoptOrphans(const YORListValYORBaseUnknown_var& objects) {
     return orphan == orphans.end();
   };
   if (!showsAll()) {
-    for (auto told = orphans.begin(); told != orphan; ++told) (*told)->father_ = nullptr;
+    for (auto told = orphans.begin(); told != orphan; ++told)
+      (*told)->father_ = nullptr;  // as their former father left them
     return false;
   }
   children_ = std::move(orphans);
@@ -144,7 +152,8 @@ bool TreeNode::AdoptOrphans(const YORListValYORBaseUnknown_var& objects) {
 }
 
 bool TreeNode::IsAtOrBelow(const YORAnyHandle& object) const {
-  return object_ == object || (father_ && father_->IsAtOrBelow(object));
+  const TreeNode* const father = Father();
+  return object_ == object || (father && father->IsAtOrBelow(object));
 }
 
 TreeNode* TreeNode::ChildFor(const YORAnyHandle& object) {
