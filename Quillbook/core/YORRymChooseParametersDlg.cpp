@@ -3,6 +3,7 @@
 #include "Quillbook/core/YORFrameStyles.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <unordered_map>
 
@@ -60,12 +61,38 @@ class CandidateIndex {
   std::unordered_map<YORUnicodeString, YORBaseUnknown_var> byTechnicalPath_;
 };
 
+// Makes `list` the objects of `from` at `positions`, from 1, keeping each handle that stays in its place: a list of
+// thousands that changes little touches few objects.
+void Rewrite(YORListValYORBaseUnknown_var& list, const YORListValYORBaseUnknown_var& from,
+             const std::vector<int>& positions) {
+  const int count = static_cast<int>(positions.size());
+  const int kept = std::min(count, list.Size());
+  for (int line = 0; line < kept; ++line) {
+    const YORBaseUnknown_var& wanted = from[positions[line]];
+    if (list[line + 1] != wanted) list[line + 1] = wanted;
+  }
+  int line = 0;
+  list.RemoveIf([&](const YORBaseUnknown_var&) { return ++line > count; });
+  for (line = kept; line < count; ++line) list.Append(from[positions[line]]);
+}
+
+// The positions found in both, which ascend.
+std::vector<int> Common(const std::vector<int>& some, const std::vector<int>& others) {
+  std::vector<int> common;
+  std::ranges::set_intersection(some, others, std::back_inserter(common));
+  return common;
+}
+
+}  // namespace
+
 // What is inserted already, also through a proxy or through another technological parameter of the same source.
-class AlreadyChosen {
+class YORRymChooseParametersDlg::AlreadyChosen {
  public:
   AlreadyChosen(const YORListValYORBaseUnknown_var& inserted, YORIParmPublisher_var publisher)
-      : publisher_(std::move(publisher)) {
+      : publisher_(std::move(publisher)), changes_(YORSpecObjServices::ChangeCount()) {
+    objects_.reserve(inserted.Size());
     for (const YORBaseUnknown_var& parameter : inserted) {
+      objects_.push_back(parameter.Object());
       parameters_.Insert(parameter);
       if (YORVudServices::IsaProxy(parameter)) parameters_.Insert(Resolved(parameter));
       if (const auto infos = GetInfosFromParmTechno(parameter, publisher_)) sources_.Insert(infos->source);
@@ -79,13 +106,19 @@ class AlreadyChosen {
     return infos && sources_.Contains(infos->source);
   }
 
+  // Whether it was worked out for these, which its set holds, while nothing changed since.
+  bool HoldsFor(const YORListValYORBaseUnknown_var& inserted, const YORIParmPublisher_var& publisher) const {
+    return publisher == publisher_ && changes_ == YORSpecObjServices::ChangeCount() &&
+           std::ranges::equal(objects_, inserted, {}, {}, &YORBaseUnknown_var::Object);
+  }
+
  private:
   YORIParmPublisher_var publisher_;
+  std::int64_t changes_;
+  std::vector<const YORBaseUnknown*> objects_;
   YORIdentitySet parameters_;
   YORIdentitySet sources_;
 };
-
-}  // namespace
 
 // The answers go by the candidates' addresses, which the held handles keep theirs.
 class YORRymChooseParametersDlg::Verdicts {
@@ -145,19 +178,6 @@ YORDlgListControl::SharedCells YORRymChooseParametersDlg::Side::LineAt(int line)
   YORDlgListControl::SharedCells cells = list->GetSharedCells(line);
   return cells ? cells
                : std::make_shared<const YORDlgListControl::Cells>(YORDlgListControl::Cells{list->GetLine(line)});
-}
-
-void YORRymChooseParametersDlg::Side::Rewrite(const YORListValYORBaseUnknown_var& from,
-                                              const std::vector<int>& positions) {
-  const int count = static_cast<int>(positions.size());
-  const int kept = std::min(count, parameters.Size());
-  for (int line = 0; line < kept; ++line) {
-    const YORBaseUnknown_var& wanted = from[positions[line]];
-    if (parameters[line + 1] != wanted) parameters[line + 1] = wanted;
-  }
-  int line = 0;
-  parameters.RemoveIf([&](const YORBaseUnknown_var&) { return ++line > count; });
-  for (line = kept; line < count; ++line) parameters.Append(from[positions[line]]);
 }
 
 void YORRymChooseParametersDlg::Side::RemoveLines(const std::vector<int>& lines) {
@@ -252,7 +272,7 @@ YORDlgSelectorList* YORRymChooseParametersDlg::BuildList(int column, const YORSt
 
 void YORRymChooseParametersDlg::BindWidgets() {
   On(filterFrame_, filterFrame_->GetVudFilterNameNotification(),
-     [this] { Propose(filter_->FilterByName(filter_->FilterByType(all_))); });
+     [this] { ProposeAt(Common(filter_->PositionsByType(all_), filter_->PositionsByName(all_))); });
   On(filterFrame_, filterFrame_->GetVudFilterTypeNotification(),
      [this] { Propose(filter_->FilterByType(filter_->FilterByName(all_))); });
 
@@ -295,10 +315,16 @@ void YORRymChooseParametersDlg::Propose(YORListValYORBaseUnknown_var candidates)
   FillProposedList();
 }
 
+void YORRymChooseParametersDlg::ProposeAt(const std::vector<int>& positions) {
+  Rewrite(candidates_, all_, positions);
+  if (!candidates_.IsEmpty()) addButton_->SetSensitive(true);
+  FillProposedList();
+}
+
 // One pass over the candidates, since there may be thousands. The proposed parameters keep the handles that stay in
 // their places, so that a key that changes few lines touches few parameters.
 void YORRymChooseParametersDlg::FillProposedList() {
-  const AlreadyChosen chosen(GetInserted(), publisher_);
+  const AlreadyChosen& chosen = CurrentlyChosen();
   Verdicts& verdicts = CurrentVerdicts();
   std::optional<YORIdentitySet> influencing;
   std::vector<int> positions;
@@ -308,7 +334,7 @@ void YORRymChooseParametersDlg::FillProposedList() {
       positions.push_back(position);
     }
   }
-  proposed_.Rewrite(candidates_, positions);
+  Rewrite(proposed_.parameters, candidates_, positions);
   proposed_.ShowNames(publisher_);
 }
 
@@ -340,6 +366,13 @@ YORRymChooseParametersDlg::Verdicts& YORRymChooseParametersDlg::CurrentVerdicts(
   }
   startsVerdictsAfresh_ = false;
   return *verdicts_;
+}
+
+const YORRymChooseParametersDlg::AlreadyChosen& YORRymChooseParametersDlg::CurrentlyChosen() {
+  if (!chosen_ || !chosen_->HoldsFor(GetInserted(), publisher_)) {
+    chosen_ = std::make_shared<const AlreadyChosen>(GetInserted(), publisher_);
+  }
+  return *chosen_;
 }
 
 bool YORRymChooseParametersDlg::Accepts(const YORBaseUnknown_var& candidate, Verdicts& verdicts,

@@ -56,8 +56,6 @@ class YORRymChooseParametersDlg : public YORRymSelectionDlg {
     void Append(YORBaseUnknown_var parameter, YORDlgListControl::SharedCells line);
     YORDlgListControl::SharedCells LineAt(int line) const;
     void RemoveLines(const std::vector<int>& lines);
-    // Makes the parameters those of `from` at `positions`, from 1, keeping each handle that stays in its place.
-    void Rewrite(const YORListValYORBaseUnknown_var& from, const std::vector<int>& positions);
     void ShowNames(const YORIParmPublisher_var& publisher);
     void HighlightSelection() const;
 
@@ -78,6 +76,8 @@ class YORRymChooseParametersDlg : public YORRymSelectionDlg {
   void AppendPublications();
 
   void Propose(YORListValYORBaseUnknown_var candidates);
+  // Those of all the parameters at these positions, from 1.
+  void ProposeAt(const std::vector<int>& positions);
   void FillProposedList();
   void FillInsertedList();
 
@@ -85,6 +85,8 @@ class YORRymChooseParametersDlg : public YORRymSelectionDlg {
   // lets through. Choosers that ask the same while no feature changes share it.
   class Verdicts;
   Verdicts& CurrentVerdicts();
+  class AlreadyChosen;
+  const AlreadyChosen& CurrentlyChosen();
   bool Accepts(const YORBaseUnknown_var& candidate, Verdicts& verdicts, std::optional<YORIdentitySet>& influencing);
   bool Refuses(const YORIRymParm_var& parameter, const YORIdentitySet& influencing,
                const YORIRymType_var& dimensionType) const;
@@ -107,6 +109,7 @@ class YORRymChooseParametersDlg : public YORRymSelectionDlg {
   YORSpecialFilter specialFilter_;
   std::shared_ptr<Verdicts> verdicts_;
   bool startsVerdictsAfresh_ = false;
+  std::shared_ptr<const AlreadyChosen> chosen_;
 
   YORVudFilterDlg* filterFrame_ = nullptr;
   std::unique_ptr<YORVudFilterParm> filter_;

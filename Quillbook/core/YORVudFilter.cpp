@@ -75,6 +75,24 @@ YORVudFilter::Objects YORVudFilter::FilterByType(const Objects& input, bool rese
 
 YORVudFilter::Objects YORVudFilter::FilterBySpecifiedType(const YORUnicodeString&, const Objects&, bool) { return {}; }
 
+std::vector<int> YORVudFilter::PositionsByType(const Objects& input, bool resetName) {
+  return frame_ ? PositionsBySpecifiedType(frame_->GetFilterType(), input, resetName) : std::vector<int>();
+}
+
+// The output keeps the order of the input, so one walk beside it finds each kept object's place.
+std::vector<int> YORVudFilter::PositionsBySpecifiedType(const YORUnicodeString& type, const Objects& input,
+                                                        bool resetName) {
+  const Objects output = FilterBySpecifiedType(type, input, resetName);
+  std::vector<int> positions;
+  int position = 1;
+  for (const YORBaseUnknown_var& kept : output) {
+    while (position <= input.Size() && input[position] != kept) ++position;
+    if (position > input.Size()) break;
+    positions.push_back(position++);
+  }
+  return positions;
+}
+
 YORUnicodeString YORVudFilter::GetNameToFilter(const YORBaseUnknown_var&) const { return {}; }
 
 void YORVudFilter::ResetFilter() {
@@ -101,11 +119,11 @@ void YORVudFilter::OfferTypes(const YORListValYORUnicodeString& types, const YOR
   frame_->SetFeatureFilter(publisher);
 }
 
-void YORVudFilter::ShowAppliedType(const YORUnicodeString& type, const Objects& output, bool resetName) {
+void YORVudFilter::ShowAppliedType(const YORUnicodeString& type, bool keptNone, bool resetName) {
   currentType_ = type;
   if (resetName) ResetName();
   if (!frame_) return;
-  if (output.IsEmpty()) {
+  if (keptNone) {
     frame_->AddFilterType(type);
   } else {
     frame_->SetFilterType(type);

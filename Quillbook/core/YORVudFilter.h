@@ -31,6 +31,10 @@ class YORVudFilter {
   Objects FilterByType(const Objects& input, bool resetName = false);
   virtual Objects FilterBySpecifiedType(const YORUnicodeString& type, const Objects& input, bool resetName);
 
+  // The positions, from 1, of those that FilterByType keeps, with the same effect on the frame.
+  std::vector<int> PositionsByType(const Objects& input, bool resetName = false);
+  virtual std::vector<int> PositionsBySpecifiedType(const YORUnicodeString& type, const Objects& input, bool resetName);
+
   virtual YORUnicodeString GetNameToFilter(const YORBaseUnknown_var& object) const;
 
   void ResetFilter();
@@ -43,7 +47,10 @@ class YORVudFilter {
   void OfferTypes(const YORListValYORUnicodeString& types, const YORIParmPublisher_var& publisher);
 
   // Notes the type by which a list was filtered, and shows it in the frame.
-  void ShowAppliedType(const YORUnicodeString& type, const Objects& output, bool resetName);
+  void ShowAppliedType(const YORUnicodeString& type, const Objects& output, bool resetName) {
+    ShowAppliedType(type, output.IsEmpty(), resetName);
+  }
+  void ShowAppliedType(const YORUnicodeString& type, bool keptNone, bool resetName);
 
  private:
   // The names of the last objects filtered, in lower case, kept while no feature changes: each key typed goes through
@@ -74,6 +81,8 @@ class YORVudFilterParm : public YORVudFilter {
 
   void InitFilter(const YORIParmPublisher_var& publisher, Objects& objects, bool useGiven) override;
   Objects FilterBySpecifiedType(const YORUnicodeString& type, const Objects& input, bool resetName) override;
+  std::vector<int> PositionsBySpecifiedType(const YORUnicodeString& type, const Objects& input,
+                                            bool resetName) override;
 
   // Relative to the editor context's root.
   YORUnicodeString GetNameToFilter(const YORBaseUnknown_var& object) const override;

@@ -62,16 +62,27 @@ void YORVudFilterParm::InitFilter(const YORIParmPublisher_var& publisher, Object
 
 YORVudFilter::Objects YORVudFilterParm::FilterBySpecifiedType(const YORUnicodeString& type, const Objects& input,
                                                               bool resetName) {
+  Objects output;
+  for (const int position : PositionsBySpecifiedType(type, input, resetName)) output.Append(input[position]);
+  return output;
+}
+
+// Under every type but all, each object is asked; under all, none is touched.
+std::vector<int> YORVudFilterParm::PositionsBySpecifiedType(const YORUnicodeString& type, const Objects& input,
+                                                            bool resetName) {
   if (input.IsEmpty()) return {};
   const std::optional<Line> line = FixedLineOf(type);
-  Objects output = input;
-  if (line != Line::All) {
-    output.RemoveIf([&](const YORIRymParm_var& parameter) {
-      return !parameter || !((line && IsUnder(*line, parameter)) || IsUnderTypeName(type, parameter));
-    });
+  std::vector<int> positions;
+  positions.reserve(input.Size());
+  for (int position = 1; position <= input.Size(); ++position) {
+    const auto isKept = [&] {
+      const YORIRymParm_var parameter = input[position];
+      return parameter && ((line && IsUnder(*line, parameter)) || IsUnderTypeName(type, parameter));
+    };
+    if (line == Line::All || isKept()) positions.push_back(position);
   }
-  ShowAppliedType(type, output, resetName);
-  return output;
+  ShowAppliedType(type, positions.empty(), resetName);
+  return positions;
 }
 
 YORUnicodeString YORVudFilterParm::GetNameToFilter(const YORBaseUnknown_var& object) const {

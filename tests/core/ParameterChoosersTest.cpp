@@ -112,6 +112,22 @@ TEST_F(ParametersChooser, LockedParameterLeavesAWritableChoiceAtTheNextKey) {
   EXPECT_THAT(dialog.List(kProposed).Lines(), ElementsAre("Length.2"));
 }
 
+// Each key rewrites only the lines that change, so narrowing, widening and a moved line must all show in order.
+TEST_F(ParametersChooser, KeysNarrowAndWidenTheLinesInOrderUnderTheChosenType) {
+  part.AddAngle("Angle.1");
+  part.AddLength("Depth");
+  auto dialog = Open().Type("h.2");
+  EXPECT_THAT(dialog.List(kProposed).Lines(), ElementsAre("Length.2"));
+  dialog.Type("\b\b");
+  EXPECT_THAT(dialog.List(kProposed).Lines(), ElementsAre("Length.1", "Length.2", "Depth"));
+
+  dialog.List(kProposed).SelectRow("Length.1");
+  dialog.Push("AddButton").Type("\bt");
+  EXPECT_THAT(dialog.List(kProposed).Lines(), ElementsAre("Length.2", "Depth"));
+  dialog.Choose(kTypes, "Angle").Type("\b\b\b");
+  EXPECT_THAT(dialog.List(kProposed).Lines(), ElementsAre("Angle.1"));
+}
+
 // What one chooser decided about each parameter serves the next only for the same question while nothing changes.
 TEST_F(ParametersChooser, NextChooserAsksAgainAfterAChangeOrForAnotherReference) {
   const auto writable = [](Several& several) { several.SetSpecialFilterStyle(Several::kWritable); };
