@@ -215,10 +215,18 @@ const YOREditorContext::NameLine& YOREditorContext::NameLineOf(const YORBaseUnkn
     Names_.publisher = publisher;
     Names_.changes = changes;
   }
+  // Lists ask again in the order of the last time, so the one after the last asked for is looked at first.
+  if (Names_.next < Names_.names.size() && Names_.names[Names_.next].first == parameter) {
+    return Names_.names[Names_.next++].second;
+  }
   const auto [number, isNew] = Names_.numbers.TryAdd(parameter.Object(), static_cast<int>(Names_.names.size()));
-  if (!isNew) return Names_.names[number].second;
+  if (!isNew) {
+    Names_.next = number + 1;
+    return Names_.names[number].second;
+  }
   const std::vector<YORUnicodeString>& cells =
       Names_.lines->emplace_back(std::vector<YORUnicodeString>{YORIRymParm_var(parameter)->RelativeName(publisher)});
+  Names_.next = Names_.names.size() + 1;
   return Names_.names.emplace_back(parameter, NameLine(Names_.lines, &cells)).second;
 }
 

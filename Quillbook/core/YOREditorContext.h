@@ -166,6 +166,7 @@ class YOREditorContext : public YORCallbackManager {
     std::int64_t changes = -1;
     YORVudAddressIndex numbers;                                 // among names
     std::deque<std::pair<YORBaseUnknown_var, NameLine>> names;  // holding each, so that its address stays its own
+    std::size_t next = 0;                                       // the one after the last asked for
     // The cells of every line, counted together: a list that shows thousands of them counts in one place.
     std::shared_ptr<std::deque<std::vector<YORUnicodeString>>> lines =
         std::make_shared<std::deque<std::vector<YORUnicodeString>>>();

@@ -139,10 +139,13 @@ class YORRymChooseParametersDlg::Verdicts {
 
   const Question& Asked() const { return question_; }
 
-  // The answer given before, if any.
+  // The answer given before, if any. Candidates come again in the order of the last time, so the one after the last
+  // found is looked at first: a walk over thousands reads the answers in a row rather than all over the index.
   std::optional<bool> Find(const YORBaseUnknown_var& candidate) {
+    if (next_ < held_.size() && held_[next_] == candidate) return accepts_[next_++];
     const auto [number, isNew] = numbers_.TryAdd(candidate.Object(), static_cast<int>(accepts_.size()));
     if (isNew) return std::nullopt;
+    next_ = number + 1;
     return accepts_[number];
   }
 
@@ -150,6 +153,7 @@ class YORRymChooseParametersDlg::Verdicts {
   bool Note(const YORBaseUnknown_var& candidate, bool accepts) {
     accepts_.push_back(accepts);
     held_.push_back(candidate);
+    next_ = held_.size();
     return accepts;
   }
 
@@ -158,6 +162,7 @@ class YORRymChooseParametersDlg::Verdicts {
   YORVudAddressIndex numbers_;
   std::vector<bool> accepts_;
   std::vector<YORBaseUnknown_var> held_;
+  std::size_t next_ = 0;
 };
 
 namespace {
@@ -309,15 +314,22 @@ void YORRymChooseParametersDlg::OnPublisherSelection(const YORIParmPublisher_var
   SetTitle(kTexts("TitlePlus"));
 }
 
-void YORRymChooseParametersDlg::Propose(YORListValYORBaseUnknown_var candidates) {
-  candidates_ = std::move(candidates);
-  if (!candidates_.IsEmpty()) addButton_->SetSensitive(true);
-  FillProposedList();
+// The candidates keep the order of all the parameters, so one walk beside them finds each one's place.
+void YORRymChooseParametersDlg::Propose(const YORListValYORBaseUnknown_var& candidates) {
+  std::vector<int> positions;
+  positions.reserve(candidates.Size());
+  int position = 1;
+  for (const YORBaseUnknown_var& candidate : candidates) {
+    while (position <= all_.Size() && all_[position] != candidate) ++position;
+    if (position > all_.Size()) break;
+    positions.push_back(position++);
+  }
+  ProposeAt(std::move(positions));
 }
 
-void YORRymChooseParametersDlg::ProposeAt(const std::vector<int>& positions) {
-  Rewrite(candidates_, all_, positions);
-  if (!candidates_.IsEmpty()) addButton_->SetSensitive(true);
+void YORRymChooseParametersDlg::ProposeAt(std::vector<int> positions) {
+  candidates_ = std::move(positions);
+  if (!candidates_.empty()) addButton_->SetSensitive(true);
   FillProposedList();
 }
 
@@ -328,13 +340,13 @@ void YORRymChooseParametersDlg::FillProposedList() {
   Verdicts& verdicts = CurrentVerdicts();
   std::optional<YORIdentitySet> influencing;
   std::vector<int> positions;
-  for (int position = 1; position <= candidates_.Size(); ++position) {
-    const YORBaseUnknown_var& candidate = candidates_[position];
+  for (const int position : candidates_) {
+    const YORBaseUnknown_var& candidate = all_[position];
     if (!unwanted_.Contains(candidate) && !chosen.Holds(candidate) && Accepts(candidate, verdicts, influencing)) {
       positions.push_back(position);
     }
   }
-  Rewrite(proposed_.parameters, candidates_, positions);
+  Rewrite(proposed_.parameters, all_, positions);
   proposed_.ShowNames(publisher_);
 }
 
@@ -417,7 +429,9 @@ void YORRymChooseParametersDlg::RemoveSelection() {
   std::erase_if(lines, [this](int line) { return !Resolved(inserted_.At(line)); });
   std::ranges::reverse(lines);
 
-  const CandidateIndex candidates(candidates_, publisher_);
+  YORListValYORBaseUnknown_var listed;
+  for (const int position : candidates_) listed.Append(all_[position]);
+  const CandidateIndex candidates(listed, publisher_);
   for (const int line : lines) {
     const YORBaseUnknown_var candidate = candidates.Find(Resolved(inserted_.At(line)));
     if (candidate) proposed_.Append(candidate, inserted_.LineAt(line));

@@ -33,7 +33,10 @@ class YORRymChooseParametersDlg : public YORRymSelectionDlg {
                             const YORIRymRelation_var& relation = {});
 
   // Call these before Build. Initial parameters are proposed instead of those of the editor context's root.
-  void SetListInitialParameters(const YORListValYORBaseUnknown_var& parameters) { all_ = parameters; }
+  void SetListInitialParameters(const YORListValYORBaseUnknown_var& parameters) {
+    all_ = parameters;
+    candidates_.clear();
+  }
   void SetInsertedParameters(const YORListValYORBaseUnknown_var& parameters);
   void SetUnwantedParameters(const YORListValYORBaseUnknown_var& parameters) { unwanted_ = YORIdentitySet(parameters); }
   void SetSpecialFilterStyle(FilterStyle style, const YORIRymParm_var& referenceParameter = {},
@@ -75,9 +78,10 @@ class YORRymChooseParametersDlg : public YORRymSelectionDlg {
   void BindWidgets();
   void AppendPublications();
 
-  void Propose(YORListValYORBaseUnknown_var candidates);
+  // Some of all the parameters, in their order.
+  void Propose(const YORListValYORBaseUnknown_var& candidates);
   // Those of all the parameters at these positions, from 1.
-  void ProposeAt(const std::vector<int>& positions);
+  void ProposeAt(std::vector<int> positions);
   void FillProposedList();
   void FillInsertedList();
 
@@ -99,8 +103,8 @@ class YORRymChooseParametersDlg : public YORRymSelectionDlg {
   const YORIEquivalentDimensions_var equivalentDimensions_ = relation_;
   YORIParmPublisher_var publisher_;
 
-  YORListValYORBaseUnknown_var all_;         // what the name and type filter works on
-  YORListValYORBaseUnknown_var candidates_;  // what it lets through
+  YORListValYORBaseUnknown_var all_;  // what the name and type filter works on
+  std::vector<int> candidates_;       // the positions, from 1, of those that it lets through
   YORIdentitySet unwanted_;
 
   FilterStyle filterStyle_ = 0;
