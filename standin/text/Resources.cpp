@@ -1,5 +1,6 @@
 #include "standin/text/Resources.h"
 
+#include <map>
 #include <unordered_map>
 
 #include "standin/host/Files.h"
@@ -57,14 +58,9 @@ CatalogTexts LoadCatalog(std::string_view name) {
   }
 }
 
-struct NameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
-};
-
 // Looked up by every text and resource, so by hash; the texts stay where they are as the table grows.
 const CatalogTexts& Catalog(std::string_view name) {
-  auto& loaded = Forever<std::unordered_map<YORString, CatalogTexts, NameHash, std::equal_to<>>>();
+  auto& loaded = Forever<std::unordered_map<YORString, CatalogTexts, CatalogKeyHash, std::equal_to<>>>();
   const auto found = loaded.find(name);
   return found != loaded.end() ? found->second : loaded.emplace(name, LoadCatalog(name)).first->second;
 }

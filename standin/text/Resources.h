@@ -6,13 +6,20 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 
 #include "Quillbook/host/text.h"
 #include "standin/host/Host.h"
 
 namespace standin {
 
-using CatalogTexts = std::map<YORString, YORUnicodeString, std::less<>>;
+struct CatalogKeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+};
+
+// Looked up for every text and every widget's resources, up the chain of each widget's dialogs, so by hash.
+using CatalogTexts = std::unordered_map<YORString, YORUnicodeString, CatalogKeyHash, std::equal_to<>>;
 
 // Reads `key = text` lines. A line that starts with # is a comment. In a text, \n is a line feed, \t a tab, \\ a
 // backslash and \s a blank, for the ends of a text. Throws a YORError with the number of a line that it cannot read.

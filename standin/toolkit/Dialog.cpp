@@ -53,8 +53,10 @@ void YORDialog::SetFocus() { standin::Display::Current().focus = this; }
 
 bool YORDialog::HasFocus() const { return standin::Display::Current().focus == this; }
 
+// Asked for each widget's title and helps whenever they are shown, so the key is written into one reused text.
 YORUnicodeString YORDialog::WidgetResource(std::string_view attribute) const {
-  const YORString key = GetName() + "." + YORString(attribute);
+  thread_local YORString key;
+  key.assign(GetName()).append(".").append(attribute);
   for (const YORDialog* above = parent_; above; above = above->parent_) {
     if (auto text = above->FindResource(key)) return *text;
   }
