@@ -1,8 +1,6 @@
 #include "Quillbook/tools/YORVudRecursiveTimerVisitor.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <iterator>
 
 #include "Quillbook/host/commands/Application.h"
@@ -10,12 +8,6 @@
 #include "Quillbook/host/system.h"
 
 namespace {
-
-// A table is never more than half full, and holds at least so many slots.
-constexpr std::size_t kLoadDivisor = 2;
-constexpr std::size_t kLeastSlots = 16;
-constexpr std::uint64_t kGoldenRatioMultiplier = 0x9E3779B97F4A7C15;
-constexpr int kAddressBits = 64;
 
 // The client of the time-out that all walks share. Since that knows no walk, one that goes leaves it to the others.
 YORCommand visitorCommand;
@@ -27,7 +19,7 @@ YORVudRecursiveTimerVisitor::YORVudRecursiveTimerVisitor(YORIVisitor_var inner, 
       sliceLength_(sliceLength),
       timeOut_(timeOut),
       inner_(std::move(inner)),
-      visited_(std::max(size, 0)) {}
+      visited_(static_cast<std::size_t>(std::max(size, 0))) {}
 
 YORCommand* YORVudRecursiveTimerVisitor::GetCBManager() { return &visitorCommand; }
 
@@ -41,7 +33,9 @@ HRESULT YORVudRecursiveTimerVisitor::Visit(YORBaseUnknown* object) {
 
 // True when the walk is to go below the object.
 bool YORVudRecursiveTimerVisitor::Offer(YORBaseUnknown* object) {
-  if (stopped_ || !visited_.Insert(object)) return false;
+  if (stopped_) return false;
+  const YORBaseUnknown_var handle(object);  // an object goes by its underlying one
+  if (!visited_.TryEmplace(handle.Object(), handle).second) return false;
   stopped_ = inner_->Visit(object) != S_OK;
   return !stopped_;
 }
@@ -89,41 +83,4 @@ void YORVudRecursiveTimerVisitor::OnContinue() {
   RemoveCallback(this, continueCallback_);
   sliceStart_ = YORGetProcessorTicks();
   VisitPendingAbove(0);
-}
-
-YORVudRecursiveTimerVisitor::Visited::Visited(int expected) {
-  std::size_t slots = kLeastSlots;
-  while (slots < kLoadDivisor * static_cast<std::size_t>(std::max(expected, 0))) slots *= 2;
-  slots_.assign(slots, nullptr);
-  held_.reserve(slots / kLoadDivisor);
-}
-
-// An object goes by its underlying one, as its handle does.
-bool YORVudRecursiveTimerVisitor::Visited::Insert(YORBaseUnknown* object) {
-  YORBaseUnknown_var handle(object);
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t slot = Slot(handle.Object());
-  for (; slots_[slot]; slot = (slot + 1) & mask) {
-    if (slots_[slot] == handle.Object()) return false;
-  }
-  slots_[slot] = handle.Object();
-  held_.push_back(std::move(handle));
-  if (held_.size() * kLoadDivisor > slots_.size()) Grow();
-  return true;
-}
-
-void YORVudRecursiveTimerVisitor::Visited::Grow() {
-  slots_.assign(slots_.size() * 2, nullptr);
-  const std::size_t mask = slots_.size() - 1;
-  for (const YORBaseUnknown_var& held : held_) {
-    std::size_t slot = Slot(held.Object());
-    while (slots_[slot]) slot = (slot + 1) & mask;
-    slots_[slot] = held.Object();
-  }
-}
-
-// Objects lie at multiples of their alignment: a multiplication spreads the bits of their addresses to the top.
-std::size_t YORVudRecursiveTimerVisitor::Visited::Slot(const YORBaseUnknown* object) const {
-  const auto mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object)) * kGoldenRatioMultiplier;
-  return static_cast<std::size_t>(mixed >> (kAddressBits - std::bit_width(slots_.size() - 1)));
 }

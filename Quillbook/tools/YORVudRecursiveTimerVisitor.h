@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Quillbook/host/commands/Command.h"
+#include "Quillbook/host/component/AddressMap.h"
 #include "Quillbook/host/features/Visitor.h"
 
 // Hands each object of a tree of publishers to an inner visitor, once, fathers first. It pauses whenever a slice of
@@ -39,20 +40,5 @@ class YORVudRecursiveTimerVisitor : public YORIVisitor {
   YORCallback continueCallback_ = 0;
   bool stopped_ = false;
   YORIVisitor_var inner_;
-  // The objects offered, each held so that no other can come to its address, and their addresses in a table of
-  // their own, open and probed in turn, which a walk of thousands fills without a node for each.
-  class Visited {
-   public:
-    explicit Visited(int expected);
-    bool Insert(YORBaseUnknown* object);  // false when it was there already
-
-   private:
-    void Grow();
-    std::size_t Slot(const YORBaseUnknown* object) const;
-
-    std::vector<YORBaseUnknown_var> held_;
-    std::vector<const YORBaseUnknown*> slots_;
-  };
-
-  Visited visited_;
+  YORAddressMap<YORBaseUnknown_var> visited_;  // each held, so that no other object can come to its address
 };

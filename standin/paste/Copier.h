@@ -3,8 +3,8 @@
 #include <deque>
 #include <functional>
 
+#include "Quillbook/host/component/AddressMap.h"
 #include "standin/documents/Container.h"
-#include "standin/paste/IdentityMap.h"
 
 namespace standin {
 
@@ -37,7 +37,7 @@ class Copier {
 
   Container& container_;
   std::deque<Entry> entries_;
-  IdentityMap<Feature_var> copies_;
+  YORAddressMap<Feature_var> copies_;
 };
 
 // False for what has a meaning only where it is: a root, an instance, a publication, a measure.

@@ -41,7 +41,7 @@ Transfer::Transfer(Container& destination, const YORFormat* format)
 Objects Transfer::Gather(const Objects& selection, const YORFormat* format) {
   Objects toAsk = selection;
   Objects gathered;
-  IdentityMap<bool> asked;
+  YORAddressMap<bool> asked;
   for (int position = 1; position <= toAsk.Size(); ++position) {
     const YORICutAndPastable_var adapter = toAsk[position];
     if (IsGone(adapter) || !asked.TryEmplace(adapter.Object(), true).second) continue;
@@ -50,7 +50,7 @@ Objects Transfer::Gather(const Objects& selection, const YORFormat* format) {
     if (objects.RemoveValue(adapter)) gathered.Append(adapter);
     toAsk.AppendAll(objects);
   }
-  IdentityMap<bool> all;
+  YORAddressMap<bool> all;
   for (const YORBaseUnknown_var& object : gathered) all.TryEmplace(object.Object(), true);
   gathered.RemoveIf([&](const YORBaseUnknown_var& object) {
     for (Feature* above = Feature::Of(object)->Father(); above; above = above->Father()) {

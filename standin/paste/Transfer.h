@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "Quillbook/host/component/AddressMap.h"
 #include "Quillbook/host/features/CutAndPaste.h"
 #include "standin/paste/Copier.h"
-#include "standin/paste/IdentityMap.h"
 
 namespace standin {
 
@@ -37,7 +37,7 @@ class Transfer : public YORBaseUnknown_Associations {
   void AddAssociation(const YORBaseUnknown_var& source, const YORBaseUnknown_var& copy) override;
 
  private:
-  using Counterparts = IdentityMap<YORBaseUnknown_var>;
+  using Counterparts = YORAddressMap<YORBaseUnknown_var>;
 
   // Without telling the copier, which made the copy itself.
   void Associate(const YORBaseUnknown_var& source, const YORBaseUnknown_var& copy);

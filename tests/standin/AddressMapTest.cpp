@@ -1,4 +1,4 @@
-#include "standin/paste/IdentityMap.h"
+#include "Quillbook/host/component/AddressMap.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 namespace {
 
 // Enough objects for the map to grow several times, at addresses that differ in only a few low bits.
-TEST(IdentityMap, FindsEveryValueAcrossGrowthAndKeepsTheFirstUnlessAssigned) {
+TEST(AddressMap, FindsEveryValueAcrossGrowthAndKeepsTheFirstUnlessAssigned) {
   static std::array<int, 5'000> objects;
-  standin::IdentityMap<int> map;
+  YORAddressMap<int> map;
   for (int index = 0; index < static_cast<int>(objects.size()); ++index) {
     EXPECT_TRUE(map.TryEmplace(&objects[index], index).second);
   }
@@ -26,8 +26,8 @@ TEST(IdentityMap, FindsEveryValueAcrossGrowthAndKeepsTheFirstUnlessAssigned) {
   EXPECT_EQ(map.Find(&outside), nullptr);
 }
 
-TEST(IdentityMap, NoObjectHasNoValue) {
-  standin::IdentityMap<int> map;
+TEST(AddressMap, NoObjectHasNoValue) {
+  YORAddressMap<int> map;
   EXPECT_EQ(map.Find(nullptr), nullptr);
   EXPECT_FALSE(map.TryEmplace(nullptr, 1).second);
   map.Assign(nullptr, 2);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -8,52 +7,56 @@
 #include <utility>
 #include <vector>
 
-namespace standin {
-
-// A value for each of many objects, by the object's address, in slots that lie side by side: a look-up mostly reads
-// one line of memory, and the whole map is freed at once. Nothing is ever taken out.
+// A value for each of many objects, by the object's address. The slots lie side by side, so that most look-ups read
+// one line of memory, and the whole map is freed at once: lists of thousands are looked up in again and again. Nothing
+// is ever taken out, and no object (a null address) never has a value.
 template <class Value>
-class IdentityMap {
+class YORAddressMap {
  public:
+  YORAddressMap() = default;
+  explicit YORAddressMap(std::size_t count) { Reserve(count); }
+
   // Null when the object has none.
   const Value* Find(const void* object) const {
     if (slots_.empty() || !object) return nullptr;
     const Slot& slot = slots_[SlotOf(object)];
     return slot.object ? &slot.value : nullptr;
   }
+  bool Contains(const void* object) const { return Find(object) != nullptr; }
 
-  // The object's value, and whether it is new; an object that has one keeps it. None has no value.
-  std::pair<Value*, bool> TryEmplace(const void* object, const Value& value) {
+  // The object's value, and whether it is new; an object that has one keeps it.
+  std::pair<Value*, bool> TryEmplace(const void* object, Value value) {
     if (!object) return {nullptr, false};
-    if ((size_ + 1) * 2 > slots_.size()) Grow();
+    Reserve(size_ + 1);
     Slot& slot = slots_[SlotOf(object)];
     if (slot.object) return {&slot.value, false};
-    slot = {object, value};
+    slot = {object, std::move(value)};
     ++size_;
     return {&slot.value, true};
   }
 
-  void Assign(const void* object, const Value& value) {
+  void Assign(const void* object, Value value) {
     const auto [held, isNew] = TryEmplace(object, value);
-    if (held && !isNew) *held = value;
+    if (held && !isNew) *held = std::move(value);
   }
 
   std::size_t Size() const { return size_; }
+
+  // At least twice as many slots as objects.
+  void Reserve(std::size_t count) {
+    const std::size_t wanted = std::bit_ceil(count * 2 + 2);
+    if (wanted <= slots_.size()) return;
+    std::vector<Slot> former = std::exchange(slots_, std::vector<Slot>(wanted));
+    for (Slot& slot : former) {
+      if (slot.object) slots_[SlotOf(slot.object)] = std::move(slot);
+    }
+  }
 
  private:
   struct Slot {
     const void* object = nullptr;
     Value value{};
   };
-
-  // At least twice as many slots as values.
-  void Grow() {
-    constexpr std::size_t kFirstSlots = 64;
-    std::vector<Slot> former = std::exchange(slots_, std::vector<Slot>(std::max(kFirstSlots, slots_.size() * 2)));
-    for (Slot& slot : former) {
-      if (slot.object) slots_[SlotOf(slot.object)] = std::move(slot);
-    }
-  }
 
   // The object's slot, or the free one where it would go.
   std::size_t SlotOf(const void* object) const {
@@ -69,5 +72,3 @@ class IdentityMap {
   std::vector<Slot> slots_;
   std::size_t size_ = 0;
 };
-
-}  // namespace standin
