@@ -21,24 +21,41 @@ EditMenu::Targets AddDrivenParameters(const TestPart& part, int count) {
   return driven;
 }
 
-// All parameters but the first have a formula, and each is drawn with it as though the window were tall enough.
-void ExpandSet(benchmark::State& state) {
+// All parameters but the first have a formula, and each is drawn with it as though the window were tall enough. With
+// `afresh`, a rename before each expand (not timed) leaves nothing that the tree drew before of use.
+void ExpandSet(benchmark::State& state, bool afresh) {
   Workplace workplace;
   for (const char* key : {"ParametersViewWithValue", "ParametersViewWithFormula"}) {
     YORSettingRepository::GetRepository("Knowledge")->Write(key, 1);
   }
   const TestPart& part = workplace.part;
   AddDrivenParameters(part, state.range(0) - 1);
+  const YORIRymParm_var renamed(part.ParameterSet()->Children().back()->GetImpl());
 
   standin::Tree& tree = standin::Tree::Of(*YORFrmEditor::GetCurrentEditor());
+  int renames = 0;
   for (auto _ : state) {
+    if (afresh) {
+      state.PauseTiming();
+      renamed->Rename(YORUnicodeString("Renamed.") + YORUnicodeString(std::to_string(++renames)));
+      state.ResumeTiming();
+    }
     const auto set = YORMake<standin::TreeNode>(tree, &tree.Root(), part.ParameterSet());
     set->SetExpanded(true);
     for (const standin::TreeNode_var& child : set->Children()) benchmark::DoNotOptimize(child->GetLook());
   }
 }
 
-BENCHMARK(ExpandSet)->Name("documents/expand_set")->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExpandSet, again, false)
+    ->Name("documents/expand_set")
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExpandSet, afresh, true)
+    ->Name("documents/expand_set_after_change")
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond);
 
 void Copy(benchmark::State& state) {
   Workplace workplace;

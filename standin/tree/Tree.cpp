@@ -1,10 +1,8 @@
 #include "standin/tree/Tree.h"
 
 #include <ranges>
-#include <utility>
 
 #include "Quillbook/host/component/Dictionary.h"
-#include "standin/documents/Feature.h"
 #include "standin/tree/Redraws.h"
 
 namespace standin {
@@ -49,36 +47,6 @@ TreeNode* Tree::NodeOf(const YORBaseUnknown_var& object) {
   const YORIBuildPath_var builder = object;
   TreeNode* const node = builder ? NodeAt(builder->BuildPath(Editor().GetUIActivePath())) : nullptr;
   return node ? node : Search(Root(), object);
-}
-
-Tree::Moment Tree::Now() { return {Redraws::Current().OfContent(), ChangeCount(), LifetimeCount()}; }
-
-const Tree::Drawing* Tree::DrawingOf(const YORAnyHandle& object) {
-  if (drawn_ != Now()) return nullptr;
-  const auto found = drawings_.find(object.Object());
-  return found == drawings_.end() ? nullptr : &found->second;
-}
-
-Tree::Drawing* Tree::DrawingToKeep(const YORAnyHandle& object, const Moment& before) {
-  const Moment now = Now();
-  if (now != before) return nullptr;
-  if (drawn_ != now) {
-    // The orphans that go keep none of theirs, since the drawings are not those of the present.
-    std::exchange(drawings_, {}).clear();
-    drawn_ = now;
-  }
-  return &drawings_[object.Object()];
-}
-
-void Tree::KeepOrphans(const YORAnyHandle& object, std::vector<TreeNode_var> nodes) {
-  if (drawn_ != Now()) return;
-  const std::vector<TreeNode_var> former = std::exchange(drawings_[object.Object()].orphans, std::move(nodes));
-}
-
-std::vector<TreeNode_var> Tree::TakeOrphans(const YORAnyHandle& object) {
-  if (drawn_ != Now()) return {};
-  const auto found = drawings_.find(object.Object());
-  return found == drawings_.end() ? std::vector<TreeNode_var>() : std::exchange(found->second.orphans, {});
 }
 
 YORListValYORBaseUnknown_var Tree::GetAssociatedElements(const YORBaseUnknown_var& object) {

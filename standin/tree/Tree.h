@@ -3,9 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "Quillbook/host/frame/Editor.h"
@@ -18,12 +15,8 @@ YOR_HANDLE(TreeNode);
 
 using TreeRevision = std::uint64_t;
 
-// A node starts a line of the cache, so that what a walk over its father's children reads of it takes one or two.
-inline constexpr std::size_t kCacheLine = 64;
-
-// It stays the same for as long as its father lists its object, and is safe to hold afterwards. When the father goes
-// while nothing changes, the next node of its object in that tree takes the node over, with what it has drawn.
-class alignas(kCacheLine) TreeNode : public YORNavigInstance, public YORIGraphNode {
+// It stays the same for as long as its father lists its object, and is safe to hold afterwards.
+class TreeNode : public YORNavigInstance, public YORIGraphNode {
   YOR_INTERFACE(TreeNode)
   struct Look {
     YORUnicodeString label;
@@ -33,12 +26,11 @@ class alignas(kCacheLine) TreeNode : public YORNavigInstance, public YORIGraphNo
   };
 
   TreeNode(Tree& tree, TreeNode* father, YORBaseUnknown_var object);
-  ~TreeNode() override;
 
   const YORMetaClass& GetMetaObject() const override { return lateType_; }
 
   Tree* GetTree() const { return tree_; }
-  TreeNode* Father() const { return father_ ? father_->node : nullptr; }
+  TreeNode* Father() const { return father_; }
   YORPathElement Path() const;
 
   const Look& GetLook();
@@ -59,47 +51,31 @@ class alignas(kCacheLine) TreeNode : public YORNavigInstance, public YORIGraphNo
   void DoubleClick();
 
   YORBaseUnknown_var GetReference() const override { return object_; }
-  YORNavigInstance* GetFather() const override { return Father(); }
+  YORNavigInstance* GetFather() const override { return father_.get(); }
 
   void Reset() override;
-  void ClearMasks() override { WritableLook().masks.clear(); }
-  void SetPixmap(const YORString& iconName) override { WritableLook().pixmap = iconName; }
-  void AddMask(const YORNodeMask& mask) override { WritableLook().masks.push_back(mask); }
-  bool IsUnderlined() const override { return look_ && look_->underlined; }
-  void SetUnderlined(bool underlined) override { WritableLook().underlined = underlined; }
+  void ClearMasks() override { look_.masks.clear(); }
+  void SetPixmap(const YORString& iconName) override { look_.pixmap = iconName; }
+  void AddMask(const YORNodeMask& mask) override { look_.masks.push_back(mask); }
+  bool IsUnderlined() const override { return look_.underlined; }
+  void SetUnderlined(bool underlined) override { look_.underlined = underlined; }
   void SetHighlighted(bool highlighted) override;
 
  private:
-  // Where its children find a node: it forgets the node as the node goes, so that they may outlive it. Thousands of
-  // children take it in turn, and its count, unlike a weak pointer's, is not atomic.
-  class Anchor : public YORBaseUnknown {
-   public:
-    explicit Anchor(TreeNode* node) : node(node) {}
-    TreeNode* node;
-  };
-  const YORHandle<Anchor>& Anchored();
-
-  // The look may be shared with the tree's drawings and other nodes of the object: a change takes a copy.
-  Look& WritableLook();
-  void Draw();
   void ListChildren();
-  bool AdoptOrphans(const YORListValYORBaseUnknown_var& objects);
   bool IsAtOrBelow(const YORAnyHandle& object) const;
   void Open(int furtherLevels);
 
-  // What a walk over many nodes reads lies in the line after the pointers to the virtual tables.
-  YORHandle<Anchor> father_;
-  YORBaseUnknown_var object_;
-  TreeRevision lookRevision_ = 0;
-  std::shared_ptr<Look> look_;  // null until drawn or changed
-  bool expanded_ = false;
-  bool highlighted_ = false;
-
   const YORMetaClass& lateType_;
   YORWeak<Tree> tree_;
-  YORHandle<Anchor> anchor_;  // made when the first child needs it
+  YORWeak<TreeNode> father_;
+  YORBaseUnknown_var object_;
+  Look look_;
   std::vector<TreeNode_var> children_;
+  TreeRevision lookRevision_ = 0;
   TreeRevision childrenRevision_ = 0;
+  bool expanded_ = false;
+  bool highlighted_ = false;
 };
 
 // An extension of its editor.
@@ -127,35 +103,7 @@ class Tree : public YORNavigController {
   YORListValYORBaseUnknown_var GetAssociatedElements(const YORBaseUnknown_var& object) override;
 
  private:
-  friend class TreeNode;
-
-  // What an object's extensions gave for a new node of it. A node that opens or is made again while nothing has changed
-  // takes them instead of asking once more: they hold until the tree's content, a feature or the set of living
-  // features changes, and the last also keeps an object's address from being taken for another's.
-  struct Drawing {
-    std::shared_ptr<TreeNode::Look> look;
-    std::optional<YORListValYORBaseUnknown_var> children;
-    std::vector<TreeNode_var> orphans;  // the nodes of its children that a node of it left
-  };
-  struct Moment {
-    TreeRevision content = 0;
-    std::int64_t changes = -1;
-    std::int64_t lifetimes = -1;
-
-    friend bool operator==(const Moment&, const Moment&) = default;
-  };
-  static Moment Now();
-
-  // Null unless the object was drawn since the last change.
-  const Drawing* DrawingOf(const YORAnyHandle& object);
-  // Kept only if nothing changed since `before`, when the drawing began.
-  Drawing* DrawingToKeep(const YORAnyHandle& object, const Moment& before);
-  void KeepOrphans(const YORAnyHandle& object, std::vector<TreeNode_var> nodes);
-  std::vector<TreeNode_var> TakeOrphans(const YORAnyHandle& object);
-
   TreeNode_var root_;
-  Moment drawn_;
-  std::unordered_map<const YORBaseUnknown*, Drawing> drawings_;
   int depth_ = 1;
 };
 

@@ -3,14 +3,7 @@
 
 namespace {
 
-class Tree : public UserTest {
- protected:
-  // A node of its own, as a view makes when it shows the object somewhere new.
-  static standin::TreeNode_var NewNodeOf(const Target& target) {
-    standin::Tree& tree = standin::Tree::Of(target.Editor());
-    return YORMake<standin::TreeNode>(tree, &tree.Root(), target.path.Leaf());
-  }
-};
+class Tree : public UserTest {};
 
 TEST_F(Tree, FollowsTheDocumentAndKeepsItsNodes) {
   const auto body = part.AddBody("Body");
@@ -31,49 +24,6 @@ TEST_F(Tree, FollowsTheDocumentAndKeepsItsNodes) {
 
   block->Remove();
   EXPECT_THAT(node.ChildLabels(), ElementsAre("Hole.1"));
-}
-
-TEST_F(Tree, NodeMadeAgainTakesOverTheChildrenOfTheOneThatWentUntilSomethingChanges) {
-  const auto body = part.AddBody("Body");
-  const auto block = body.AddFeature("Block.1");
-  body.AddFeature("Hole.1");
-
-  standin::TreeNode_var node = NewNodeOf(body);
-  const standin::TreeNode_var child = node->Children().front();
-  EXPECT_EQ(NodeDriver(*child).Label(), "Block.1");
-  node = NewNodeOf(body);
-  EXPECT_EQ(node->Children().front(), child);
-  EXPECT_EQ(child->Father(), node.get());
-  EXPECT_THAT(child->Path().Objects(), ElementsAre(part, body, block));
-
-  node = nullptr;
-  EXPECT_EQ(child->Father(), nullptr);
-  block->SetAlias("Base");
-  node = NewNodeOf(body);
-  EXPECT_NE(node->Children().front(), child);
-  EXPECT_THAT(NodeDriver(*node).ChildLabels(), ElementsAre("Base", "Hole.1"));
-  EXPECT_EQ(child->Father(), nullptr);
-}
-
-TEST_F(Tree, NewNodesShareWhatWasDrawnUntilSomethingChanges) {
-  const auto body = part.AddBody("Body");
-  const auto block = body.AddFeature("Block.1");
-  const standin::TreeNode_var first = NewNodeOf(body);
-  const NodeDriver drawn(*first->Children().front());
-  EXPECT_EQ(drawn.Pixmap(), "I_Feature");
-
-  const standin::TreeNode_var second = NewNodeOf(body);
-  const NodeDriver again(*second->Children().front());
-  ASSERT_NE(again.operator->(), drawn.operator->());
-  EXPECT_EQ(&again->GetLook(), &drawn->GetLook());
-  again->AddMask({"I_MaskToUpdate"});
-  EXPECT_THAT(again.Masks(), ElementsAre("I_MaskToUpdate"));
-  EXPECT_THAT(drawn.Masks(), IsEmpty());
-
-  block->SetAlias("Base");
-  EXPECT_EQ(NodeDriver(*NewNodeOf(body)->Children().front()).Label(), "Base");
-  EXPECT_EQ(drawn.Label(), "Base");
-  EXPECT_THAT(again.Masks(), IsEmpty());
 }
 
 TEST_F(Tree, FindsAnObjectInTheInstanceThatIsBeingDesigned) {
