@@ -299,7 +299,7 @@ class DocumentReader {
 
   Feature_var NewFeature(const Line& line) {
     const std::string_view lateType = Required(line.lateType, "lateType").Text();
-    const Feature_var feature = FeatureClass::New(lateType);
+    const Feature_var feature = NewBlank(lateType);
     if (!feature) throw YORError("the type \"" + std::string(lateType) + "\" is unknown");
     feature->name_ = Required(line.name, "name").Text();
     feature->alias_ = line.userName ? line.userName->Text() : "";
@@ -317,6 +317,15 @@ class DocumentReader {
     if (entries_.empty()) MakeRoot(*feature);
     if (father) Attach(*feature, *Find(ToInteger(*father)));
     return feature;
+  }
+
+  // A file holds runs of features of one late type, so the class found for the last one is tried first.
+  Feature_var NewBlank(std::string_view lateType) {
+    if (lateType != lastLateType_) {
+      lastMaker_ = FeatureClass::MakerOf(lateType);
+      lastLateType_ = lateType;
+    }
+    return lastMaker_ ? lastMaker_(lateType) : nullptr;
   }
 
   void MakeRoot(Feature& feature) {
@@ -438,6 +447,8 @@ class DocumentReader {
   std::unordered_map<int, Feature_var> volatiles_;
   std::map<std::string, YORIDocId_var, std::less<>> pointedDocuments_;  // by the name that the file gives
   std::size_t current_ = 0;                                             // the feature being read, from 1
+  std::string lastLateType_;
+  FeatureClass::Maker lastMaker_ = nullptr;
 };
 
 fs::path FullPath(const fs::path& file) {

@@ -285,6 +285,9 @@ class FeatureClass {
 
   // A blank feature of no container; null when that is no late type of features.
   static Feature_var New(std::string_view lateType);
+
+  // What New calls for that late type; null as above.
+  static Maker MakerOf(std::string_view lateType);
 };
 
 }  // namespace standin

@@ -102,7 +102,8 @@ class JsonTree::Reader final : public nlohmann::json_sax<nlohmann::json> {
  public:
   Reader(JsonTree& tree, std::string_view text) : tree_(tree), text_(text), reached_(text.data()) {}
 
-  void Read() {
+  // The parser's own steps, a call for each character, are worth folding into one loop.
+  [[gnu::flatten]] void Read() {
     const TrackedCharacter first(text_.data(), &reached_);
     const TrackedCharacter last(text_.data() + text_.size(), &reached_);
     if (!nlohmann::json::sax_parse(first, last, this)) Fail(refusedAt_);
@@ -140,7 +141,7 @@ class JsonTree::Reader final : public nlohmann::json_sax<nlohmann::json> {
   }
 
   bool string(string_t& text) override {
-    const std::string_view kept = tree_.Keep(text);
+    const std::string_view kept = Kept(text);
     Value value;
     value.kind_ = Kind::Text;
     value.text_ = {kept.data(), kept.size()};
@@ -155,7 +156,7 @@ class JsonTree::Reader final : public nlohmann::json_sax<nlohmann::json> {
   bool end_array() override { return Close(Kind::List); }
 
   bool key(string_t& key) override {
-    key_ = tree_.Keep(key);
+    key_ = Kept(key);
     return true;
   }
 
@@ -171,6 +172,17 @@ class JsonTree::Reader final : public nlohmann::json_sax<nlohmann::json> {
   };
 
   [[noreturn]] static void Fail(std::size_t offset) { throw SyntaxError{offset}; }
+
+  // The parser has just read the closing quote. A text without escapes is found as it stands just before, in the
+  // file's own characters; only the others are copied.
+  std::string_view Kept(const string_t& text) {
+    const std::size_t end = static_cast<std::size_t>(reached_ - text_.data());
+    if (end >= text.size()) {
+      const std::string_view written = text_.substr(end - text.size(), text.size());
+      if (written == text) return written;
+    }
+    return tree_.Keep(text);
+  }
 
   bool AddInteger(std::int64_t number) {
     Value value;

@@ -88,7 +88,7 @@ class JsonTree {
 
   struct WrongKind {};
 
-  // Throws SyntaxError.
+  // Throws SyntaxError. Most texts and keys of the tree are views of `text`, which must outlive it.
   explicit JsonTree(std::string_view text);
   JsonTree(const JsonTree&) = delete;
   JsonTree& operator=(const JsonTree&) = delete;
@@ -98,7 +98,7 @@ class JsonTree {
  private:
   class Reader;
 
-  // Copies the characters into the blocks below, where they stay as more come.
+  // Copies the characters into the blocks below, where they stay as more come: for a text that has escapes.
   std::string_view Keep(std::string_view text);
 
   // The same for the values of a list or an object, which are never split between blocks.

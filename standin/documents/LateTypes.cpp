@@ -55,9 +55,14 @@ FeatureClass::FeatureClass(std::string_view lateType, Maker maker) {
 }
 
 Feature_var FeatureClass::New(std::string_view lateType) {
+  const Maker maker = MakerOf(lateType);
+  return maker ? maker(lateType) : nullptr;
+}
+
+FeatureClass::Maker FeatureClass::MakerOf(std::string_view lateType) {
   const Makers& makers = Forever<Makers>();
   for (const YORMetaClass* type = &fct_FindMetaObject(lateType); type; type = type->base) {
-    if (const auto found = makers.find(type); found != makers.end()) return found->second(lateType);
+    if (const auto found = makers.find(type); found != makers.end()) return found->second;
   }
   return nullptr;
 }
