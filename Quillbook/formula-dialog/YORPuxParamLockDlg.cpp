@@ -15,10 +15,28 @@ constexpr YORMsgCatalog kTexts("YORPuxParamLockDlg");
 enum GridRow { kLabelRow, kEditorRow };
 constexpr int kColumns = 2;
 
-YORListValYORBaseUnknown_var ParametersOn(const YORPathElement& path) {
-  if (const YORIRymParm_var parameter = path.Find<YORIRymParm>()) return {parameter};
-  if (const YORIParmSelector_var selector = path.Find<YORIParmSelector>()) return {selector->GetSelectedParameter()};
-  return YORParmDictionary::VisibleParms(path.Find<YORIParmPublisher>(), /*recursively=*/true);
+void AppendIfParameter(YORListVal<YORIRymParm_var>& parameters, YORIRymParm_var parameter) {
+  if (parameter) parameters.Append(std::move(parameter));
+}
+
+// The picked parameter, the one that a picked constraint stands for, or those that a picked publisher shows. Each is
+// taken hold of once, since a publisher may show thousands.
+void AppendParametersOn(const YORPathElement& path, YORListVal<YORIRymParm_var>& parameters) {
+  if (YORIRymParm_var parameter = path.Find<YORIRymParm>()) return parameters.Append(std::move(parameter));
+  if (const YORIParmSelector_var selector = path.Find<YORIParmSelector>()) {
+    return AppendIfParameter(parameters, selector->GetSelectedParameter());
+  }
+  for (const YORBaseUnknown_var& object :
+       YOREditorContext::current_.VisibleParameters(path.Find<YORIParmPublisher>())) {
+    AppendIfParameter(parameters, object);
+  }
+}
+
+// Each object once, as its first occurrence, told apart by identity alone.
+void DropRepeats(YORListVal<YORIRymParm_var>& parameters) {
+  YORVudAddressIndex met;
+  met.Reserve(static_cast<std::size_t>(parameters.Size()));
+  parameters.RemoveIf([&](const YORIRymParm_var& parameter) { return !met.TryAdd(parameter.Object(), 0).second; });
 }
 
 }  // namespace
@@ -46,8 +64,8 @@ void YORPuxParamLockDlg::Build() {
 }
 
 void YORPuxParamLockDlg::FillFromSelection() {
-  for (const YORPathElement& path : YORSelectedPaths()) parameters_.AppendAll(YOROnly<YORIRymParm>(ParametersOn(path)));
-  parameters_.RemoveDuplicates();
+  for (const YORPathElement& path : YORSelectedPaths()) AppendParametersOn(path, parameters_);
+  DropRepeats(parameters_);
   UpdateList();
 }
 
@@ -57,25 +75,26 @@ void YORPuxParamLockDlg::OnLiteralSelection(const YORIRymParm_var& parameter) {
 
 void YORPuxParamLockDlg::OnPublisherSelection(const YORIParmPublisher_var& publisher) {
   if (!publisher) return;
-  publisherParameters_ = YORParmDictionary::VisibleParms(publisher, /*recursively=*/true);
-  Toggle(publisherParameters_);
+  Toggle(YOREditorContext::current_.VisibleParameters(publisher));
 }
 
 // Publishers hold thousands of parameters: they are told apart by identity alone, and only those that join the list
-// are asked for their parameter interface. Each picked object counts once, as its first occurrence.
+// are asked for their parameter interface. Each picked object counts once, as its first occurrence. The picked list
+// is read before the list of names is updated, so it may be one that the editor context keeps.
 void YORPuxParamLockDlg::Toggle(const YORListValYORBaseUnknown_var& picked) {
-  struct Pick {
-    const YORBaseUnknown* object;
-    bool isTaken;
-  };
-  std::vector<Pick> picks;
-  picks.reserve(picked.size());
-  for (const YORBaseUnknown_var& object : picked) picks.push_back({object.Object(), false});
-  std::ranges::sort(picks, {}, &Pick::object);
+  YORVudAddressIndex picks;
+  picks.Reserve(static_cast<std::size_t>(picked.Size()));
+  std::vector<bool> isTaken;
+  isTaken.reserve(static_cast<std::size_t>(picked.Size()));
+  for (const YORBaseUnknown_var& object : picked) {
+    if (picks.TryAdd(object.Object(), static_cast<int>(isTaken.size())).second) isTaken.push_back(false);
+  }
   // True the first time `object` is asked for, if it was picked.
   const auto take = [&](const YORBaseUnknown* object) {
-    const auto found = std::ranges::lower_bound(picks, object, {}, &Pick::object);
-    return found != picks.end() && found->object == object && !std::exchange(found->isTaken, true);
+    const auto [number, isNew] = picks.TryAdd(object, -1);
+    if (isNew || number < 0 || isTaken[number]) return false;
+    isTaken[number] = true;
+    return true;
   };
   parameters_.RemoveIf([&](const YORIRymParm_var& listed) { return take(listed.Object()); });
   for (const YORBaseUnknown_var& object : picked) {
@@ -90,40 +109,35 @@ void YORPuxParamLockDlg::UpdateList() {
   if (!editor_) return;
   const YORIParmPublisher_var root = YOREditorContext::current_.ResetRoot();
   if (root != namesRoot_) {
+    nameNumbers_ = {};
     nameSpans_.clear();
     namesText_.clear();
     namedParameters_.clear();
     namesRoot_ = root;
   }
-  NameNewcomers(root);
   std::u32string lines;
   bool isFirst = true;
-  for (const YORIRymParm_var& parameter : parameters_) {
+  for (const int number : NameNewcomers(root)) {
     if (!std::exchange(isFirst, false)) lines += U'\n';
-    lines += NameOf(parameter.Object());
+    lines += std::u32string_view(namesText_).substr(nameSpans_[number].start, nameSpans_[number].length);
   }
   editor_->SetText(YORUnicodeString(std::move(lines)));
 }
 
-void YORPuxParamLockDlg::NameNewcomers(const YORIParmPublisher_var& root) {
-  const std::size_t named = nameSpans_.size();
+std::vector<int> YORPuxParamLockDlg::NameNewcomers(const YORIParmPublisher_var& root) {
+  std::vector<int> numbers;
+  numbers.reserve(static_cast<std::size_t>(parameters_.Size()));
+  nameNumbers_.Reserve(nameSpans_.size() + static_cast<std::size_t>(parameters_.Size()));
   for (const YORIRymParm_var& parameter : parameters_) {
-    const YORBaseUnknown* object = parameter.Object();
-    const auto known =
-        std::ranges::lower_bound(nameSpans_.begin(), nameSpans_.begin() + named, object, {}, &NameSpan::object);
-    if (known != nameSpans_.begin() + named && known->object == object) continue;
+    const auto [number, isNew] = nameNumbers_.TryAdd(parameter.Object(), static_cast<int>(nameSpans_.size()));
+    numbers.push_back(number);
+    if (!isNew) continue;
     const YORUnicodeString name = parameter->RelativeName(root);
-    nameSpans_.push_back({object, namesText_.size(), name.Characters().size()});
+    nameSpans_.push_back({namesText_.size(), name.Characters().size()});
     namesText_ += name.Characters();
     namedParameters_.emplace_back(parameter);
   }
-  std::ranges::sort(nameSpans_.begin() + named, nameSpans_.end(), {}, &NameSpan::object);
-  std::ranges::inplace_merge(nameSpans_, nameSpans_.begin() + named, {}, &NameSpan::object);
-}
-
-std::u32string_view YORPuxParamLockDlg::NameOf(const YORBaseUnknown* object) const {
-  const auto found = std::ranges::lower_bound(nameSpans_, object, {}, &NameSpan::object);
-  return std::u32string_view(namesText_).substr(found->start, found->length);
+  return numbers;
 }
 
 void YORPuxParamLockDlg::ValidateIfInvisible() {

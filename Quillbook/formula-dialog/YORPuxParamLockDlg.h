@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Quillbook/core/YORRymSelectionDlg.h"
+#include "Quillbook/core/YORVudAddressIndex.h"
 #include "Quillbook/host/toolkit/Fields.h"
 
 // Lists the parameters that its OK locks or unlocks. A pick adds those that are absent and removes the others.
@@ -31,15 +32,15 @@ class YORPuxParamLockDlg : public YORRymSelectionDlg {
 
   YORListVal<YORIRymParm_var> parameters_;  // each once
   // The names of the parameters listed so far, as seen from `namesRoot_`, so that a pick names only those that join
-  // for the first time. They lie side by side in `namesText_`, found through `nameSpans_`, which is sorted by object.
-  // Each named parameter is kept in `namedParameters_`, so that no other can take its address.
+  // for the first time. They lie side by side in `namesText_`, found through `nameSpans_`, which `nameNumbers_`
+  // numbers by object. Each named parameter is kept in `namedParameters_`, so that no other can take its address.
   struct NameSpan {
-    const YORBaseUnknown* object;
     std::size_t start;
     std::size_t length;
   };
-  void NameNewcomers(const YORIParmPublisher_var& root);
-  std::u32string_view NameOf(const YORBaseUnknown* object) const;
+  // The span of each listed parameter's name, in the list's order.
+  std::vector<int> NameNewcomers(const YORIParmPublisher_var& root);
+  YORVudAddressIndex nameNumbers_;
   std::vector<NameSpan> nameSpans_;
   std::u32string namesText_;
   std::vector<YORBaseUnknown_var> namedParameters_;
