@@ -210,43 +210,54 @@ const YORUnicodeString& YOREditorContext::RelativeNameOf(const YORBaseUnknown_va
 const YOREditorContext::NameLine& YOREditorContext::NameLineOf(const YORBaseUnknown_var& parameter,
                                                                const YORIParmPublisher_var& publisher) {
   const std::int64_t changes = YORSpecObjServices::ChangeCount();
-  if (Names_.publisher != publisher || Names_.changes != changes) {
-    Names_ = {};
-    Names_.publisher = publisher;
-    Names_.changes = changes;
+  if (Names_[NamesInUse_].changes != changes) Names_ = {};
+  if (Names_[NamesInUse_].publisher != publisher || Names_[NamesInUse_].changes != changes) {
+    NamesInUse_ = 1 - NamesInUse_;
+    NamesMemo& other = Names_[NamesInUse_];
+    if (other.publisher != publisher || other.changes != changes) {
+      other = {};
+      other.publisher = publisher;
+      other.changes = changes;
+    }
   }
+  NamesMemo& names = Names_[NamesInUse_];
   // Lists ask again in the order of the last time, so the one after the last asked for is looked at first.
-  if (Names_.next < Names_.names.size() && Names_.names[Names_.next].first == parameter) {
-    return Names_.names[Names_.next++].second;
+  if (names.next < names.names.size() && names.names[names.next].first == parameter) {
+    return names.names[names.next++].second;
   }
-  const auto [number, isNew] = Names_.numbers.TryAdd(parameter.Object(), static_cast<int>(Names_.names.size()));
+  const auto [number, isNew] = names.numbers.TryAdd(parameter.Object(), static_cast<int>(names.names.size()));
   if (!isNew) {
-    Names_.next = number + 1;
-    return Names_.names[number].second;
+    names.next = number + 1;
+    return names.names[number].second;
   }
   const std::vector<YORUnicodeString>& cells =
-      Names_.lines->emplace_back(std::vector<YORUnicodeString>{YORIRymParm_var(parameter)->RelativeName(publisher)});
-  Names_.next = Names_.names.size() + 1;
-  return Names_.names.emplace_back(parameter, NameLine(Names_.lines, &cells)).second;
+      names.lines->emplace_back(std::vector<YORUnicodeString>{YORIRymParm_var(parameter)->RelativeName(publisher)});
+  names.next = names.names.size() + 1;
+  return names.names.emplace_back(parameter, NameLine(names.lines, &cells)).second;
 }
 
 const YORListValYORUnicodeString& YOREditorContext::TypeNamesOf(
     const YORListValYORBaseUnknown_var& objects, YORUnicodeString (*typeNameOf)(const YORIRymParm_var&)) {
   const std::int64_t changes = YORSpecObjServices::ChangeCount();
-  const auto sameObjects = [&] {
-    return std::ranges::equal(
-        Types_.objects, objects,
-        [](const YORBaseUnknown_var& kept, const YORBaseUnknown_var& one) { return kept.Object() == one.Object(); });
+  const auto holds = [&](const TypesMemo& kept) {
+    return kept.changes == changes && kept.typeNameOf == typeNameOf &&
+           std::ranges::equal(kept.objects, objects,
+                              [](const YORBaseUnknown_var& one, const YORBaseUnknown_var& other) {
+                                return one.Object() == other.Object();
+                              });
   };
-  if (Types_.changes == changes && Types_.typeNameOf == typeNameOf && sameObjects()) return Types_.types;
+  for (const TypesMemo& kept : Types_) {
+    if (holds(kept)) return kept.types;
+  }
 
-  Types_ = {changes, typeNameOf, objects, {}};
+  TypesMemo& made = Types_[std::exchange(OlderTypes_, 1 - OlderTypes_)];
+  made = {changes, typeNameOf, objects, {}};
   std::unordered_set<YORUnicodeString> listed;
   for (const YORBaseUnknown_var& object : objects) {
     YORUnicodeString type = typeNameOf(object);
-    if (listed.insert(type).second) Types_.types.Append(std::move(type));
+    if (listed.insert(type).second) made.types.Append(std::move(type));
   }
-  return Types_.types;
+  return made.types;
 }
 
 const YORListValYORBaseUnknown_var& YOREditorContext::ConstraintsUnder(const YORIParmPublisher_var& publisher) {

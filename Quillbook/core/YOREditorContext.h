@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -171,14 +172,18 @@ class YOREditorContext : public YORCallbackManager {
     std::shared_ptr<std::deque<std::vector<YORUnicodeString>>> lines =
         std::make_shared<std::deque<std::vector<YORUnicodeString>>>();
   };
-  NamesMemo Names_;
+  // Those of the last two publishers, for picks back and forth between two of them; `Names_[NamesInUse_]` is the one
+  // of the last call.
+  std::array<NamesMemo, 2> Names_;
+  std::size_t NamesInUse_ = 0;
   struct TypesMemo {
     std::int64_t changes = -1;
     YORUnicodeString (*typeNameOf)(const YORIRymParm_var&) = nullptr;
     YORListValYORBaseUnknown_var objects;
     YORListValYORUnicodeString types;
   };
-  TypesMemo Types_;
+  std::array<TypesMemo, 2> Types_;  // for the last two lists of objects
+  std::size_t OlderTypes_ = 0;
   WalkMemo Features_;
   WalkMemo Visible_;
   struct SetMemo {
