@@ -60,6 +60,7 @@ class Container : public YORIContainer, public YORILinkableObject {
   // The features that have held a link name, oldest first: any, or one for that object of whatever document.
   YORListVal<Feature_var> Pointers() const;
   YORListVal<Feature_var> PointersTo(const YORLinkName& name) const;
+  bool HasHeldLinkNames() const { return !pointers_.empty(); }
 
   // Removes every feature, without deletion events.
   void Close();

@@ -113,7 +113,8 @@ YORListValYORISpecObject_var YORDocumentServices::GetPointingCandidates(const YO
                                                                         const YORISpecObject_var& source) {
   const standin::Container* searched = standin::Container::Of(container.Object());
   const Feature* feature = Feature::Of(source);
-  if (!searched || !feature || !feature->GetDocument()) return {};
+  // Without a link name in the container, nothing there points anywhere: the publications need not be looked for.
+  if (!searched || !searched->HasHeldLinkNames() || !feature || !feature->GetDocument()) return {};
 
   YORListVal<Feature_var> targets = standin::PublicationsOf(*feature);
   targets.Append(feature);

@@ -27,7 +27,7 @@ Feature_var Copier::CopyBlank(const Feature& original) {
   const Feature_var copy = FeatureClass::New(original.IsA());
   copy->SetInitialName(original.OwnName());
   container_.Adopt(*copy);
-  Substitute(original, copy);
+  copies_.Assign(&original, copy.get());
   entries_.push_back({&original, copy});
   for (const Feature* child : original.Children()) copy->AddChild(*CopyBlank(*child));
   return copy;
@@ -61,7 +61,7 @@ void Copier::LoadStates(const std::function<void(Properties&)>& adjust) {
 Property Copier::Mapped(Property value, const Feature& holder) {
   const auto map = [&](YORISpecObject_var& reference) {
     const Feature* feature = Feature::Of(reference);
-    if (const Feature_var* copy = copies_.Find(feature)) {
+    if (Feature* const* copy = copies_.Find(feature)) {
       reference = *copy;
     } else if (feature && IsAccessoryOf(holder, *feature)) {
       reference = CopyBlank(*feature);

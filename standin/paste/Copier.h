@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "Quillbook/host/component/AddressMap.h"
 #include "standin/documents/Container.h"
@@ -23,7 +24,10 @@ class Copier {
   Feature_var CopyBlank(const Feature& original);
 
   // For a copy that was made in another way.
-  void Substitute(const Feature& original, const Feature_var& copy) { copies_.Assign(&original, copy); }
+  void Substitute(const Feature& original, const Feature_var& copy) {
+    substitutes_.push_back(copy);
+    copies_.Assign(&original, copy.get());
+  }
 
   // What the originals refer to among themselves, the copies do too; a feature that lies nowhere in the tree is copied
   // with the one that refers to it. `adjust` may change the state of the first feature before it is loaded.
@@ -37,7 +41,8 @@ class Copier {
 
   Container& container_;
   std::deque<Entry> entries_;
-  YORAddressMap<Feature_var> copies_;
+  YORAddressMap<Feature*> copies_;         // held by the entries, or else by the substitutes
+  std::vector<Feature_var> substitutes_;  // made in another way
 };
 
 // False for what has a meaning only where it is: a root, an instance, a publication, a measure.

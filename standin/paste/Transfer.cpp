@@ -124,12 +124,12 @@ void Transfer::UpdateCopies(const YORPasteTargets* targets) {
 }
 
 YORBaseUnknown_var Transfer::IsAssociatedTo(const YORBaseUnknown_var& source) const {
-  const YORBaseUnknown_var* copy = bySource_.Find(source.Object());
+  YORBaseUnknown* const* copy = bySource_.Find(source.Object());
   return copy ? *copy : nullptr;
 }
 
 YORBaseUnknown_var Transfer::WasAssociatedTo(const YORBaseUnknown_var& copy) const {
-  const YORBaseUnknown_var* source = byCopy_.Find(copy.Object());
+  YORBaseUnknown* const* source = byCopy_.Find(copy.Object());
   return source ? *source : nullptr;
 }
 
@@ -140,8 +140,8 @@ void Transfer::AddAssociation(const YORBaseUnknown_var& source, const YORBaseUnk
 }
 
 void Transfer::Associate(const YORBaseUnknown_var& source, const YORBaseUnknown_var& copy) {
-  bySource_.TryEmplace(source.Object(), copy);
-  if (!byCopy_.TryEmplace(copy.Object(), source).second) return;
+  if (bySource_.TryEmplace(source.Object(), copy.Object()).second) sources_.Append(source);
+  if (!byCopy_.TryEmplace(copy.Object(), source.Object()).second) return;
   copies_.Append(copy);
   turns_.push_back(TurnOf(copy));
 }

@@ -37,7 +37,8 @@ class Transfer : public YORBaseUnknown_Associations {
   void AddAssociation(const YORBaseUnknown_var& source, const YORBaseUnknown_var& copy) override;
 
  private:
-  using Counterparts = YORAddressMap<YORBaseUnknown_var>;
+  // Raw, so that the tables are freed without visiting each object: the lists below hold every source and copy.
+  using Counterparts = YORAddressMap<YORBaseUnknown*>;
 
   // Without telling the copier, which made the copy itself.
   void Associate(const YORBaseUnknown_var& source, const YORBaseUnknown_var& copy);
@@ -50,6 +51,7 @@ class Transfer : public YORBaseUnknown_Associations {
   Copier copier_;
   Counterparts bySource_;
   Counterparts byCopy_;
+  Objects sources_;
   Objects copies_;
   std::vector<Turn> turns_;  // of each copy
 };
