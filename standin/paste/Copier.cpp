@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "Quillbook/host/knowledge/Parameter.h"
+#include "Quillbook/host/knowledge/UserFunction.h"
 #include "standin/knowledge/RelationExp.h"
 
 namespace standin {
@@ -28,44 +29,64 @@ Feature_var Copier::CopyBlank(const Feature& original) {
   copy->SetInitialName(original.OwnName());
   container_.Adopt(*copy);
   copies_.Assign(&original, copy.get());
+  const std::size_t place = entries_.size();
+  places_.TryEmplace(copy.get(), place);
   entries_.push_back({&original, copy});
   for (const Feature* child : original.Children()) copy->AddChild(*CopyBlank(*child));
+  entries_[place].awaited = entries_.size() - 1;
   return copy;
 }
 
 // A copy loads its state as soon as that is mapped, while its original and the state are still at hand: what a state
 // holds of other features are the copies, which exist from the start, and no class looks beyond its own state there.
+// The copies finish loading in their order too, each as soon as its descendants and the copies that it refers to have
+// loaded, so that few states are alive at once. A user function makes itself known to relations as it loads, by its
+// name only, so where one is copied every copy finishes after all have loaded.
 void Copier::LoadStates(const std::function<void(Properties&)>& adjust) {
+  const bool mayFinishEarly = std::ranges::none_of(
+      entries_, [](const Entry& entry) { return YORQuery<YORIRymUserFunction>(entry.original.get()) != nullptr; });
   // Features of one type save as many properties, so each state but the first of its type is made at its full size.
   std::unordered_map<const YORMetaClass*, std::size_t> stateSizes;
   const RelationExp::HandingOver programs;
+  const RelationExp::CompilingMany alike;
+  std::size_t finished = 0;  // the entries before it have finished loading
   // By index, since mapping may add entries.
   for (std::size_t index = 0; index < entries_.size(); ++index) {
-    auto& [original, copy, state] = entries_[index];
+    auto& [original, copy, state, awaited] = entries_[index];
+    awaited_ = &awaited;
     for (const auto& [name, value] : original->Attributes()) copy->SetAttribute(name, Mapped(value, *original));
     std::size_t& stateSize = stateSizes[&original->GetMetaObject()];
     state.Reserve(stateSize);
     original->SaveState(state);
     stateSize = std::max(stateSize, state.Size());
     for (auto& [name, value] : state) value = Mapped(std::move(value), *original);
+    awaited_ = nullptr;
     if (index == 0 && adjust) adjust(state);
     copy->LoadState(state);
+    while (mayFinishEarly && finished <= index && entries_[finished].awaited <= index) Finish(entries_[finished++]);
   }
-  const RelationExp::CompilingMany alike;
-  for (Entry& entry : entries_) {
-    entry.copy->FinishLoading(std::exchange(entry.state, {}));
-    if (!entry.original->UserName().IsEmpty()) entry.copy->SetAlias(entry.original->UserName());
-  }
+  while (finished < entries_.size()) Finish(entries_[finished++]);
+}
+
+void Copier::Finish(Entry& entry) {
+  entry.copy->FinishLoading(std::exchange(entry.state, {}));
+  if (!entry.original->UserName().IsEmpty()) entry.copy->SetAlias(entry.original->UserName());
 }
 
 Property Copier::Mapped(Property value, const Feature& holder) {
   const auto map = [&](YORISpecObject_var& reference) {
     const Feature* feature = Feature::Of(reference);
-    if (Feature* const* copy = copies_.Find(feature)) {
-      reference = *copy;
+    Feature* copy = nullptr;
+    if (Feature* const* known = copies_.Find(feature)) {
+      copy = *known;
     } else if (feature && IsAccessoryOf(holder, *feature)) {
-      reference = CopyBlank(*feature);
+      copy = CopyBlank(*feature).get();
+    } else {
+      return;
     }
+    reference = copy;
+    const std::size_t* place = places_.Find(copy);
+    if (place && awaited_) *awaited_ = std::max(*awaited_, *place);
   };
   if (auto* feature = std::get_if<YORISpecObject_var>(&value)) map(*feature);
   if (auto* features = std::get_if<YORListValYORISpecObject_var>(&value)) std::ranges::for_each(*features, map);

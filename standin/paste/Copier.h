@@ -16,6 +16,7 @@ class Copier {
     Feature_var original;
     Feature_var copy;
     Properties state{};
+    std::size_t awaited = 0;  // the last entry to load before this one finishes: its descendants, and what it refers to
   };
 
   explicit Copier(Container& container) : container_(container) {}
@@ -38,11 +39,14 @@ class Copier {
 
  private:
   Property Mapped(Property value, const Feature& holder);
+  void Finish(Entry& entry);
 
   Container& container_;
   std::deque<Entry> entries_;
-  YORAddressMap<Feature*> copies_;         // held by the entries, or else by the substitutes
+  YORAddressMap<Feature*> copies_;        // held by the entries, or else by the substitutes
   std::vector<Feature_var> substitutes_;  // made in another way
+  YORAddressMap<std::size_t> places_;     // of the entries' copies
+  std::size_t* awaited_ = nullptr;        // of the entry being mapped
 };
 
 // False for what has a meaning only where it is: a root, an instance, a publication, a measure.

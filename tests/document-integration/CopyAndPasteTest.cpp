@@ -17,6 +17,7 @@ namespace {
 using AccessMode = YORIRymParm::UserAccessMode;
 using Objects = YORListValYORBaseUnknown_var;
 using testing::IsSupersetOf;
+using testing::UnorderedElementsAre;
 
 const YORFormat* Format(std::string_view name) { return YORFormat::GetRegisteredFormat(name); }
 
@@ -165,6 +166,17 @@ TEST_F(CopyAndPaste, FormulaAloneDrivesLocalCopiesOfItsParametersAndACutOneComes
   EXPECT_THAT(part.ParameterSet().ChildNames(), ElementsAre("Height", "Width"));
   height.Set("4mm");
   EXPECT_EQ(width.Text(), "8mm");
+}
+
+// Selected first, the formula is copied before the parameters that it reads and drives, and takes their copies.
+TEST_F(CopyAndPaste, FormulaSelectedBeforeItsParametersDrivesTheirCopies) {
+  edit.Copy({formula, width, height});
+  edit.Paste(cover);
+  EXPECT_THAT(cover.ParameterSet().ChildNames(), UnorderedElementsAre("Width", "Height"));
+  EXPECT_THAT(NodeOf(cover.RelationSet()).ChildLabels(), ElementsAre("Formula.1: Width=Height * 2"));
+  cover.Parameter("Height").Set("3mm");
+  EXPECT_EQ(cover.Parameter("Width").Text(), "6mm");
+  EXPECT_EQ(width.Text(), "20mm");
 }
 
 TEST_F(CopyAndPaste, WhatWasCutOrWhoseDocumentIsClosedCanStillBePasted) {
