@@ -1,6 +1,7 @@
 #include "standin/paste/Clipboard.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Quillbook/host/documents/ParameterImport.h"
 #include "Quillbook/host/documents/Product.h"
@@ -26,11 +27,25 @@ YORPathElement Destination(const YORPathElement& target) {
   return inContext.Leaf() == publisher ? inContext : publisher->BuildPath();
 }
 
+// Removing one copy may remove others, so those that are left are known only once all unplaced ones are gone. Where
+// none was, the copies were seen once.
 Objects WithoutUnplaced(Objects copies) {
+  bool removedAny = false;
+  std::vector<bool> wereRemoved;
+  wereRemoved.reserve(static_cast<std::size_t>(copies.Size()));
   for (const Feature_var copy : copies) {
-    if (!copy->Father()) copy->Remove();
+    if (!copy->Father() && !copy->IsRemoved()) {
+      copy->Remove();
+      removedAny = true;
+    }
+    wereRemoved.push_back(copy->IsRemoved());
   }
-  copies.RemoveIf([](const Feature_var& copy) { return copy->IsRemoved(); });
+  if (removedAny) {
+    copies.RemoveIf([](const Feature_var& copy) { return copy->IsRemoved(); });
+  } else {
+    std::size_t position = 0;
+    copies.RemoveIf([&](const YORBaseUnknown_var&) { return wereRemoved[position++]; });
+  }
   return copies;
 }
 
