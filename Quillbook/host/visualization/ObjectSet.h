@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_set>
+#include <vector>
 
 #include "Quillbook/host/visualization/PathElement.h"
 
@@ -11,7 +11,7 @@ class YORObjectSet : public YORCallbackManager {
 
   const YORListValYORPathElement& Elements() const { return elements_; }
   int GetSize() const { return elements_.Size(); }
-  bool Contains(const YORPathElement& path) const { return members_.contains(path); }
+  bool Contains(const YORPathElement& path) const;
 
   // Each publishes ChangedEvent when it changes the set, unless told not to.
   void AddElement(const YORPathElement& path, bool notify = true);
@@ -21,9 +21,15 @@ class YORObjectSet : public YORCallbackManager {
 
  private:
   bool Insert(const YORPathElement& path);
+  bool Grow(int count);
+  std::size_t FirstSlot(const YORPathElement& path) const;
+  void Place(int position);
 
   YORListValYORPathElement elements_;
-  std::unordered_set<YORPathElement> members_;
+  // The positions of the elements, by the addresses of their leaves, probed in turn from the first slot; 0 is a free
+  // slot. It holds no handles, so that filling and emptying a set of thousands touches none of their objects.
+  std::vector<int> slots_;
+  int slotBits_ = 0;
 };
 
 using YORCSO = YORObjectSet;  // the current selection
