@@ -183,29 +183,43 @@ void YORListDialog2::SetList(const YORIList_var& list) {
 void YORListDialog2::ShowMembers() {
   const int size = list_ ? list_->GetSize() : 0;
   const int firstVisible = rows_->GetFirstVisibleLine();
-  if (!TakeRemoval(size)) {
-    rows_->RewriteLines(size, [this](int line) {
-      const YORISpecObject_var member = list_->GetMember(line + 1);
-      // The texts move in: a braced list would copy them.
-      YORDlgMultiList::Cells cells;
-      cells.reserve(2);
-      cells.push_back(NameOf(member));
-      cells.push_back(ValueOf(member));
-      return cells;
-    });
-  }
+  if (!TakeOwnChange(size)) rows_->RewriteLines(size, [this](int line) { return CellsOf(line); });
   if (rows_->HasLine(firstVisible)) rows_->SetFirstVisibleLine(firstVisible);
   count_->SetTitle(YORUnicodeString::FromNumber(size));
   writtenAt_ = YORSpecObjServices::ChangeCount();
 }
 
-// The list's own change is the only one since the rows were written, and they lose just the lines removed. As a
-// rewrite would, it leaves no line selected.
-bool YORListDialog2::TakeRemoval(int size) {
-  const std::optional<Removal> removal = std::exchange(removal_, std::nullopt);
-  if (!removal || YORSpecObjServices::ChangeCount() != removal->changes + 1) return false;
-  if (rows_->GetLineCount() - std::ssize(removal->lines) != size) return false;
-  rows_->RemoveLines(removal->lines);
+YORDlgMultiList::Cells YORListDialog2::CellsOf(int line) const {
+  const YORISpecObject_var member = list_->GetMember(line + 1);
+  // The texts move in: a braced list would copy them.
+  YORDlgMultiList::Cells cells;
+  cells.reserve(2);
+  cells.push_back(NameOf(member));
+  cells.push_back(ValueOf(member));
+  return cells;
+}
+
+// While the rows are right, a button's change of the list alone is carried into them.
+void YORListDialog2::Expect(OwnChange change) {
+  if (YORSpecObjServices::ChangeCount() != writtenAt_) return;
+  change.changes = writtenAt_;
+  ownChange_ = std::move(change);
+}
+
+// The list's own change is the only one since the rows were written: the lines removed go, those inserted come, and
+// the others keep their texts. As a rewrite would, it leaves no line selected.
+bool YORListDialog2::TakeOwnChange(int size) {
+  const std::optional<OwnChange> change = std::exchange(ownChange_, std::nullopt);
+  if (!change || YORSpecObjServices::ChangeCount() != change->changes + 1) return false;
+  if (rows_->GetLineCount() - std::ssize(change->removedLines) + change->inserted != size) return false;
+  if (!change->removedLines.empty()) rows_->RemoveLines(change->removedLines);
+  std::vector<YORDlgMultiList::Cells> inserted;
+  inserted.reserve(change->inserted);
+  for (int line = change->insertedAt; line < change->insertedAt + change->inserted; ++line) {
+    inserted.push_back(CellsOf(line));
+  }
+  rows_->InsertLines(change->insertedAt, std::move(inserted));
+  for (const auto& [first, second] : change->exchanges) rows_->ExchangeLines(first - 1, second - 1);
   rows_->ClearSelect();
   rows_->SetFirstVisibleLine(0);
   return true;
@@ -226,7 +240,12 @@ void YORListDialog2::AddPicks() {
   const int position = selected.size() == 1 ? selected.front() + 1 : YORIList::kAtEnd;
 
   const YORListValYORISpecObject_var features = Insertable(YORListVal(editor->GetHSO()->Elements()), list_);
-  if (!features.IsEmpty()) Succeeds(list_->InsertMembers(position, features));
+  if (!features.IsEmpty()) {
+    Expect({.insertedAt = position == YORIList::kAtEnd ? rows_->GetLineCount() : position - 1,
+            .inserted = features.Size()});
+    Succeeds(list_->InsertMembers(position, features));
+    ownChange_.reset();
+  }
   SetHighlighted({});
 }
 
@@ -235,9 +254,9 @@ void YORListDialog2::Remove() {
   if (lines.empty()) return;
   std::vector<int> positions = lines;
   for (int& position : positions) ++position;
-  if (YORSpecObjServices::ChangeCount() == writtenAt_) removal_ = Removal{lines, writtenAt_};
+  Expect({.removedLines = lines});
   Succeeds(list_->RemoveMembers(positions));
-  removal_.reset();
+  ownChange_.reset();
   SetHighlighted({});
 }
 
@@ -257,7 +276,10 @@ void YORListDialog2::Move(Direction direction) {
     }
     obstacle = line;
   }
-  if (Succeeds(list_->ExchangeMembers(exchanges))) rows_->SetSelectedLines(lines);
+  Expect({.exchanges = exchanges});
+  const bool exchanged = Succeeds(list_->ExchangeMembers(exchanges));
+  ownChange_.reset();
+  if (exchanged) rows_->SetSelectedLines(lines);
   SetHighlighted({});
 }
 

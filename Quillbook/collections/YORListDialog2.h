@@ -32,12 +32,15 @@ class YORListDialog2 : public YORVudRememberSizePositionDlg {
 
  private:
   enum class Direction { Up = -1, Down = 1 };
+  struct OwnChange;
 
   void Build() final;
   void BuildButtons();
   void BuildCount();
   void ShowMembers();
-  bool TakeRemoval(int size);
+  bool TakeOwnChange(int size);
+  YORDlgMultiList::Cells CellsOf(int line) const;
+  void Expect(OwnChange change);
 
   void Move(Direction direction);
   void Select();
@@ -54,14 +57,17 @@ class YORListDialog2 : public YORVudRememberSizePositionDlg {
   std::vector<YORDlgPushButton*> buttons_;
   YORDlgLabel* count_ = nullptr;
 
-  // The rows are right while no feature has changed since they were written; a removal that changes nothing but the
-  // list takes its lines out of them.
-  struct Removal {
-    std::vector<int> lines;
+  // The rows are right while no feature has changed since they were written; a change by a button that changes
+  // nothing but the list is carried into them, and the other rows keep their texts.
+  struct OwnChange {
     std::int64_t changes = 0;
+    std::vector<int> removedLines;
+    int insertedAt = 0;  // the line of the first inserted member
+    int inserted = 0;
+    std::vector<YORIList::Exchange> exchanges;  // in turn
   };
   std::int64_t writtenAt_ = -1;
-  std::optional<Removal> removal_;
+  std::optional<OwnChange> ownChange_;
   YORDlgContextualMenu* menu_ = nullptr;
   std::vector<YORCallback> menuCallbacks_;
 };

@@ -1,6 +1,7 @@
 #include "Quillbook/host/toolkit/Lists.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 const YORUnicodeString& YORDlgListControl::GetCell(int line, int column) const {
@@ -160,6 +161,27 @@ void YORDlgCombo::Insert(int position, Cells cells) {
 void YORDlgMultiList::SetColumnTitles(const YORListValYORUnicodeString& titles) {
   columns_.resize(titles.size());
   for (int column = 0; column < titles.Size(); ++column) columns_[column].title = titles[column + 1];
+  LinesChanged();
+}
+
+void YORDlgMultiList::InsertLines(int line, std::vector<Cells> lines) {
+  if (lines.empty()) return;
+  const int at = HasLine(line) ? line : GetLineCount();
+  const int count = static_cast<int>(lines.size());
+  std::vector<int> selected = GetSelectedLines();
+  for (int& each : selected) each += each < at ? 0 : count;
+
+  std::vector<Line> inserted(lines.size());
+  for (std::size_t index = 0; index < lines.size(); ++index) inserted[index].cells = std::move(lines[index]);
+  lines_.insert(lines_.begin() + at, std::make_move_iterator(inserted.begin()),
+                std::make_move_iterator(inserted.end()));
+  if (at < GetLineCount() - count) SetSelectedLines(selected);
+  LinesChanged();
+}
+
+void YORDlgMultiList::ExchangeLines(int first, int second) {
+  if (!HasLine(first) || !HasLine(second) || first == second) return;
+  std::swap(lines_[first], lines_[second]);
   LinesChanged();
 }
 

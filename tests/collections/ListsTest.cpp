@@ -94,6 +94,52 @@ TEST_F(Lists, RemovalShowsWhatChangedSinceTheRowsWereWritten) {
   }
 }
 
+// So do an insertion and an exchange, in the middle of the rows.
+TEST_F(Lists, AdditionAndMoveShowWhatChangedSinceTheRowsWereWritten) {
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    const char* l2Name;
+    Texts values;  // of L1, Block.1 and L2
+  } changes[] = {
+      {"nothing", [] {}, "L2", {"10mm", "<MechanicalFeature>", "25mm"}},
+      {"a display unit",
+       [] { standin::SetDisplayUnit(YORParmDictionary::FindUnit("cm")); },
+       "L2",
+       {"1cm", "<MechanicalFeature>", "2.5cm"}},
+      {"a rename", [this] { l2->Rename("Span"); }, "Span", {"10mm", "<MechanicalFeature>", "25mm"}},
+  };
+  const struct {
+    const char* button;
+    Texts selected;
+    std::vector<int> shown;  // of L1, Block.1 and L2, from 0
+  } buttons[] = {
+      {"AddButton", {"Block.1"}, {0, 1, 1, 2}},
+      {"MoveUpButton", {"Block.1", "L2"}, {1, 2, 0}},
+  };
+  for (const auto& [button, selected, shown] : buttons) {
+    for (const auto& [change, make, l2Name, values] : changes) {
+      auto panel = user.DoubleClick(AddList(part, "", {l1, block, l2}));
+      ListDriver rows = panel.List(kRows);
+      rows.SelectRows(selected);
+      user.Do(make);
+      panel.Push(button);
+      const Texts names = {"L1", "Block.1", l2Name};
+      Texts expectedNames;
+      Texts expectedValues;
+      for (const int member : shown) {
+        expectedNames.push_back(names[member]);
+        expectedValues.push_back(values[member]);
+      }
+      EXPECT_EQ(rows.Lines(), expectedNames) << button << " after " << change;
+      EXPECT_EQ(rows.Column(1), expectedValues) << button << " after " << change;
+      panel.Cancel();
+      standin::SetDisplayUnit(YORParmDictionary::FindUnit("mm"));
+      l2->Rename("L2");
+    }
+  }
+}
+
 TEST_F(Lists, RowStuckAtTheEdgeHoldsUpItsSelectedNeighbour) {
   const struct {
     const char* button;

@@ -160,6 +160,10 @@ class YORDlgMultiList : public YORDlgListControl {
   int GetVisibleColumnCount() const { return visibleColumnCount_; }
 
   void AddLine(Cells cells) { Insert(YORNoLine, std::move(cells)); }
+  // As adding the lines one after the other from `line` on, or at the end where that is no line.
+  void InsertLines(int line, std::vector<Cells> lines);
+  // The two lines trade places; the selection stays on the lines where it is.
+  void ExchangeLines(int first, int second);
   void InsertLine(int position, Cells cells) { Insert(position, std::move(cells)); }
   void SetLine(int line, Cells cells);
 
