@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 namespace standin {
 namespace {
@@ -30,24 +31,41 @@ NumberedName::NumberedName(const YORUnicodeString& name) {
   }
 }
 
-void NameIndex::Add(const NumberedName& name) { ++countsByBase_[name.base][name.number]; }
+void NameIndex::Add(const NumberedName& name) {
+  Numbers& numbers = numbersByBase_[name.base];
+  ++numbers.counts[name.number];
+  numbers.highest = std::max(numbers.highest, name.number);
+}
 
 void NameIndex::Remove(const NumberedName& name) {
-  auto& counts = countsByBase_[name.base];
-  if (--counts[name.number] <= 0) counts.erase(name.number);
-  if (counts.empty()) countsByBase_.erase(name.base);
+  const auto found = numbersByBase_.find(name.base);
+  if (found == numbersByBase_.end()) return;
+  Numbers& numbers = found->second;
+  const auto count = numbers.counts.find(name.number);
+  if (count == numbers.counts.end() || --count->second > 0) return;
+  numbers.counts.erase(count);
+  if (numbers.counts.empty()) return void(numbersByBase_.erase(found));
+  if (name.number == numbers.highest) numbers.highestKnown = false;
 }
 
 int NameIndex::Count(const NumberedName& name) const {
-  const auto counts = countsByBase_.find(name.base);
-  if (counts == countsByBase_.end()) return 0;
-  const auto count = counts->second.find(name.number);
-  return count == counts->second.end() ? 0 : count->second;
+  const auto numbers = numbersByBase_.find(name.base);
+  if (numbers == numbersByBase_.end()) return 0;
+  const auto count = numbers->second.counts.find(name.number);
+  return count == numbers->second.counts.end() ? 0 : count->second;
 }
 
 YORUnicodeString NameIndex::Next(const YORUnicodeString& base) const {
-  const auto counts = countsByBase_.find(base);
-  const int highest = counts == countsByBase_.end() ? 0 : std::max(counts->second.rbegin()->first, 0);
+  const auto found = numbersByBase_.find(base);
+  int highest = 0;
+  if (found != numbersByBase_.end()) {
+    const Numbers& numbers = found->second;
+    if (!numbers.highestKnown) {
+      numbers.highest = std::ranges::max(numbers.counts | std::views::keys);
+      numbers.highestKnown = true;
+    }
+    highest = std::max(numbers.highest, 0);
+  }
   return base + "." + YORUnicodeString::FromNumber(highest + 1);
 }
 

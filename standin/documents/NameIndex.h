@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <unordered_map>
 
 #include "Quillbook/host/text/UnicodeString.h"
@@ -28,7 +27,15 @@ class NameIndex {
   YORUnicodeString Next(const YORUnicodeString& base) const;
 
  private:
-  std::unordered_map<YORUnicodeString, std::map<int, int>> countsByBase_;
+  // The numbers of one base in use, by number, and the highest of them. Taking one away leaves the highest to be
+  // found again when it is asked for, so that taking away many in turn, the highest first, costs no search.
+  struct Numbers {
+    std::unordered_map<int, int> counts;
+    mutable int highest = NumberedName::kNoNumber;
+    mutable bool highestKnown = true;
+  };
+
+  std::unordered_map<YORUnicodeString, Numbers> numbersByBase_;
 };
 
 }  // namespace standin

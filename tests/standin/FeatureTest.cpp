@@ -131,8 +131,11 @@ TEST_F(Features, TheNextNameFollowsTheHighestInUseAndReservesNothing) {
   EXPECT_EQ(YOROsmGetNextName("Hole", part), "Hole.4");
   last->Remove();
   EXPECT_EQ(YOROsmGetNextName("Hole", part), "Hole.2");
-  body.AddFeature("Hole.142");
+  const TestFeature highest = body.AddFeature("Hole.142");
   EXPECT_EQ(YOROsmGetNextName("Hole", part), "Hole.143");
+  highest->Remove();
+  body.AddFeature("Hole.5");
+  EXPECT_EQ(YOROsmGetNextName("Hole", part), "Hole.6");
 }
 
 TEST_F(Features, APastedNameIsRenumberedOnlyWhenASiblingHasIt) {
