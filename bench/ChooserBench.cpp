@@ -43,6 +43,19 @@ void Open(benchmark::State& state) {
   for (auto _ : state) place.Discard(place.Open());
 }
 
+// A rename before each open (not timed) leaves nothing that the chooser before worked out of use.
+void OpenAfterChange(benchmark::State& state) {
+  ChooserPlace place(state);
+  const YORIRymParm_var renamed(place.part.ParameterSet()->Children().back()->GetImpl());
+  int renames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    place.user.Do([&] { renamed->Rename(YORUnicodeString("Renamed.") + YORUnicodeString(std::to_string(++renames))); });
+    state.ResumeTiming();
+    place.Discard(place.Open());
+  }
+}
+
 // Both keys leave every name matching.
 void Keystroke(benchmark::State& state) {
   ChooserPlace place(state);
@@ -75,6 +88,7 @@ void AtTwoSizes(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(Open)->Name("core/chooser_open")->Apply(AtTwoSizes);
+BENCHMARK(OpenAfterChange)->Name("core/chooser_open_after_change")->Apply(AtTwoSizes);
 BENCHMARK(Keystroke)->Name("core/chooser_keystroke")->Apply(AtTwoSizes);
 BENCHMARK(AddAll)->Name("core/chooser_add_all")->Apply(AtTwoSizes);
 
