@@ -25,6 +25,20 @@ void Open(benchmark::State& state) {
   for (auto _ : state) workplace.Open().Cancel();
 }
 
+// A rename before each open (not timed) leaves nothing that the dialog before worked out of use.
+void OpenAfterChange(benchmark::State& state) {
+  CrowdedPart workplace(state);
+  const YORIRymParm_var renamed(workplace.part.ParameterSet()->Children().back()->GetImpl());
+  int renames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    workplace.user.Do(
+        [&] { renamed->Rename(YORUnicodeString("Renamed.") + YORUnicodeString(std::to_string(++renames))); });
+    state.ResumeTiming();
+    workplace.Open().Cancel();
+  }
+}
+
 // Half of the rows go with one key, and come back with the next.
 void FilterKeystroke(benchmark::State& state) {
   CrowdedPart workplace(state);
@@ -72,6 +86,7 @@ void WithParameters(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(Open)->Name("formula_dialog/open")->Apply(WithParameters);
+BENCHMARK(OpenAfterChange)->Name("formula_dialog/open_after_change")->Apply(WithParameters);
 BENCHMARK(FilterKeystroke)->Name("formula_dialog/filter_keystroke")->Apply(WithParameters);
 BENCHMARK(EditValue)->Name("formula_dialog/edit_value")->Apply(WithParameters);
 BENCHMARK(Import)->Name("formula_dialog/import")->Apply(WithParameters)->Iterations(5);
