@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "Quillbook/core/YORRymChooseParametersDlg.h"
+#include "bench/Changes.h"
 #include "tests/support/UserTest.h"
 
 namespace {
@@ -46,12 +47,9 @@ void Open(benchmark::State& state) {
 // A rename before each open (not timed) leaves nothing that the chooser before worked out of use.
 void OpenAfterChange(benchmark::State& state) {
   ChooserPlace place(state);
-  const YORIRymParm_var renamed(place.part.ParameterSet()->Children().back()->GetImpl());
-  int renames = 0;
+  RenameBetweenActions rename(place.part);
   for (auto _ : state) {
-    state.PauseTiming();
-    place.user.Do([&] { renamed->Rename(YORUnicodeString("Renamed.") + YORUnicodeString(std::to_string(++renames))); });
-    state.ResumeTiming();
+    rename(state, place.user);
     place.Discard(place.Open());
   }
 }

@@ -2,6 +2,7 @@
 
 #include "Quillbook/host/documents/ParameterImport.h"
 #include "Quillbook/host/settings.h"
+#include "bench/Changes.h"
 #include "standin/tree/Tree.h"
 #include "tests/support/EditMenu.h"
 #include "tests/support/UserTest.h"
@@ -30,16 +31,11 @@ void ExpandSet(benchmark::State& state, bool afresh) {
   }
   const TestPart& part = workplace.part;
   AddDrivenParameters(part, state.range(0) - 1);
-  const YORIRymParm_var renamed(part.ParameterSet()->Children().back()->GetImpl());
+  RenameBetweenActions rename(part);
 
   standin::Tree& tree = standin::Tree::Of(*YORFrmEditor::GetCurrentEditor());
-  int renames = 0;
   for (auto _ : state) {
-    if (afresh) {
-      state.PauseTiming();
-      renamed->Rename(YORUnicodeString("Renamed.") + YORUnicodeString(std::to_string(++renames)));
-      state.ResumeTiming();
-    }
+    if (afresh) rename(state, workplace.user);
     const auto set = YORMake<standin::TreeNode>(tree, &tree.Root(), part.ParameterSet());
     set->SetExpanded(true);
     for (const standin::TreeNode_var& child : set->Children()) benchmark::DoNotOptimize(child->GetLook());

@@ -1,6 +1,7 @@
 // The formula dialog on parts with thousands of parameters, every second one of which has a formula.
 #include <benchmark/benchmark.h>
 
+#include "bench/Changes.h"
 #include "tests/support/FileChooser.h"
 #include "tests/support/UserTest.h"
 
@@ -28,13 +29,9 @@ void Open(benchmark::State& state) {
 // A rename before each open (not timed) leaves nothing that the dialog before worked out of use.
 void OpenAfterChange(benchmark::State& state) {
   CrowdedPart workplace(state);
-  const YORIRymParm_var renamed(workplace.part.ParameterSet()->Children().back()->GetImpl());
-  int renames = 0;
+  RenameBetweenActions rename(workplace.part);
   for (auto _ : state) {
-    state.PauseTiming();
-    workplace.user.Do(
-        [&] { renamed->Rename(YORUnicodeString("Renamed.") + YORUnicodeString(std::to_string(++renames))); });
-    state.ResumeTiming();
+    rename(state, workplace.user);
     workplace.Open().Cancel();
   }
 }
