@@ -1,6 +1,7 @@
 #include "standin/tree/Tree.h"
 
 #include <ranges>
+#include <utility>
 
 #include "Quillbook/host/component/Dictionary.h"
 #include "standin/tree/Redraws.h"
@@ -47,6 +48,18 @@ TreeNode* Tree::NodeOf(const YORBaseUnknown_var& object) {
   const YORIBuildPath_var builder = object;
   TreeNode* const node = builder ? NodeAt(builder->BuildPath(Editor().GetUIActivePath())) : nullptr;
   return node ? node : Search(Root(), object);
+}
+
+// The nodes of the former orphans go keeping none of their own: they would only push these out.
+void Tree::KeepOrphans(Orphans orphans) {
+  if (lettingOrphansGo_) return;
+  Orphans former = std::exchange(orphans_, std::move(orphans));
+  const YORScopedValue lettingGo(lettingOrphansGo_, true);
+  former = {};
+}
+
+Tree::Orphans Tree::TakeOrphans(const YORAnyHandle& father) {
+  return orphans_.father == father ? std::exchange(orphans_, {}) : Orphans();
 }
 
 YORListValYORBaseUnknown_var Tree::GetAssociatedElements(const YORBaseUnknown_var& object) {

@@ -15,7 +15,8 @@ YOR_HANDLE(TreeNode);
 
 using TreeRevision = std::uint64_t;
 
-// It stays the same for as long as its father lists its object, and is safe to hold afterwards.
+// It stays the same for as long as its father lists its object, and is safe to hold afterwards. When it goes, the next
+// node of its object in the tree takes over its children, with what they have drawn.
 class TreeNode : public YORNavigInstance, public YORIGraphNode {
   YOR_INTERFACE(TreeNode)
   struct Look {
@@ -26,6 +27,7 @@ class TreeNode : public YORNavigInstance, public YORIGraphNode {
   };
 
   TreeNode(Tree& tree, TreeNode* father, YORBaseUnknown_var object);
+  ~TreeNode() override;
 
   const YORMetaClass& GetMetaObject() const override { return lateType_; }
 
@@ -62,6 +64,7 @@ class TreeNode : public YORNavigInstance, public YORIGraphNode {
   void SetHighlighted(bool highlighted) override;
 
  private:
+  void TakeOverOrphans();
   void ListChildren();
   bool IsAtOrBelow(const YORAnyHandle& object) const;
   void Open(int furtherLevels);
@@ -103,7 +106,21 @@ class Tree : public YORNavigController {
   YORListValYORBaseUnknown_var GetAssociatedElements(const YORBaseUnknown_var& object) override;
 
  private:
+  friend class TreeNode;
+
+  // The nodes of its children that the last node to go with any left, for the next node of its object. The revision of
+  // the content when they were listed tells whether they need listing again.
+  struct Orphans {
+    YORBaseUnknown_var father;
+    std::vector<TreeNode_var> nodes;
+    TreeRevision listed = 0;
+  };
+  void KeepOrphans(Orphans orphans);
+  Orphans TakeOrphans(const YORAnyHandle& father);
+
   TreeNode_var root_;
+  Orphans orphans_;
+  bool lettingOrphansGo_ = false;
   int depth_ = 1;
 };
 

@@ -42,6 +42,12 @@ TreeNode::TreeNode(Tree& tree, TreeNode* father, YORBaseUnknown_var object)
       object_(std::move(object)),
       expanded_(!father) {}
 
+TreeNode::~TreeNode() {
+  if (Tree* const tree = tree_; tree && !children_.empty()) {
+    tree->KeepOrphans({object_, std::move(children_), childrenRevision_});
+  }
+}
+
 YORPathElement TreeNode::Path() const {
   YORPathElement path = father_ ? father_->Path() : YORPathElement();
   path.AddChildElement(object_);
@@ -64,9 +70,23 @@ YORUnicodeString TreeNode::Tooltip() {
 }
 
 const std::vector<TreeNode_var>& TreeNode::Children() {
+  if (!tree_) return children_;
+  if (childrenRevision_ == 0) TakeOverOrphans();
   const TreeRevision revision = Redraws::Current().OfContent();
-  if (tree_ && std::exchange(childrenRevision_, revision) != revision) ListChildren();
+  if (std::exchange(childrenRevision_, revision) != revision) ListChildren();
   return children_;
+}
+
+// They are this node's children as they were the former's: unless they were listed at this revision, ListChildren keeps
+// those that its object still lists.
+void TreeNode::TakeOverOrphans() {
+  Tree::Orphans orphans = tree_->TakeOrphans(object_);
+  std::erase_if(orphans.nodes, [this](const TreeNode_var& node) { return IsAtOrBelow(node->object_); });
+  if (orphans.nodes.empty()) return;
+  const YORWeak<TreeNode> self(this);
+  for (const TreeNode_var& node : orphans.nodes) node->father_ = self;
+  children_ = std::move(orphans.nodes);
+  childrenRevision_ = orphans.listed;
 }
 
 void TreeNode::ListChildren() {

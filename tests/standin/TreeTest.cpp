@@ -3,7 +3,14 @@
 
 namespace {
 
-class Tree : public UserTest {};
+class Tree : public UserTest {
+ protected:
+  // A node of its own, as a view makes when it shows the object again.
+  static standin::TreeNode_var NewNodeOf(const Target& target) {
+    standin::Tree& tree = standin::Tree::Of(target.Editor());
+    return YORMake<standin::TreeNode>(tree, &tree.Root(), target.path.Leaf());
+  }
+};
 
 TEST_F(Tree, FollowsTheDocumentAndKeepsItsNodes) {
   const auto body = part.AddBody("Body");
@@ -24,6 +31,29 @@ TEST_F(Tree, FollowsTheDocumentAndKeepsItsNodes) {
 
   block->Remove();
   EXPECT_THAT(node.ChildLabels(), ElementsAre("Hole.1"));
+}
+
+TEST_F(Tree, NodeMadeAgainTakesOverTheNodesThatTheFormerOneLeftAndListsThemAgainAfterAChange) {
+  const auto body = part.AddBody("Body");
+  const auto block = body.AddFeature("Block.1");
+  const auto hole = body.AddFeature("Hole.1");
+  standin::TreeNode_var node = NewNodeOf(body);
+  const standin::TreeNode_var child = node->Children().front();
+  EXPECT_EQ(NodeDriver(*child).Label(), "Block.1");
+
+  node = NewNodeOf(body);
+  EXPECT_EQ(node->Children().front(), child);
+  EXPECT_EQ(child->Father(), node.get());
+  EXPECT_THAT(child->Path().Objects(), ElementsAre(part, body, block));
+
+  node = nullptr;
+  EXPECT_EQ(child->Father(), nullptr);
+  block->SetAlias("Base");
+  hole->Remove();
+  body.AddFeature("Pad.1");
+  node = NewNodeOf(body);
+  EXPECT_THAT(NodeDriver(*node).ChildLabels(), ElementsAre("Base", "Pad.1"));
+  EXPECT_EQ(node->Children().front(), child);
 }
 
 TEST_F(Tree, FindsAnObjectInTheInstanceThatIsBeingDesigned) {
