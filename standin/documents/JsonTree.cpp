@@ -1,10 +1,13 @@
 #include "standin/documents/JsonTree.h"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <iterator>
 #include <limits>
+#include <optional>
 
-#include <nlohmann/json.hpp>
+#include <locale.h>
+#include <stdlib.h>
 
 namespace standin {
 namespace {
@@ -14,37 +17,6 @@ constexpr std::size_t kBlockSize = 64 * 1024;
 
 // The values of a hundred lines or so; a longer list has a block of its own.
 constexpr std::size_t kValuesPerBlock = 2048;
-
-// Walks the text for the parser, and tells where the parser has got to.
-class TrackedCharacter {
- public:
-  using iterator_category = std::forward_iterator_tag;
-  using value_type = char;
-  using difference_type = std::ptrdiff_t;
-  using pointer = const char*;
-  using reference = const char&;
-
-  TrackedCharacter(const char* at, const char** reached) : at_(at), reached_(reached) {}
-
-  reference operator*() const {
-    *reached_ = at_;
-    return *at_;
-  }
-  TrackedCharacter& operator++() {
-    ++at_;
-    return *this;
-  }
-  TrackedCharacter operator++(int) {
-    TrackedCharacter former = *this;
-    ++at_;
-    return former;
-  }
-  bool operator==(const TrackedCharacter& other) const { return at_ == other.at_; }
-
- private:
-  const char* at_;
-  const char** reached_;
-};
 
 }  // namespace
 
@@ -96,72 +68,23 @@ bool JsonTree::Value::RepeatsAnEarlierKey(const Value& object) const {
   return false;
 }
 
-// The parser hands the values over one by one. They wait on a stack until their list or object is complete; then
-// they move into the tree side by side, where their container finds them.
-class JsonTree::Reader final : public nlohmann::json_sax<nlohmann::json> {
+// Reads the text in one pass. The values wait on a stack until their list or object is complete; then they move into
+// the tree side by side, where their container finds them. The lists and objects being read wait on a stack of their
+// own, so that no nesting is too deep to read.
+class JsonTree::Reader {
  public:
-  Reader(JsonTree& tree, std::string_view text) : tree_(tree), text_(text), reached_(text.data()) {}
+  Reader(JsonTree& tree, std::string_view text)
+      : tree_(tree), text_(text), at_(text.data()), end_(text.data() + text.size()) {}
 
-  // The parser's own steps, a call for each character, are worth folding into one loop.
-  [[gnu::flatten]] void Read() {
-    const TrackedCharacter first(text_.data(), &reached_);
-    const TrackedCharacter last(text_.data() + text_.size(), &reached_);
-    if (!nlohmann::json::sax_parse(first, last, this)) Fail(refusedAt_);
+  void Read() {
+    SkipByteOrderMark();
+    do {
+      SkipSpace();
+      while (!ReadValue()) SkipSpace();
+    } while (ReadToNextValue());
+    SkipSpace();
+    if (at_ != end_) Fail();
     tree_.root_ = pending_.back();
-  }
-
-  bool null() override { return Add(Value()); }
-
-  bool boolean(bool boolean) override {
-    Value value;
-    value.kind_ = Kind::Boolean;
-    value.boolean_ = boolean;
-    return Add(value);
-  }
-
-  // A whole number that no signed 64 bits hold stays unsigned.
-  bool number_integer(number_integer_t number) override { return AddInteger(number); }
-  bool number_unsigned(number_unsigned_t number) override {
-    if (number <= static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max())) {
-      return AddInteger(static_cast<std::int64_t>(number));
-    }
-    Value value;
-    value.kind_ = Kind::Unsigned;
-    value.unsigned_ = number;
-    return Add(value);
-  }
-
-  // No value of ours is too large for a double, so such a number is a damage.
-  bool number_float(number_float_t number, const string_t& spelling) override {
-    if (!std::isfinite(number)) return Refuse(spelling);
-    Value value;
-    value.kind_ = Kind::Real;
-    value.real_ = number;
-    return Add(value);
-  }
-
-  bool string(string_t& text) override {
-    const std::string_view kept = Kept(text);
-    Value value;
-    value.kind_ = Kind::Text;
-    value.text_ = {kept.data(), kept.size()};
-    return Add(value);
-  }
-
-  bool binary(binary_t&) override { return false; }  // no text holds one
-
-  bool start_object(std::size_t) override { return Open(); }
-  bool end_object() override { return Close(Kind::Object); }
-  bool start_array(std::size_t) override { return Open(); }
-  bool end_array() override { return Close(Kind::List); }
-
-  bool key(string_t& key) override {
-    key_ = Kept(key);
-    return true;
-  }
-
-  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
-    Fail(position > 0 ? position - 1 : 0);
   }
 
  private:
@@ -169,26 +92,82 @@ class JsonTree::Reader final : public nlohmann::json_sax<nlohmann::json> {
   struct Opening {
     std::size_t first;
     std::string_view key;
+    Kind kind;
   };
 
-  [[noreturn]] static void Fail(std::size_t offset) { throw SyntaxError{offset}; }
+  [[noreturn]] void Fail() const { throw SyntaxError{static_cast<std::size_t>(at_ - text_.data())}; }
 
-  // The parser has just read the closing quote. A text without escapes is found as it stands just before, in the
-  // file's own characters; only the others are copied.
-  std::string_view Kept(const string_t& text) {
-    const std::size_t end = static_cast<std::size_t>(reached_ - text_.data());
-    if (end >= text.size()) {
-      const std::string_view written = text_.substr(end - text.size(), text.size());
-      if (written == text) return written;
-    }
-    return tree_.Keep(text);
+  bool Take(char character) {
+    if (at_ == end_ || *at_ != character) return false;
+    ++at_;
+    return true;
   }
 
-  bool AddInteger(std::int64_t number) {
-    Value value;
-    value.kind_ = Kind::Integer;
-    value.integer_ = number;
-    return Add(value);
+  void SkipSpace() {
+    while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
+  }
+
+  void SkipByteOrderMark() {
+    if (text_.starts_with(kByteOrderMark)) at_ += kByteOrderMark.size();
+  }
+
+  // False when it has opened a list or an object whose first value comes next.
+  bool ReadValue() {
+    if (at_ == end_) Fail();
+    switch (*at_) {
+      case '{': return Open(Kind::Object, '}');
+      case '[': return Open(Kind::List, ']');
+      case '"': return Add(TextValue(ReadText()));
+      case 't': return ReadWord("true", BooleanValue(true));
+      case 'f': return ReadWord("false", BooleanValue(false));
+      case 'n': return ReadWord("null", Value());
+      default: return Add(ReadNumber());
+    }
+  }
+
+  // After a complete value: closes the lists and objects that end there. False once the outermost one is complete.
+  bool ReadToNextValue() {
+    while (!openings_.empty()) {
+      SkipSpace();
+      const bool inObject = openings_.back().kind == Kind::Object;
+      if (Take(',')) {
+        if (inObject) ReadKey();
+        return true;
+      }
+      if (!Take(inObject ? '}' : ']')) Fail();
+      Close();
+    }
+    return false;
+  }
+
+  bool Open(Kind kind, char closing) {
+    ++at_;
+    openings_.push_back({pending_.size(), std::exchange(key_, {}), kind});
+    SkipSpace();
+    if (Take(closing)) return Close();
+    if (kind == Kind::Object) ReadKey();
+    return false;
+  }
+
+  bool Close() {
+    const Opening opening = openings_.back();
+    openings_.pop_back();
+    const std::span<const Value> children = std::span<const Value>(pending_).subspan(opening.first);
+    Value container;
+    container.kind_ = opening.kind;
+    container.SetKey(opening.key);
+    container.children_ = {tree_.Keep(children), children.size()};
+    pending_.resize(opening.first);
+    pending_.push_back(container);
+    return true;
+  }
+
+  void ReadKey() {
+    SkipSpace();
+    if (at_ == end_ || *at_ != '"') Fail();
+    key_ = ReadText();
+    SkipSpace();
+    if (!Take(':')) Fail();
   }
 
   bool Add(Value value) {
@@ -197,37 +176,217 @@ class JsonTree::Reader final : public nlohmann::json_sax<nlohmann::json> {
     return true;
   }
 
-  bool Open() {
-    openings_.push_back({pending_.size(), std::exchange(key_, {})});
-    return true;
+  bool ReadWord(std::string_view word, Value value) {
+    if (!std::string_view(at_, end_).starts_with(word)) Fail();
+    at_ += word.size();
+    return Add(value);
   }
 
-  bool Close(Kind kind) {
-    const Opening opening = openings_.back();
-    openings_.pop_back();
-    const std::span<const Value> children = std::span<const Value>(pending_).subspan(opening.first);
-    Value container;
-    container.kind_ = kind;
-    container.SetKey(opening.key);
-    container.children_ = {tree_.Keep(children), children.size()};
-    pending_.resize(opening.first);
-    pending_.push_back(container);
-    return true;
+  // At the opening quote. A text without escapes is found where the file holds it; only the others are copied.
+  std::string_view ReadText() {
+    const char* const first = ++at_;
+    for (;;) {
+      if (at_ == end_) Fail();
+      if (*at_ == '"') return {first, static_cast<std::size_t>(at_++ - first)};
+      if (*at_ == '\\') return ReadEscapedText(first);
+      SkipCharacter();
+    }
   }
 
-  // The parser has read the spelling and at most the character after it.
-  bool Refuse(const string_t& spelling) {
-    const std::size_t reached = static_cast<std::size_t>(reached_ - text_.data());
-    refusedAt_ = text_.rfind(spelling, reached);
-    if (refusedAt_ == std::string_view::npos) refusedAt_ = reached;
-    return false;
+  std::string_view ReadEscapedText(const char* first) {
+    copy_.assign(first, at_);
+    for (;;) {
+      if (at_ == end_) Fail();
+      if (*at_ == '"') break;
+      if (*at_ == '\\') {
+        ReadEscape();
+        continue;
+      }
+      const char* const character = at_;
+      SkipCharacter();
+      copy_.append(character, at_);
+    }
+    ++at_;
+    return tree_.Keep(copy_);
   }
+
+  void ReadEscape() {
+    ++at_;
+    if (at_ == end_) Fail();
+    const char escaped = *at_++;
+    switch (escaped) {
+      case '"':
+      case '\\':
+      case '/': copy_ += escaped; return;
+      case 'b': copy_ += '\b'; return;
+      case 'f': copy_ += '\f'; return;
+      case 'n': copy_ += '\n'; return;
+      case 'r': copy_ += '\r'; return;
+      case 't': copy_ += '\t'; return;
+      case 'u': return AppendUtf8(ReadCodePoint());
+      default: --at_; Fail();
+    }
+  }
+
+  // After "\u": one code point, which takes two escapes beyond the basic plane.
+  char32_t ReadCodePoint() {
+    const char32_t unit = ReadHexUnit();
+    if (unit >= kLowSurrogates && unit < kSurrogatesEnd) Fail();
+    if (unit < kHighSurrogates || unit >= kLowSurrogates) return unit;
+    if (!Take('\\') || !Take('u')) Fail();
+    const char32_t low = ReadHexUnit();
+    if (low < kLowSurrogates || low >= kSurrogatesEnd) Fail();
+    return kSupplementaryPlanes + ((unit - kHighSurrogates) << 10) + (low - kLowSurrogates);
+  }
+
+  char32_t ReadHexUnit() {
+    char32_t unit = 0;
+    for (int digit = 0; digit < 4; ++digit, ++at_) {
+      if (at_ == end_ || !std::isxdigit(static_cast<unsigned char>(*at_))) Fail();
+      const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(*at_)));
+      unit = unit * 16 + static_cast<char32_t>(c <= '9' ? c - '0' : c - 'a' + 10);
+    }
+    return unit;
+  }
+
+  void AppendUtf8(char32_t code) {
+    const auto append = [this](char32_t bits) { copy_ += static_cast<char>(bits); };
+    const auto continuation = [&](int shift) { append(0x80 | (code >> shift & 0x3F)); };
+    if (code < 0x80) {
+      append(code);
+    } else if (code < 0x800) {
+      append(0xC0 | code >> 6);
+      continuation(0);
+    } else if (code < kSupplementaryPlanes) {
+      append(0xE0 | code >> 12);
+      continuation(6);
+      continuation(0);
+    } else {
+      append(0xF0 | code >> 18);
+      continuation(12);
+      continuation(6);
+      continuation(0);
+    }
+  }
+
+  // One character of a text as UTF-8 spells it, in its shortest form and outside the surrogates; no control.
+  void SkipCharacter() {
+    const auto lead = static_cast<unsigned char>(*at_);
+    if (lead < 0x80) {
+      if (lead < 0x20) Fail();
+      ++at_;
+      return;
+    }
+    // The range of the second byte depends on the first; those after it lie in 80-BF.
+    unsigned char low = 0x80, high = 0xBF;
+    int continuations = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      continuations = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      continuations = 2;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      continuations = 3;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      Fail();
+    }
+    ++at_;
+    for (int count = 0; count < continuations; ++count, ++at_, low = 0x80, high = 0xBF) {
+      if (at_ == end_) Fail();
+      const auto next = static_cast<unsigned char>(*at_);
+      if (next < low || next > high) Fail();
+    }
+  }
+
+  // As JSON spells a number. A whole number too large for 64 bits is read as a real, as is any with a fraction or an
+  // exponent; a real too large for a double is a damage.
+  Value ReadNumber() {
+    const char* const first = at_;
+    const bool isNegative = Take('-');
+    if (!Take('0') && !SkipDigits()) Fail();
+    bool isWhole = true;
+    if (Take('.')) {
+      isWhole = false;
+      if (!SkipDigits()) Fail();
+    }
+    if (Take('e') || Take('E')) {
+      isWhole = false;
+      if (!Take('+')) Take('-');
+      if (!SkipDigits()) Fail();
+    }
+    const char* const last = at_;
+    if (isWhole) {
+      if (const std::optional<Value> whole = WholeNumber(first, last, isNegative)) return *whole;
+    }
+    const double real = RealNumber(first, last);
+    if (!std::isfinite(real)) {
+      at_ = first;
+      Fail();
+    }
+    Value value;
+    value.kind_ = Kind::Real;
+    value.real_ = real;
+    return value;
+  }
+
+  bool SkipDigits() {
+    const char* const first = at_;
+    while (at_ != end_ && *at_ >= '0' && *at_ <= '9') ++at_;
+    return at_ != first;
+  }
+
+  // A whole number that no signed 64 bits hold stays unsigned.
+  static std::optional<Value> WholeNumber(const char* first, const char* last, bool isNegative) {
+    Value value;
+    if (isNegative) {
+      if (std::from_chars(first, last, value.integer_).ec != std::errc()) return std::nullopt;
+      value.kind_ = Kind::Integer;
+      return value;
+    }
+    if (std::from_chars(first, last, value.unsigned_).ec != std::errc()) return std::nullopt;
+    value.kind_ = value.unsigned_ <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                      ? Kind::Integer
+                      : Kind::Unsigned;
+    return value;
+  }
+
+  // Out of range, the C library's reading tells a number too large (infinite) from one too small (zero).
+  static double RealNumber(const char* first, const char* last) {
+    double real = 0;
+    if (std::from_chars(first, last, real).ec != std::errc::result_out_of_range) return real;
+    static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtod_l(std::string(first, last).c_str(), nullptr, plain);
+  }
+
+  static Value TextValue(std::string_view text) {
+    Value value;
+    value.kind_ = Kind::Text;
+    value.text_ = {text.data(), text.size()};
+    return value;
+  }
+
+  static Value BooleanValue(bool boolean) {
+    Value value;
+    value.kind_ = Kind::Boolean;
+    value.boolean_ = boolean;
+    return value;
+  }
+
+  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  static constexpr char32_t kHighSurrogates = 0xD800;
+  static constexpr char32_t kLowSurrogates = 0xDC00;
+  static constexpr char32_t kSurrogatesEnd = 0xE000;
+  static constexpr char32_t kSupplementaryPlanes = 0x10000;
 
   JsonTree& tree_;
   std::string_view text_;
-  const char* reached_;
-  std::size_t refusedAt_ = 0;
+  const char* at_;
+  const char* const end_;
   std::string_view key_;
+  std::string copy_;  // of the text being read, where it has escapes
   std::vector<Value> pending_;
   std::vector<Opening> openings_;
 };

@@ -112,6 +112,11 @@ TEST_F(Documents, ABadFileIsNamedWithItsLineAndChangesNothing) {
       {good.ReplacedAll("\"Width\"", "\"Wi\\u00dth\""), "line 4: it is cut short"},
       {good.ReplacedAll("\"Width\"", "\"\\udc00\""), "line 4: it is cut short"},
       {good.ReplacedAll("\"Width\"", "\"\\ud800x\""), "line 4: it is cut short"},
+      {good.ReplacedAll("\"Width\"", "\"W\\x\""), "line 4: it is cut short"},
+      {good.ReplacedAll("\"Width\"", "tru"), "line 4: it is cut short"},
+      {good.ReplacedAll("0.01", "-"), "line 4: it is cut short"},
+      {good.ReplacedAll("0.01", "1."), "line 4: it is cut short"},
+      {good.ReplacedAll("}\n]", "},\n]"), "line 6: it is cut short"},
   };
   for (const auto& [content, expected] : cases) {
     const std::string error = ErrorOfOpening(folder.Write("bad.part", content.Utf8()));
@@ -129,7 +134,8 @@ TEST_F(Documents, AFileInAnyValidSpellingOfJsonLoads) {
   part.AddLength("Width", "10mm");
   part.SaveAs(folder / "good.part");
   const YORUnicodeString good = folder.Read("good.part");
-  const YORUnicodeString respelled = good.ReplacedAll("\"Width\"", "\"W\\u00efdth \\ud83d\\ude00\\/\"")
+  const YORUnicodeString respelled = good.ReplacedAll("\"Width\"", "\"W\\u00efdth \\ud83d\\ude00\\/\\t\\\"\\u20AC\"")
+                                         .ReplacedAll("0.01", "1.0E-2")
                                          .ReplacedAll("{\"id\":4,", "{ \"id\" : 4 ,\t\"name\":\"Other\",")
                                          .ReplacedAll("\"version\":1", "\"version\":1.0")
                                          .ReplacedAll("\n", "\r\n");
@@ -137,7 +143,7 @@ TEST_F(Documents, AFileInAnyValidSpellingOfJsonLoads) {
 
   const TestPart loaded = TestPart::Open(folder.Write("respelled.part", "\xEF\xBB\xBF" + respelled.Utf8()));
 
-  EXPECT_EQ(loaded.Parameter("W\u00efdth \U0001F600/").Text(), "10mm");
+  EXPECT_EQ(loaded.Parameter("W\u00efdth \U0001F600/\t\"\u20AC").Text(), "10mm");
 }
 
 TEST_F(Documents, OnlyWhatWouldBeSavedModifiesADocument) {
