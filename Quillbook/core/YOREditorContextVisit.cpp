@@ -1,8 +1,8 @@
 // The lists that the context collects under the root.
 #include <functional>
-#include <unordered_set>
 
 #include "Quillbook/core/YOREditorContext.h"
+#include "Quillbook/core/YORIdentityIndex.h"
 #include "Quillbook/core/YORPuxServices.h"
 #include "Quillbook/host/documents/Part.h"
 
@@ -72,9 +72,9 @@ std::optional<YORListValYORBaseUnknown_var> YOREditorContext::GetParametersAtIni
   if (!Visited_.offered) {
     // The first occurrence of each parameter offered, sifted once for all the visit's hand-outs.
     YORListValYORBaseUnknown_var offered;
-    std::unordered_set<const YORBaseUnknown*> seen;
+    YORIdentityIndex seen(Visited_.found.Size());
     for (YORBaseUnknown_var& parameter : Visited_.found) {
-      if (!IsOfferedForFormulas(parameter) || !seen.insert(parameter.Object()).second) continue;
+      if (!IsOfferedForFormulas(parameter) || !seen.Insert(parameter.Object(), 0)) continue;
       offered.Append(std::move(parameter));
     }
     Visited_.found.RemoveAll();
