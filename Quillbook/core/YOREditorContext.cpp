@@ -176,16 +176,30 @@ const YORListValYORBaseUnknown_var& YOREditorContext::Remembered(
   return memo.found;
 }
 
+// The one that holds the publisher, or else the older one, which the walk then fills anew.
+YOREditorContext::WalkMemo& YOREditorContext::MemoFor(TwoWalksMemo& memos, const YORIParmPublisher_var& publisher) {
+  for (std::size_t slot = 0; slot < memos.walks.size(); ++slot) {
+    if (memos.walks[slot].publisher == publisher) {
+      memos.older = 1 - slot;
+      return memos.walks[slot];
+    }
+  }
+  WalkMemo& replaced = memos.walks[memos.older];
+  memos.older = 1 - memos.older;
+  return replaced;
+}
+
 const YORListValYORBaseUnknown_var& YOREditorContext::VisibleParameters(const YORIParmPublisher_var& publisher) {
-  return Remembered(Visible_, publisher, [](const YORIParmPublisher_var& under) {
+  return Remembered(MemoFor(Visible_, publisher), publisher, [](const YORIParmPublisher_var& under) {
     return YORParmDictionary::VisibleParms(under, /*recursively=*/true);
   });
 }
 
 std::shared_ptr<const YORIdentitySet> YOREditorContext::VisibleParameterSet(const YORIParmPublisher_var& publisher) {
   const YORListValYORBaseUnknown_var& parameters = VisibleParameters(publisher);
-  if (!VisibleSet_.set || VisibleSet_.publisher != Visible_.publisher || VisibleSet_.changes != Visible_.changes) {
-    VisibleSet_ = {Visible_.publisher, Visible_.changes, std::make_shared<const YORIdentitySet>(parameters)};
+  const WalkMemo& walk = MemoFor(Visible_, publisher);
+  if (!VisibleSet_.set || VisibleSet_.publisher != walk.publisher || VisibleSet_.changes != walk.changes) {
+    VisibleSet_ = {walk.publisher, walk.changes, std::make_shared<const YORIdentitySet>(parameters)};
   }
   return VisibleSet_.set;
 }

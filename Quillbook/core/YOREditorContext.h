@@ -162,6 +162,12 @@ class YOREditorContext : public YORCallbackManager {
   };
   const YORListValYORBaseUnknown_var& Remembered(WalkMemo& memo, const YORIParmPublisher_var& publisher,
                                                  YORListValYORBaseUnknown_var (*walk)(const YORIParmPublisher_var&));
+  // Those of the last two publishers, for picks back and forth between two of them.
+  struct TwoWalksMemo {
+    std::array<WalkMemo, 2> walks;
+    std::size_t older = 0;
+  };
+  WalkMemo& MemoFor(TwoWalksMemo& memos, const YORIParmPublisher_var& publisher);
   struct NamesMemo {
     YORIParmPublisher_var publisher;
     std::int64_t changes = -1;
@@ -185,7 +191,7 @@ class YOREditorContext : public YORCallbackManager {
   std::array<TypesMemo, 2> Types_;  // for the last two lists of objects
   std::size_t OlderTypes_ = 0;
   WalkMemo Features_;
-  WalkMemo Visible_;
+  TwoWalksMemo Visible_;
   struct SetMemo {
     YORIParmPublisher_var publisher;
     std::int64_t changes = -1;

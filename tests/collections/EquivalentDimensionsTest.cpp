@@ -267,6 +267,23 @@ TEST_F(EquivalentDimensions, PickedFeatureShowsItsDimensionsUntilTheChooserClose
   EXPECT_THAT(ShownDimensions(), ElementsAre("c1"));
 }
 
+// The chooser remembers what it found under the last two publishers, but not past a change.
+TEST_F(EquivalentDimensions, PickBackOffersADimensionAddedMeanwhile) {
+  const TestFeature block1 = part.AddFeature("Block.1");
+  const TestFeature block2 = part.AddFeature("Block.2");
+  block1.AddDimension("c1", "1mm");
+  block2.AddDimension("c2", "2mm");
+
+  auto chooser = OpenChooser(user.Start(kCommand));
+  user.Pick(block1);
+  user.Pick(block2);
+  block1.AddDimension("c3", "3mm");
+  user.Pick(block1);
+  EXPECT_THAT(chooser.List("ParametersSel").Lines(), ElementsAre("c1\\Length", "c3\\Length"));
+  user.Pick(block2);
+  EXPECT_THAT(chooser.List("ParametersSel").Lines(), ElementsAre("c2\\Length"));
+}
+
 TEST_F(EquivalentDimensions, DimensionOfAUsedPartIsShownUnderEachInstance) {
   const TestFeature block = part.AddFeature("Block.1");
   block.AddDimension("c1", "1mm");
