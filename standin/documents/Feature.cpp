@@ -21,7 +21,11 @@ YORUpdateStamp NextStamp() {
 
 std::int64_t changes = 0;
 std::int64_t places = 0;
+std::int64_t paths = 0;
 std::int64_t lifetimes = 0;
+
+// A feature without children is on no other one's path.
+void NoteRenamingOfLeaf() { ++places; }
 
 }  // namespace
 
@@ -31,7 +35,12 @@ void NoteChange() { ++changes; }
 
 std::int64_t PlaceCount() { return places; }
 
-void NotePlaceChange() { ++places; }
+void NotePlaceChange() {
+  ++places;
+  ++paths;
+}
+
+std::int64_t PathCount() { return paths; }
 
 std::int64_t LifetimeCount() { return lifetimes; }
 
@@ -74,7 +83,11 @@ void Feature::ChangeName(YORUnicodeString Feature::*member, const YORUnicodeStri
   if (siblings) siblings->Remove(NumberedName(DisplayName()));
   IndexNames(/*add=*/false);
   this->*member = name;
-  NotePlaceChange();
+  if (children_.empty()) {
+    NoteRenamingOfLeaf();
+  } else {
+    NotePlaceChange();
+  }
   IndexNames(/*add=*/true);
   if (siblings) siblings->Add(NumberedName(DisplayName()));
 

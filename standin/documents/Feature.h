@@ -28,6 +28,10 @@ void NoteChange();
 std::int64_t PlaceCount();
 void NotePlaceChange();
 
+// As PlaceCount, but for the renaming of a feature without children, which changes no path but its own: what the
+// paths of the other features are made of.
+std::int64_t PathCount();
+
 // Grows whenever a feature is made or destroyed, so that what is kept by the addresses of features holds while it
 // stays the same: no other feature can have come to one of those addresses.
 std::int64_t LifetimeCount();

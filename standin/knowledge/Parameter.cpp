@@ -93,17 +93,24 @@ bool Parameter::SetLocalName(const YORUnicodeString& name) {
 
 YORUnicodeString Parameter::PathFrom(const Feature* publisher) const {
   const YORUpdateStamp from = publisher ? publisher->CreationStamp() : 0;
-  const bool isKept = pathMemo_.places == PlaceCount() &&
+  const bool isKept = pathMemo_.places == PlacesOfPath() &&
                       (!isReference_ || (pathMemo_.changes == ChangeCount() && pathMemo_.stamp == GetUpdateStamp()));
   if (!isKept || pathMemo_.from != from) {
     const Feature* owner = Feature::Of(OwningObject());
     pathMemo_.path = IsRenamed() ? UserName() : ExpressionPath(owner ? *owner : *this, publisher);
-    pathMemo_.places = PlaceCount();
+    pathMemo_.places = PlacesOfPath();
     pathMemo_.changes = ChangeCount();
     pathMemo_.stamp = GetUpdateStamp();
     pathMemo_.from = from;
   }
   return pathMemo_.path;
+}
+
+std::int64_t Parameter::PlacesOfPath() const { return isReference_ ? PlaceCount() : PathCount(); }
+
+void Parameter::OnRenamed() {
+  pathMemo_ = {};
+  Signal(VisualizationChangeEvent(), /*effective=*/true);
 }
 
 const YORUnicodeString& Parameter::LastStepOfPaths() const {

@@ -119,7 +119,7 @@ class Parameter : public Feature,
 
  protected:
   bool Declines(const IID& id) const override;
-  void OnRenamed() override { Signal(VisualizationChangeEvent(), /*effective=*/true); }
+  void OnRenamed() override;
   void OnRemove() override;
   void OnUsedFeatureRemoved(Feature& feature) override;
   void OnUserRemoved(const Feature& user) override { readers_.erase(user.CreationStamp()); }
@@ -134,11 +134,13 @@ class Parameter : public Feature,
   void ReportRefusal(const YORUnicodeString& message);
   void TellReaders();
   void Signal(const char* event, bool effective);
+  std::int64_t PlacesOfPath() const;
 
   // The last path that was asked for, kept while no feature changes.
-  // A path changes with the names and places of features, and a reference's with its value too.
+  // A path changes with the names and places of features, and a reference's with its value too. A parameter's own
+  // renaming forgets it.
   struct PathMemo {
-    std::int64_t places = -1;
+    std::int64_t places = -1;  // PathCount, or PlaceCount for a reference, whose feature's renaming it does not hear
     std::int64_t changes = -1;
     YORUpdateStamp stamp = 0;  // the parameter's own, which a change of one that is seen nowhere alone moves
     YORUpdateStamp from = 0;   // the creation stamp of the publisher, or 0 for none

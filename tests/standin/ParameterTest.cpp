@@ -154,6 +154,7 @@ TEST_F(Parameters, AnObjectReferenceFollowsItsFeature) {
   const TestParameter reference(GetVolatileFactory()->CreateObjectReference(hole));
   const TestParameter support = part.AddParameter(FeatureType(), "Support", reference->Value());
   EXPECT_EQ(GetVolatileFactory()->CreateObjectReference(hole), reference);
+  EXPECT_EQ(reference->RelativeName(part), "Body\\Hole.1");
 
   hole->SetAlias("Bore");
   EXPECT_EQ(reference->RelativeName(part), "Body\\Bore");
