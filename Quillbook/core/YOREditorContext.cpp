@@ -2,8 +2,10 @@
 #include "Quillbook/core/YOREditorContext.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
+#include "Quillbook/core/YORChangesSince.h"
 #include "Quillbook/host/documents/Document.h"
 #include "Quillbook/host/documents/DocumentEvents.h"
 #include "Quillbook/host/documents/Part.h"
@@ -254,24 +256,39 @@ const YORListValYORUnicodeString& YOREditorContext::TypeNamesOf(
     const YORListValYORBaseUnknown_var& objects, YORUnicodeString (*typeNameOf)(const YORIRymParm_var&)) {
   const std::int64_t changes = YORSpecObjServices::ChangeCount();
   const auto holds = [&](const TypesMemo& kept) {
-    return kept.changes == changes && kept.typeNameOf == typeNameOf &&
+    return kept.typeNameOf == typeNameOf &&
            std::ranges::equal(kept.objects, objects,
                               [](const YORBaseUnknown_var& one, const YORBaseUnknown_var& other) {
                                 return one.Object() == other.Object();
-                              });
+                              }) &&
+           YORHoldsSince(kept.changes, [&](const YORISpecObject_var& feature) { return kept.HasSameType(feature); });
   };
-  for (const TypesMemo& kept : Types_) {
-    if (holds(kept)) return kept.types;
+  for (TypesMemo& kept : Types_) {
+    if (!holds(kept)) continue;
+    kept.changes = changes;
+    return kept.types;
   }
 
   TypesMemo& made = Types_[std::exchange(OlderTypes_, 1 - OlderTypes_)];
   made = {changes, typeNameOf, objects, {}};
-  std::unordered_set<YORUnicodeString> listed;
+  made.typeOf.reserve(objects.Size());
+  std::unordered_map<YORUnicodeString, int> listed;
   for (const YORBaseUnknown_var& object : objects) {
     YORUnicodeString type = typeNameOf(object);
-    if (listed.insert(type).second) made.types.Append(std::move(type));
+    const auto [found, isNew] = listed.try_emplace(type, made.types.Size());
+    if (isNew) made.types.Append(std::move(type));
+    made.typeOf.push_back(found->second);
   }
   return made.types;
+}
+
+bool YOREditorContext::TypesMemo::HasSameType(const YORISpecObject_var& feature) const {
+  for (int place = 0; place < objects.Size(); ++place) {
+    if (objects[place + 1].Object() == feature.Object() && typeNameOf(feature) != types[typeOf[place] + 1]) {
+      return false;
+    }
+  }
+  return true;
 }
 
 const YORListValYORBaseUnknown_var& YOREditorContext::ConstraintsUnder(const YORIParmPublisher_var& publisher) {

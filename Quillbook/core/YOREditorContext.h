@@ -183,10 +183,14 @@ class YOREditorContext : public YORCallbackManager {
   std::array<NamesMemo, 2> Names_;
   std::size_t NamesInUse_ = 0;
   struct TypesMemo {
+    // Whether the feature, wherever it is among the objects, still has the type name that it had.
+    bool HasSameType(const YORISpecObject_var& feature) const;
+
     std::int64_t changes = -1;
     YORUnicodeString (*typeNameOf)(const YORIRymParm_var&) = nullptr;
     YORListValYORBaseUnknown_var objects;
     YORListValYORUnicodeString types;
+    std::vector<int> typeOf;  // of each object, from 0 among the types
   };
   std::array<TypesMemo, 2> Types_;  // for the last two lists of objects
   std::size_t OlderTypes_ = 0;
@@ -217,6 +221,7 @@ class YOREditorContext : public YORCallbackManager {
   };
   VisitMemo Visited_;
   Pending AtInit_;
+  bool VisitHolds() const;
 
   std::vector<FormerState> Editors_;
   YORWeak<YORFrmLayout> WatchedLayout_;

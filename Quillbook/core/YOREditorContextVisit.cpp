@@ -1,6 +1,7 @@
 // The lists that the context collects under the root.
 #include <functional>
 
+#include "Quillbook/core/YORChangesSince.h"
 #include "Quillbook/core/YOREditorContext.h"
 #include "Quillbook/core/YORIdentityIndex.h"
 #include "Quillbook/core/YORPuxServices.h"
@@ -46,11 +47,15 @@ YORListValYORISpecObject_var YOREditorContext::GetVisibleConstraints() {
   return YORPuxServices::GetVisibleConstraintsService(YOROnly<YORISpecObject>(ConstraintsUnder(root)));
 }
 
-// What an earlier visit found and nobody took is dropped, unless it is of the same root and no feature has changed.
+// What an earlier visit found and nobody took is dropped, unless it is of the same root and nothing has changed since
+// but the state of a few features that leaves the lists as they are.
 void YOREditorContext::DoAPerformingInit() {
   const YORIParmPublisher_var root = GetRoot();
   AtInit_ = {.parameters = true, .relations = true, .constraints = true};
-  if (root && Visited_.root == root && Visited_.changes == YORSpecObjServices::ChangeCount()) return;
+  if (root && Visited_.root == root && VisitHolds()) {
+    Visited_.changes = YORSpecObjServices::ChangeCount();
+    return;
+  }
 
   Visited_ = {.root = root};
   if (!root) return;
@@ -65,6 +70,17 @@ void YOREditorContext::DoAPerformingInit() {
   });
   // Making the parameters that stand for features changes nothing that was worked out before.
   Visited_.changes = YORSpecObjServices::ChangeCount();
+}
+
+// Which features a visit meets and what they are depends on places and kinds only, so their own state leaves it as it
+// is; but a parameter may be offered for formulas, or no more, once it changed.
+bool YOREditorContext::VisitHolds() const {
+  return YORHoldsSince(Visited_.changes, [this](const YORISpecObject_var& feature) {
+    const YORIRymParm_var parameter = feature;
+    if (!parameter || !Visited_.offered) return true;
+    const bool isMet = YORRymParmServices::IsUnder(Visited_.root, feature) && feature.Answers<YORIVudPerfo>();
+    return (isMet && IsOfferedForFormulas(parameter)) == Visited_.offered->Contains(parameter);
+  });
 }
 
 std::optional<YORListValYORBaseUnknown_var> YOREditorContext::GetParametersAtInit() {

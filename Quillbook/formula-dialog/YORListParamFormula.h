@@ -85,6 +85,8 @@ class YORListParamFormula : public YORDlgFrame {
   // The rows that ChangeParms last worked out afresh, kept while no feature changes. Where the rows of one parameter
   // depend on no other parameter listed, a list of some of the same parameters is made of their rows, in its order.
   // The editor context keeps the last one for the next list under the same publisher.
+  // A few parameters that changed since leave the rows as they are, but not what those of them and of the formulas
+  // that read them show: those rows are written afresh each time from then on.
   struct RowsMemo {
     struct Group {
       int first = 0;
@@ -92,12 +94,19 @@ class YORListParamFormula : public YORDlgFrame {
       unsigned takenBy = 0;
     };
 
+    // Whether the rows hold now, as they do while nothing changes.
+    bool Holds();
+    bool LeavesRows(const YORISpecObject_var& changed) const;
+    void Outdate(const YORISpecObject_var& parameter);
+
     YORIParmPublisher_var publisher;
     std::int64_t changes = -1;
     YORIdentityIndex groupOf;  // by each object given
     std::vector<Group> groups;
     RowStore store;
     std::shared_ptr<std::vector<KeptCells>> cells;  // one for each row of the store, written as the row is
+    std::vector<bool> isOutdated;                   // one for each row of the store, whose cells no more serve
+    bool followsPublished = false;                  // then no change leaves the rows as they are
     unsigned takings = 0;
   };
 
@@ -132,7 +141,12 @@ class YORListParamFormula : public YORDlgFrame {
     YORIdentityIndex places_;
     std::vector<bool> isTaken_;
   };
-  YORBaseUnknown_var TakeDriverOf(const YORIRymParm_var& parameter, Unlisted& unlisted, bool& takesOthers) const;
+  // What rows depend on besides their own parameters and relations.
+  struct Reach {
+    bool takesOthers = false;         // a formula of another parameter, whose rows then lack it
+    bool standsForPublished = false;  // a published parameter, whose changes are not the row's own
+  };
+  YORBaseUnknown_var TakeDriverOf(const YORIRymParm_var& parameter, Unlisted& unlisted, Reach& reach) const;
   KeptCells* KeptCellsOf(const Row& row);
   struct ActivityTexts {
     YORUnicodeString active;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "Quillbook/core/YORChangesSince.h"
 #include "Quillbook/core/YOREditorContext.h"
 #include "Quillbook/core/YORPuxServices.h"
 #include "Quillbook/formula-dialog/YORListParamFormula.h"
@@ -53,15 +54,13 @@ void YORListParamFormula::ChangeParms(const YORListValYORBaseUnknown_var& parame
   const std::int64_t changes = YORSpecObjServices::ChangeCount();
   const Relations& relations = RelationsUnder();
   Unlisted unlisted(relations);
-  bool standAlone = true;
+  Reach reach;
   std::vector<Row> firstRows;
   firstRows.reserve(parameters.Size());
   for (const YORBaseUnknown_var& object : parameters) {
     YORIRymParm_var parameter = object;
     if (!parameter) continue;
-    bool takesOthers = false;
-    YORBaseUnknown_var driver = TakeDriverOf(parameter, unlisted, takesOthers);
-    standAlone = standAlone && !takesOthers;
+    YORBaseUnknown_var driver = TakeDriverOf(parameter, unlisted, reach);
     firstRows.push_back({std::move(parameter), std::move(driver)});
   }
 
@@ -87,7 +86,8 @@ void YORListParamFormula::ChangeParms(const YORListValYORBaseUnknown_var& parame
     }
     groupEnds.push_back(static_cast<int>(rows.size()));
   }
-  const bool isRemembered = Remember(parameters, rows, groupEnds, standAlone ? changes : -1);
+  const bool isRemembered = Remember(parameters, rows, groupEnds, reach.takesOthers ? -1 : changes);
+  rowsMemo_->followsPublished = reach.standsForPublished;
   ShowRows(std::move(rows));
   if (isRemembered) rowsMemo_->store = rowStore_;
   Update();
@@ -129,24 +129,59 @@ bool YORListParamFormula::Remember(const YORListValYORBaseUnknown_var& parameter
   }
   for (int line = 0; line < std::ssize(rows); ++line) rows[line].memo = line;
   memo.cells = std::make_shared<std::vector<KeptCells>>(rows.size());
+  memo.isOutdated.resize(rows.size());
   memo.changes = changes;
   *rowsMemo_ = std::move(memo);
   YOREditorContext::current_.KeptFormulaRows_ = rowsMemo_;
   return true;
 }
 
-// That of the last list under the publisher, which it still holds while no feature has changed; else a blank one.
+// That of the last list under the publisher, while it holds; else a blank one.
 std::shared_ptr<YORListParamFormula::RowsMemo> YORListParamFormula::KeptRowsOf(const YORIParmPublisher_var& publisher) {
   auto kept = std::static_pointer_cast<RowsMemo>(YOREditorContext::current_.KeptFormulaRows_);
-  const bool holds = kept && kept->publisher == publisher && kept->changes == YORSpecObjServices::ChangeCount();
+  const bool holds = kept && kept->publisher == publisher && kept->Holds();
   return holds ? kept : std::make_shared<RowsMemo>();
+}
+
+bool YORListParamFormula::RowsMemo::Holds() {
+  const std::int64_t now = YORSpecObjServices::ChangeCount();
+  if (changes == now) return true;
+  const auto leavesRows = [this](const YORISpecObject_var& changed) { return LeavesRows(changed); };
+  if (followsPublished || !YORHoldsSince(changes, leavesRows)) return false;
+
+  const YORListValYORISpecObject_var changed = *YORSpecObjServices::ChangedSince(changes);
+  for (const YORISpecObject_var& parameter : changed) Outdate(parameter);
+  changes = now;
+  return true;
+}
+
+// A parameter's state is its own, and which rows it has depends on its relations only; but the path of a parameter
+// below it would change with its name.
+bool YORListParamFormula::RowsMemo::LeavesRows(const YORISpecObject_var& changed) const {
+  return changed.Answers<YORIRymParm>() && !changed.Answers<YORIParmPublisher>() &&
+         changed.Answers<YORIStructureAnalyse>();
+}
+
+// Its own rows, and those of the formulas that read it, which name it.
+void YORListParamFormula::RowsMemo::Outdate(const YORISpecObject_var& parameter) {
+  const auto outdateRowsOf = [this](const YORBaseUnknown* object) {
+    const int found = groupOf.Find(object);
+    if (found == YORIdentityIndex::kAbsent) return;
+    const Group& group = groups[found];
+    std::fill_n(isOutdated.begin() + group.first, group.count, true);
+  };
+  outdateRowsOf(parameter.Object());
+  const YORIStructureAnalyse_var uses = parameter;
+  for (const YORIRymRelationExp_var& formula : YOROnly<YORIRymRelationExp>(uses->GetUsingFeatures())) {
+    if (const YORIRymParm_var output = formula->FirstOutput()) outdateRowsOf(output.Object());
+  }
 }
 
 // The rows come from the memo's store, and are not copied. `objects` are handles, or pointers to their objects.
 template <class Objects>
 bool YORListParamFormula::TakeFromMemo(const Objects& objects) {
   RowsMemo& memo = *rowsMemo_;
-  if (memo.changes != YORSpecObjServices::ChangeCount()) return false;
+  if (!memo.Holds()) return false;
   const unsigned taking = ++memo.takings;
   std::vector<const Row*> rows;
   rows.reserve(std::distance(objects.begin(), objects.end()));
@@ -187,11 +222,11 @@ const YORListVal<YORIRymRelationExp_var>& YORListParamFormula::RelationsUnder() 
   return relations_.relations;
 }
 
-// Null when the driver is not to be shown, as a formula from outside the publisher is not. `takesOthers` tells that
-// it took from the list a formula of another parameter, which that one's rows then lack.
+// Null when the driver is not to be shown, as a formula from outside the publisher is not.
 YORBaseUnknown_var YORListParamFormula::TakeDriverOf(const YORIRymParm_var& parameter, Unlisted& unlisted,
-                                                     bool& takesOthers) const {
+                                                     Reach& reach) const {
   const YORIRymParm_var source = SourceOf(parameter, publisher_);
+  reach.standsForPublished = reach.standsForPublished || source != parameter;
   const YORIParmValuator_var driver = source->DrivingRelation();
   if (const YORIRymNaming_var naming = driver; naming && !naming->IsShown()) return nullptr;
 
@@ -200,7 +235,7 @@ YORBaseUnknown_var YORListParamFormula::TakeDriverOf(const YORIRymParm_var& para
   const YORIRymParm_var output = formula->FirstOutput();
   const bool comesThroughPublication = source == parameter && YORRym_IsTechno(output);
   if (comesThroughPublication) return driver;
-  takesOthers = output != parameter;
+  reach.takesOthers = reach.takesOthers || output != parameter;
   return unlisted.Take(formula) ? driver : nullptr;
 }
 
@@ -298,7 +333,7 @@ YORDlgMultiList::Cells YORListParamFormula::CellsOf(int line, bool continues, co
 // The memo's store holds the row while the memo does.
 YORListParamFormula::KeptCells* YORListParamFormula::KeptCellsOf(const Row& row) {
   const bool holds =
-      row.memo != kNoMemo && rowsMemo_->changes == YORSpecObjServices::ChangeCount() && rowStore_ == rowsMemo_->store;
+      row.memo != kNoMemo && rowStore_ == rowsMemo_->store && rowsMemo_->Holds() && !rowsMemo_->isOutdated[row.memo];
   return holds ? &(*rowsMemo_->cells)[row.memo] : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "standin/documents/ChangeJournal.h"
 #include "standin/documents/Document.h"
 
 namespace standin {
@@ -33,6 +34,7 @@ void Container::AdoptAs(int identifier, Feature& feature) {
   feature.identifier_ = identifier;
   feature.container_ = this;
   NotePlaceChange();
+  NoteStructureChange();
   feature.IndexNames(/*add=*/true);
   for (const auto& [name, value] : feature.Attributes()) NotePointer(feature, value);
 }
@@ -41,6 +43,7 @@ void Container::Forget(Feature& feature) {
   feature.IndexNames(/*add=*/false);
   features_.erase(feature.identifier_);
   NotePlaceChange();
+  NoteStructureChange();
 }
 
 Feature* Container::Find(int identifier) const {
@@ -85,6 +88,7 @@ void Container::Close() {
   root_ = nullptr;
   document_ = nullptr;
   NotePlaceChange();
+  NoteStructureChange();
   numberedNames_ = {};
   pointers_.clear();
   // Gathered once in the map's order, so that the later passes need not walk its nodes again. The map keeps them alive.

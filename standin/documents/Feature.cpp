@@ -5,9 +5,12 @@
 #include <chrono>
 #include <iterator>
 
+#include "Quillbook/host/features/Changes.h"
 #include "standin/commands/UndoLog.h"
 #include "standin/component/Ties.h"
+#include "standin/documents/ChangeJournal.h"
 #include "standin/documents/Session.h"
+#include "standin/host/Forever.h"
 
 namespace standin {
 namespace {
@@ -27,11 +30,49 @@ std::int64_t lifetimes = 0;
 // A feature without children is on no other one's path.
 void NoteRenamingOfLeaf() { ++places; }
 
+// The features changed since the last change that is no feature's own, each with the count that its change gave.
+struct ChangeJournal {
+  static constexpr std::size_t kKept = 64;  // beyond which the older half is forgotten
+
+  std::int64_t since = 0;  // the first count that can be answered for
+  std::vector<std::pair<std::int64_t, Feature*>> entries;
+};
+
+// Features may go as the process ends, after every static object.
+ChangeJournal& Journal() { return Forever<ChangeJournal>(); }
+
+void ForgetChangesBefore(std::int64_t count) {
+  Journal().since = count;
+  Journal().entries.clear();
+}
+
 }  // namespace
 
 std::int64_t ChangeCount() { return changes; }
 
-void NoteChange() { ++changes; }
+void NoteChange() { ForgetChangesBefore(++changes); }
+
+void NoteChangeOf(Feature& feature) {
+  ChangeJournal& journal = Journal();
+  std::vector<std::pair<std::int64_t, Feature*>>& entries = journal.entries;
+  if (entries.size() == ChangeJournal::kKept) {
+    entries.erase(entries.begin(), entries.begin() + ChangeJournal::kKept / 2);
+    journal.since = entries.front().first - 1;
+  }
+  entries.emplace_back(++changes, &feature);
+}
+
+// Whatever comes next is a change.
+void NoteStructureChange() { ForgetChangesBefore(changes + 1); }
+
+std::optional<std::vector<Feature*>> ChangedSince(std::int64_t count) {
+  if (count < Journal().since) return std::nullopt;
+  std::vector<Feature*> features;
+  for (const auto& [stamp, feature] : Journal().entries) {
+    if (stamp > count && std::ranges::find(features, feature) == features.end()) features.push_back(feature);
+  }
+  return features;
+}
 
 std::int64_t PlaceCount() { return places; }
 
@@ -54,6 +95,7 @@ Feature::Feature(std::string_view lateType, YORUnicodeString name)
 
 Feature::~Feature() {
   ++lifetimes;
+  std::erase_if(Journal().entries, [this](const auto& entry) { return entry.second == this; });
   EndUses();
   ReleaseChildren();
 }
@@ -193,7 +235,7 @@ YORListValYORISpecObject_var Feature::GetUsingFeatures() const { return Features
 
 void Feature::Touch() {
   stamp_ = NextStamp();
-  if (IsSeen()) NoteChange();
+  if (IsSeen()) NoteChangeOf(*this);
   Container* const container = GetContainer();
   if (!container) return;
 
@@ -268,3 +310,11 @@ void Feature::DismissUsers() {
 }  // namespace standin
 
 std::int64_t YORSpecObjServices::ChangeCount() { return standin::ChangeCount(); }
+
+std::optional<YORListValYORISpecObject_var> YORSpecObjServices::ChangedSince(std::int64_t changes) {
+  const std::optional<std::vector<standin::Feature*>> changed = standin::ChangedSince(changes);
+  if (!changed) return std::nullopt;
+  YORListValYORISpecObject_var features;
+  for (standin::Feature* feature : *changed) features.Append(feature);
+  return features;
+}

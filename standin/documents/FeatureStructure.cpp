@@ -3,6 +3,7 @@
 
 #include "Quillbook/host/documents/Product.h"
 #include "standin/component/Dictionary.h"
+#include "standin/documents/ChangeJournal.h"
 #include "standin/documents/Container.h"
 
 namespace standin {
@@ -111,6 +112,7 @@ const std::vector<Feature*>& Feature::Descendants(const void* key, std::uint64_t
 
 void Feature::ForgetDescendantsAbove() const {
   NotePlaceChange();
+  NoteStructureChange();
   for (const Feature* above = this; above; above = above->father_) above->descendantLists_.reset();
 }
 

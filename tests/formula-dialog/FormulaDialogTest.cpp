@@ -349,6 +349,22 @@ TEST_F(Formulas, DialogOpenedAgainShowsWhatChangedWhileItWasClosed) {
   EXPECT_THAT(heightRow(), ElementsAre("Height", "14mm", "", ""));
 }
 
+// A rename reaches the parameter's own row, and the rows of the parameters below a feature renamed.
+TEST_F(Formulas, DialogOpenedAgainShowsNewNames) {
+  const TestParameter depth = part.AddFeature("Block").AddLength("Depth");
+  const auto lines = [&] {
+    DialogDriver dialog = Open();
+    const auto shown = dialog.List(kList).Lines();
+    dialog.Cancel();
+    return shown;
+  };
+  EXPECT_THAT(lines(), ElementsAre("Width", "Height", "Block\\Depth"));
+  user.Do([&] { height->Rename("Rise"); });
+  EXPECT_THAT(lines(), ElementsAre("Width", "Rise", "Block\\Depth"));
+  user.Do([&] { YORIAlias_var(YORRym_GetFather(depth))->SetAlias("Frame"); });
+  EXPECT_THAT(lines(), ElementsAre("Width", "Rise", "Frame\\Depth"));
+}
+
 // A new parameter under another type filter switches the list to this text, which the filter must know as its own.
 TEST_F(Formulas, UsersFilterReadsAsTheFiltersUserLine) {
   EXPECT_EQ(YORGetNlsString("YORParmFilters", "YORParmFilters.Users"),

@@ -1,8 +1,11 @@
+#include "Quillbook/host/features/Changes.h"
 #include "Quillbook/host/knowledge/List.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/Model.h"
 
 namespace {
+
+using testing::Optional;
 
 struct Features : HostTest {
   TestPart part;
@@ -211,6 +214,42 @@ TEST_F(Features, DescendantsOfAKindFollowEachAdditionMoveHidingAndRemoval) {
   EXPECT_THAT(publishers(), ElementsAre("A", "B", "C"));
   TestFeature(width).AddLength("Inner");
   EXPECT_THAT(publishers(), ElementsAre("A", "Width", "B", "C"));
+}
+
+// A rename is a feature's own change, told feature by feature; a move, a removal or a unit shown is not.
+TEST_F(Features, ChangesSinceACountAreToldWhileEachWasAFeaturesOwn) {
+  const auto changedSince = [](std::int64_t changes) -> std::optional<std::vector<std::string>> {
+    const std::optional<YORListValYORISpecObject_var> changed = YORSpecObjServices::ChangedSince(changes);
+    if (!changed) return std::nullopt;
+    std::vector<std::string> names;
+    for (const YORISpecObject_var& feature : *changed) names.push_back(feature->GetName().Utf8());
+    return names;
+  };
+  const std::int64_t start = YORSpecObjServices::ChangeCount();
+  EXPECT_THAT(changedSince(start), Optional(IsEmpty()));
+  a->SetAlias("A2");
+  b->SetAlias("B2");
+  a->SetAlias("A3");
+  EXPECT_THAT(changedSince(start), Optional(ElementsAre("A3", "B2")));
+
+  const std::int64_t beforeMove = YORSpecObjServices::ChangeCount();
+  b->MoveUnder(part);
+  const std::int64_t afterMove = YORSpecObjServices::ChangeCount();
+  c->SetAlias("C2");
+  EXPECT_EQ(changedSince(start), std::nullopt);
+  EXPECT_EQ(changedSince(beforeMove), std::nullopt);
+  EXPECT_THAT(changedSince(afterMove), Optional(ElementsAre("C2")));
+
+  const std::int64_t beforeRemoval = YORSpecObjServices::ChangeCount();
+  a->Remove();
+  EXPECT_EQ(changedSince(beforeRemoval), std::nullopt);
+
+  // Past the changes that the host keeps account of, only the later counts are answered for.
+  const std::int64_t beforeMany = YORSpecObjServices::ChangeCount();
+  for (int count = 1; count <= 100; ++count)
+    c->SetAlias(YORUnicodeString("C.") + YORUnicodeString(std::to_string(count)));
+  EXPECT_EQ(changedSince(beforeMany), std::nullopt);
+  EXPECT_THAT(changedSince(YORSpecObjServices::ChangeCount() - 1), Optional(ElementsAre("C.100")));
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+// Which features changed since a change count, while each change was one of a feature's own state.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace standin {
+
+class Feature;
+
+// A change that only the feature's own state accounts for.
+void NoteChangeOf(Feature& feature);
+
+// A feature placed, moved, taken away or of another kind: nothing is told of the changes before.
+void NoteStructureChange();
+
+// The features changed since ChangeCount() was `changes`, each once, or none when some change since was no feature's
+// own.
+std::optional<std::vector<Feature*>> ChangedSince(std::int64_t changes);
+
+}  // namespace standin
