@@ -24,14 +24,14 @@ void YORDlgListControl::RemoveLines(const std::vector<int>& lines) {
   for (const int line : lines) {
     if (HasLine(line)) doomed[line] = true;
   }
-  std::set<int> selected;
+  std::vector<int> selected;
   auto nextSelected = selected_.begin();
   int kept = 0;
   for (int line = 0; line < GetLineCount(); ++line) {
     const bool isSelected = nextSelected != selected_.end() && *nextSelected == line;
     if (isSelected) ++nextSelected;
     if (doomed[line]) continue;
-    if (isSelected) selected.insert(selected.end(), kept);
+    if (isSelected) selected.push_back(kept);
     if (kept != line) lines_[kept] = std::move(lines_[line]);
     ++kept;
   }
@@ -96,24 +96,30 @@ YORDlgListControl::Cells& YORDlgListControl::CellsToChange(Line& line) {
 void YORDlgListControl::SetSelect(int line, YORNotify notify) {
   if (!HasLine(line)) return;
   if (!IsMultiSelect()) selected_.clear();
-  selected_.insert(line);
+  if (const auto at = std::ranges::lower_bound(selected_, line); at == selected_.end() || *at != line) {
+    selected_.insert(at, line);
+  }
   Changed();
   NotifyIf(notify, GetSelectNotification());
 }
 
+// As selecting the lines one after the other: where only one may be selected, the last stays.
 void YORDlgListControl::SetSelectedLines(const std::vector<int>& lines, YORNotify notify) {
   selected_.clear();
-  for (const int line : lines) SetSelect(line);
+  std::ranges::copy_if(lines, std::back_inserter(selected_), [this](int line) { return HasLine(line); });
+  if (!IsMultiSelect() && selected_.size() > 1) selected_.erase(selected_.begin(), selected_.end() - 1);
+  std::ranges::sort(selected_);
+  selected_.erase(std::ranges::unique(selected_).begin(), selected_.end());
   Changed();
   NotifyIf(notify, GetSelectNotification());
+}
+
+void YORDlgListControl::ShiftSelection(int from, int count) {
+  for (int& line : selected_) line += line < from ? 0 : count;
 }
 
 void YORDlgListControl::Insert(int position, Cells cells) {
-  if (HasLine(position)) {
-    std::set<int> shifted;
-    for (const int line : selected_) shifted.insert(line < position ? line : line + 1);
-    selected_ = std::move(shifted);
-  }
+  if (HasLine(position)) ShiftSelection(position, 1);
   // The cells move in: a braced list of lines would copy them.
   lines_.insert(HasLine(position) ? lines_.begin() + position : lines_.end(), Line{.cells = std::move(cells)});
   LinesChanged();
@@ -168,14 +174,10 @@ void YORDlgMultiList::InsertLines(int line, std::vector<Cells> lines) {
   if (lines.empty()) return;
   const int at = HasLine(line) ? line : GetLineCount();
   const int count = static_cast<int>(lines.size());
-  std::vector<int> selected = GetSelectedLines();
-  for (int& each : selected) each += each < at ? 0 : count;
-
-  std::vector<Line> inserted(lines.size());
-  for (std::size_t index = 0; index < lines.size(); ++index) inserted[index].cells = std::move(lines[index]);
-  lines_.insert(lines_.begin() + at, std::make_move_iterator(inserted.begin()),
-                std::make_move_iterator(inserted.end()));
-  if (at < GetLineCount() - count) SetSelectedLines(selected);
+  ShiftSelection(at, count);
+  // The cells move into empty lines made in place.
+  lines_.insert(lines_.begin() + at, lines.size(), Line{});
+  for (int index = 0; index < count; ++index) lines_[at + index].cells = std::move(lines[index]);
   LinesChanged();
 }
 

@@ -50,6 +50,22 @@ TEST_F(Widgets, SelectionFollowsItsLines) {
   EXPECT_THAT(dialog.List("List").Selected(), ElementsAre("b", "d"));
 }
 
+TEST_F(Widgets, SelectedLinesAreAscendingOnceEachAndOnlyLinesThatExist) {
+  auto* multi = Listened<YORDlgMultiList>("Multi", YORDlgLstMultiSelect);
+  for (const char* text : {"a", "b", "c", "d"}) multi->AddLine({text});
+  multi->SetSelectedLines({3, 1, 9, 3, -1});
+  EXPECT_THAT(multi->GetSelectedLines(), ElementsAre(1, 3));
+  multi->InsertLines(2, {{"x"}, {"y"}});
+  multi->SetSelect(0);
+  EXPECT_EQ(multi->GetSelect(), 0);
+  EXPECT_THAT(multi->GetSelectedLines(), ElementsAre(0, 1, 5));
+
+  auto* single = Listened<YORDlgSelectorList>("Single");
+  single->SetLines({"a", "b", "c"});
+  single->SetSelectedLines({2, 0, 7});
+  EXPECT_THAT(single->GetSelectedLines(), ElementsAre(0));
+}
+
 // Lines that keep their texts, change them, go and come are all as if the list had been emptied and filled again.
 TEST_F(Widgets, RewritingLinesIsClearingAndAddingThem) {
   auto* list = Listened<YORDlgMultiList>("List", YORDlgLstMultiSelect);

@@ -52,8 +52,8 @@ class YORDlgListControl : public YORDlgControl {
   void ClearSelect() { SetSelectedLines({}); }
 
   // The first selected line, or YORNoLine; and all of them, ascending.
-  int GetSelect() const { return selected_.empty() ? YORNoLine : *selected_.begin(); }
-  std::vector<int> GetSelectedLines() const { return {selected_.begin(), selected_.end()}; }
+  int GetSelect() const { return selected_.empty() ? YORNoLine : selected_.front(); }
+  std::vector<int> GetSelectedLines() const { return selected_; }
   const YORUnicodeString& GetSelectedText() const { return GetLine(GetSelect()); }
   virtual bool IsMultiSelect() const { return HasStyle(YORDlgLstMultiSelect); }
 
@@ -80,6 +80,8 @@ class YORDlgListControl : public YORDlgControl {
   // A position that is no line means the end.
   virtual void Insert(int position, Cells cells);
   void LinesChanged();
+  // The selected lines from `from` on move down by `count`.
+  void ShiftSelection(int from, int count);
 
   // The line's own cells, which it may change.
   static Cells& CellsToChange(Line& line);
@@ -87,7 +89,7 @@ class YORDlgListControl : public YORDlgControl {
   std::vector<Line> lines_;
 
  private:
-  std::set<int> selected_;
+  std::vector<int> selected_;  // ascending, so that thousands of selected lines lie together
   int firstVisibleLine_ = 0;
   unsigned linesRevision_ = 0;
 };
