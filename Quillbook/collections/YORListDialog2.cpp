@@ -189,8 +189,9 @@ void YORListDialog2::ShowMembers() {
   writtenAt_ = YORSpecObjServices::ChangeCount();
 }
 
-YORDlgMultiList::Cells YORListDialog2::CellsOf(int line) const {
-  const YORISpecObject_var member = list_->GetMember(line + 1);
+YORDlgMultiList::Cells YORListDialog2::CellsOf(int line) const { return CellsOf(list_->GetMember(line + 1)); }
+
+YORDlgMultiList::Cells YORListDialog2::CellsOf(const YORISpecObject_var& member) {
   // The texts move in: a braced list would copy them.
   YORDlgMultiList::Cells cells;
   cells.reserve(2);
@@ -211,13 +212,11 @@ void YORListDialog2::Expect(OwnChange change) {
 bool YORListDialog2::TakeOwnChange(int size) {
   const std::optional<OwnChange> change = std::exchange(ownChange_, std::nullopt);
   if (!change || YORSpecObjServices::ChangeCount() != change->changes + 1) return false;
-  if (rows_->GetLineCount() - std::ssize(change->removedLines) + change->inserted != size) return false;
+  if (rows_->GetLineCount() - std::ssize(change->removedLines) + change->inserted.Size() != size) return false;
   if (!change->removedLines.empty()) rows_->RemoveLines(change->removedLines);
   std::vector<YORDlgMultiList::Cells> inserted;
-  inserted.reserve(change->inserted);
-  for (int line = change->insertedAt; line < change->insertedAt + change->inserted; ++line) {
-    inserted.push_back(CellsOf(line));
-  }
+  inserted.reserve(change->inserted.Size());
+  for (const YORISpecObject_var& member : change->inserted) inserted.push_back(CellsOf(member));
   rows_->InsertLines(change->insertedAt, std::move(inserted));
   for (const auto& [first, second] : change->exchanges) rows_->ExchangeLines(first - 1, second - 1);
   rows_->ClearSelect();
@@ -241,8 +240,7 @@ void YORListDialog2::AddPicks() {
 
   const YORListValYORISpecObject_var features = Insertable(YORListVal(editor->GetHSO()->Elements()), list_);
   if (!features.IsEmpty()) {
-    Expect({.insertedAt = position == YORIList::kAtEnd ? rows_->GetLineCount() : position - 1,
-            .inserted = features.Size()});
+    Expect({.insertedAt = position == YORIList::kAtEnd ? rows_->GetLineCount() : position - 1, .inserted = features});
     Succeeds(list_->InsertMembers(position, features));
     ownChange_.reset();
   }

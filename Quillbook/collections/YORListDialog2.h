@@ -40,6 +40,7 @@ class YORListDialog2 : public YORVudRememberSizePositionDlg {
   void ShowMembers();
   bool TakeOwnChange(int size);
   YORDlgMultiList::Cells CellsOf(int line) const;
+  static YORDlgMultiList::Cells CellsOf(const YORISpecObject_var& member);
   void Expect(OwnChange change);
 
   void Move(Direction direction);
@@ -63,7 +64,7 @@ class YORListDialog2 : public YORVudRememberSizePositionDlg {
     std::int64_t changes = 0;
     std::vector<int> removedLines;
     int insertedAt = 0;  // the line of the first inserted member
-    int inserted = 0;
+    YORListValYORISpecObject_var inserted;
     std::vector<YORIList::Exchange> exchanges;  // in turn
   };
   std::int64_t writtenAt_ = -1;
