@@ -26,6 +26,7 @@ std::int64_t changes = 0;
 std::int64_t places = 0;
 std::int64_t paths = 0;
 std::int64_t lifetimes = 0;
+Feature::Deletion* currentDeletion = nullptr;
 
 // A feature without children is on no other one's path.
 void NoteRenamingOfLeaf() { ++places; }
@@ -275,6 +276,30 @@ void Feature::Remove() {
   DismissUsers();
   if (Container* container = GetContainer()) container->Forget(*this);
 }
+
+bool Feature::IsGoing() const {
+  for (const Feature* feature = this; feature; feature = feature->father_) {
+    if (feature->going_) return true;
+  }
+  return false;
+}
+
+Feature::Deletion::Deletion(const YORListVal<Feature_var>& going) : outer_(currentDeletion) {
+  for (const Feature_var& feature : going) {
+    if (feature->going_) continue;
+    feature->going_ = true;
+    marked_.push_back(feature);
+  }
+  currentDeletion = this;
+}
+
+Feature::Deletion::~Deletion() {
+  for (const Feature_var& feature : marked_) feature->going_ = false;
+  currentDeletion = outer_;
+  for (const std::function<void()>& step : atEnd_) step();
+}
+
+Feature::Deletion* Feature::Deletion::Current() { return currentDeletion; }
 
 void Feature::LetGo(YORComponentState state) {
   // By index, since one extension may bring another into being.

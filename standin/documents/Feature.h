@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -189,6 +190,11 @@ class Feature : public YORISpecObject,
   void Remove() override;
   bool IsRemoved() const override { return removed_; }
 
+  // Features that are removed one after another, as one deletion.
+  class Deletion;
+  // It, or a feature above it, is to be removed in the deletion under way.
+  bool IsGoing() const;
+
   // Saving. Name, children and attributes are saved for every feature; these are for a class's own members. A
   // feature without a father is saved when a saved one refers to it.
   virtual void SaveState(Properties&) const {}
@@ -261,6 +267,27 @@ class Feature : public YORISpecObject,
   int identifier_ = 0;
   bool upToDate_ = true;
   bool removed_ = false;
+  bool going_ = false;
+};
+
+// While one lives, the features that it was given, and all below them, are going. What would change a feature only
+// for it to go may wait for the end, and then happens to those that stayed.
+class Feature::Deletion {
+ public:
+  explicit Deletion(const YORListVal<Feature_var>& going);
+  ~Deletion();
+  Deletion(const Deletion&) = delete;
+  Deletion& operator=(const Deletion&) = delete;
+
+  // Null while none is under way.
+  static Deletion* Current();
+
+  void AtEnd(std::function<void()> step) { atEnd_.push_back(std::move(step)); }
+
+ private:
+  std::vector<Feature_var> marked_;  // those that were not going already
+  std::vector<std::function<void()>> atEnd_;
+  Deletion* const outer_;
 };
 
 // Each list holds the descendants that one test accepts, as they were when it was made.

@@ -403,10 +403,23 @@ void RelationExp::OnOutputLost(Parameter& output) {
   Connect(std::move(inputs), OutputList());
 }
 
+// One that goes in the same deletion is not rendered as text only to go; the change is noted as it would be. It
+// turns into text at the deletion's end if it stays after all.
 void RelationExp::OnInputLost(Parameter& input) {
   Relation::OnInputLost(input);
-  if (Names(input)) SetBody(nullptr, Body(), /*unresolved=*/true);
+  if (!Names(input)) return;
+  Deletion* const deletion = Deletion::Current();
+  if (!deletion || !IsGoingAlong()) return KeepAsText();
+
+  // Not held: it is destroyed as soon as it goes, while its memory is still at hand.
+  deletion->AtEnd([self = YORWeak<RelationExp>(this)] {
+    if (self) self->KeepAsText();
+  });
+  NoteModification();
+  for (const Parameter_var& output : ParameterList(OutputList())) output->NoteStateChange();
 }
+
+void RelationExp::KeepAsText() { SetBody(nullptr, Body(), /*unresolved=*/true); }
 
 void RelationExp::OnRemove() {
   program_ = nullptr;

@@ -99,6 +99,9 @@ class RelationExp : public Relation, public YORIRymRelationExp {
 
   virtual YORUnicodeString PathOf(const Parameter& parameter, const Feature* publisher) const;
   virtual bool MayAssign(const Parameter&) const { return true; }
+  // It is to be removed in the deletion under way, and turning into text would change nothing else of it meanwhile
+  // than its body: no parameter that it drives would be let go.
+  virtual bool IsGoingAlong() const { return false; }
 
   void Compute() override;
   bool CanCompute() const override { return program_ != nullptr; }
@@ -113,6 +116,7 @@ class RelationExp : public Relation, public YORIRymRelationExp {
   static SharedProgram Rebound(const language::Program& program, const ParameterList& parameters);
   void TakeOver(const RelationExp& original, const ParameterList& parameters);
   bool Names(const Feature& feature) const;
+  void KeepAsText();
 
   // The last body that was rendered, kept while no feature changes.
   struct BodyMemo {

@@ -19,6 +19,9 @@ void Formula::OnOutputLost(Parameter& output) {
   RelationExp::OnOutputLost(output);
 }
 
+// It goes with its output, and keeps driving it as text.
+bool Formula::IsGoingAlong() const { return IsGoing() || (!OutputList().empty() && OutputList().front()->IsGoing()); }
+
 void Formula::Compute() {
   if (OutputList().empty()) return;
   const Parameter_var output = OutputList().front();

@@ -19,6 +19,7 @@ class Formula : public RelationExp {
 
  protected:
   bool ShowsActivity() const override { return false; }
+  bool IsGoingAlong() const override;
   ParameterList OutputsOfBody() const override { return OutputList(); }
   ParameterList InputsOfBody() const override { return SlotParameters(); }
   void Compute() override;

@@ -89,6 +89,14 @@ void ForgetRemoved(YORFrmEditor& editor) {
   editor.SetUIActivePath(active.SubPathTo(active.Find<YORIUIActivate>()));
 }
 
+// As one deletion, from the last, which is the cheapest for a father to lose.
+void RemoveEach(const Objects& gathered) {
+  const Feature::Deletion deletion(YOROnly<Feature>(gathered));
+  for (const YORICutAndPastable_var adapter : gathered | std::views::reverse) {
+    adapter->Remove({adapter}, adapter->ListRemoveFormats().First());
+  }
+}
+
 }  // namespace
 
 // A filter judges the whole selection, so one of each late type is enough.
@@ -113,11 +121,8 @@ YORListValYORPathElement Filter(std::string_view command, const YORListValYORPat
 
 Objects Gather(const Objects& selection) { return Gathering(selection).Run(); }
 
-// From the last, which is the cheapest for a father to lose.
 void Remove(const Objects& gathered) {
-  for (const YORICutAndPastable_var adapter : gathered | std::views::reverse) {
-    adapter->Remove({adapter}, adapter->ListRemoveFormats().First());
-  }
+  RemoveEach(gathered);
   for (const YORHandle<YORFrmEditor>& editor : Frame::Current().Editors()) ForgetRemoved(*editor);
 }
 

@@ -214,6 +214,21 @@ TEST_F(Relations, RemovingAParameterRemovesItsFormulaAndUnresolvesItsReaders) {
   EXPECT_EQ(height.Text(), "20mm");
 }
 
+// A formula whose output is to go too is not turned into text only to go, but it is if its output stays after all.
+TEST_F(Relations, InOneDeletionAReaderTurnsToTextAtOnceOrWhenItStays) {
+  const auto depth = part.AddLength("Depth");
+  const auto reader = part.AddFormula(height, "Width * 2");
+  const auto other = part.AddFormula(depth, "Width + 1mm");
+  {
+    const standin::Feature::Deletion deletion({standin::Feature::Of(width), standin::Feature::Of(height)});
+    width->Remove();
+    EXPECT_TRUE(other->IsUnresolved());
+    EXPECT_EQ(other.Body(), "Width + 1mm");
+  }
+  EXPECT_TRUE(reader->IsUnresolved());
+  EXPECT_EQ(reader.Body(), "Width * 2");
+}
+
 TEST_F(Relations, AForcedParseIsADryRunAndAnyOtherStores) {
   const auto rule = part.AddRule("Limit", "Height = 6mm");
   const auto parser = YORRymParser::Create(rule, part);
