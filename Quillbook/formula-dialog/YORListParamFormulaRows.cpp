@@ -292,6 +292,7 @@ void YORListParamFormula::WriteLines() {
                                kTexts("YORListParamFormula.inactive.Title")};
   std::vector<YORDlgMultiList::SharedCells> lines;
   lines.reserve(rows_.size());
+  rowsMemo_->Holds();  // takes in the changes since, once for all the rows
   for (int line = 0; line < std::ssize(rows_); ++line) {
     const bool continues = line > 0 && rows_[line - 1]->parameter == rows_[line]->parameter;
     KeptCells* kept = KeptCellsOf(*rows_[line]);
@@ -330,10 +331,10 @@ YORDlgMultiList::Cells YORListParamFormula::CellsOf(int line, bool continues, co
   return cells;
 }
 
-// The memo's store holds the row while the memo does.
+// The memo's store holds the row while the memo holds, as it was brought up to date with the changes since.
 YORListParamFormula::KeptCells* YORListParamFormula::KeptCellsOf(const Row& row) {
-  const bool holds =
-      row.memo != kNoMemo && rowStore_ == rowsMemo_->store && rowsMemo_->Holds() && !rowsMemo_->isOutdated[row.memo];
+  const bool holds = row.memo != kNoMemo && rowsMemo_->changes == YORSpecObjServices::ChangeCount() &&
+                     rowStore_ == rowsMemo_->store && !rowsMemo_->isOutdated[row.memo];
   return holds ? &(*rowsMemo_->cells)[row.memo] : nullptr;
 }
 
