@@ -110,7 +110,8 @@ void YORBaseUnknown::Release() const {
 void* YORBaseUnknown::QueryInterface(const IID& id) const {
   if (impl_->Declines(id)) return nullptr;
   if (void* own = FindAmongRecent(id, impl_)) return own;
-  YORBaseUnknown* adapter = standin::Dictionary::Instance().AdapterFor(*impl_, id);
+  static standin::Dictionary& dictionary = standin::Dictionary::Instance();
+  YORBaseUnknown* adapter = dictionary.AdapterFor(*impl_, id);
   return adapter ? FindAmongRecent(id, adapter) : nullptr;
 }
 

@@ -144,7 +144,7 @@ bool Dictionary::Binds(const YORMetaClass& lateType, const IID& id) {
   return RecentFor(id).bound && ResolutionFor(lateType, id).creator;
 }
 
-Dictionary::Recent& Dictionary::RecentFor(const IID& id) {
+Dictionary::Recent& Dictionary::LearnAbout(const IID& id) {
   if (id.Index() >= recentByInterface_.size()) recentByInterface_.resize(id.Index() + 1);
   Recent& recent = recentByInterface_[id.Index()];
   if (!recent.known) recent = {.known = true, .bound = boundInterfaces_.contains(std::string_view(id.Name()))};

@@ -78,7 +78,12 @@ class Dictionary {
     std::array<Resolved, 2> resolved;
   };
 
-  Recent& RecentFor(const IID& id);
+  Recent& RecentFor(const IID& id) {
+    const std::size_t index = id.Index();
+    return index < recentByInterface_.size() && recentByInterface_[index].known ? recentByInterface_[index]
+                                                                                : LearnAbout(id);
+  }
+  Recent& LearnAbout(const IID& id);
   const Resolution& ResolutionFor(const YORMetaClass& lateType, const IID& id);
   Resolution Resolve(const YORMetaClass& lateType, const IID& id) const;
 

@@ -143,8 +143,9 @@ void Relation::Replace(const Replacements& replacements) {
 }
 
 // A relation's lists are mostly short, and then a search along one costs less than an index of it.
+constexpr std::size_t kShortList = 16;
+
 Relation::ParameterList Relation::Without(ParameterList parameters, const ParameterList& unwanted) {
-  constexpr std::size_t kShortList = 16;
   if (unwanted.size() <= kShortList) {
     std::erase_if(parameters, [&](const Parameter_var& each) { return std::ranges::count(unwanted, each) > 0; });
     return parameters;
@@ -157,7 +158,6 @@ Relation::ParameterList Relation::Without(ParameterList parameters, const Parame
 
 // The first place of each, in the same order.
 Relation::ParameterList Relation::WithoutRepeats(ParameterList parameters) {
-  constexpr std::size_t kShortList = 16;
   if (parameters.size() <= kShortList) {
     auto kept = parameters.begin();
     for (auto each = parameters.begin(); each != parameters.end(); ++each) {
@@ -171,6 +171,17 @@ Relation::ParameterList Relation::WithoutRepeats(ParameterList parameters) {
   std::unordered_set<const Parameter*> seen;
   std::erase_if(parameters, [&](const Parameter_var& each) { return !seen.insert(each.get()).second; });
   return parameters;
+}
+
+bool Relation::HasRepeats(const ParameterList& parameters) {
+  if (parameters.size() <= kShortList) {
+    for (auto each = parameters.begin(); each != parameters.end(); ++each) {
+      if (std::find(parameters.begin(), each, *each) != each) return true;
+    }
+    return false;
+  }
+  std::unordered_set<const Parameter*> seen;
+  return std::ranges::any_of(parameters, [&](const Parameter_var& each) { return !seen.insert(each.get()).second; });
 }
 
 Relation::ParameterList Relation::Replaced(ParameterList parameters, const Replacements& replacements) {

@@ -133,6 +133,7 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
   static ParameterList Replaced(ParameterList parameters, const Replacements& replacements);
   static ParameterList Without(ParameterList parameters, const ParameterList& unwanted);
   static ParameterList WithoutRepeats(ParameterList parameters);
+  static bool HasRepeats(const ParameterList& parameters);
 
   void OnRenamed() override { SignalModification(); }
   void OnRemove() override;

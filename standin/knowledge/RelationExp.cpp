@@ -366,15 +366,13 @@ bool RelationExp::Names(const Feature& feature) const {
 // whether it shares a slot with another.
 RelationExp::SharedProgram RelationExp::Rebound(const Program& program, const ParameterList& parameters) {
   const std::vector<Program::Slot>& slots = program.Slots();
-  if (parameters.size() != slots.size()) return nullptr;
-  std::unordered_set<const Parameter*> distinct;
+  if (parameters.size() != slots.size() || HasRepeats(parameters)) return nullptr;
   std::vector<YORBaseUnknown_var> objects;
   objects.reserve(slots.size());
   for (std::size_t index = 0; index < slots.size(); ++index) {
     const Parameter_var& parameter = parameters[index];
     if (!parameter || parameter->IsRemoved() || parameter->Type() != slots[index].type) return nullptr;
     if (slots[index].isAssigned && !ParameterScope::IsAssignable(*parameter)) return nullptr;
-    if (!distinct.insert(parameter.get()).second) return nullptr;
     objects.emplace_back(parameter);
   }
   return std::make_shared<const Program>(program.WithSlotObjects(std::move(objects)));
