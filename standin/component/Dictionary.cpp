@@ -1,7 +1,10 @@
 #include "standin/component/Dictionary.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 
+#include "standin/component/NameHash.h"
 #include "standin/component/Ties.h"
 #include "standin/host/Forever.h"
 
@@ -15,8 +18,15 @@ void YORMetaClass::SetExtensionOf(const YORMetaClass& lateType) {
   if (lateType.name != YORNoLateType && !std::ranges::count(extensionOf, &lateType)) extensionOf.push_back(&lateType);
 }
 
+namespace {
+
+// By name, hashed: every feature that is made looks its class up by name. The metaobjects never move.
+using MetaObjects = std::unordered_map<YORString, YORMetaClass, standin::NameHash, std::equal_to<>>;
+
+}  // namespace
+
 YORMetaClass& fct_FindMetaObject(std::string_view name) {
-  auto& metaobjects = standin::Forever<std::map<YORString, YORMetaClass, std::less<>>>();
+  auto& metaobjects = standin::Forever<MetaObjects>();
   if (const auto found = metaobjects.find(name); found != metaobjects.end()) return found->second;
   return metaobjects[YORString(name)] = {.name = YORString(name)};
 }

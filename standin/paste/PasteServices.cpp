@@ -1,6 +1,7 @@
 #include "standin/paste/PasteServices.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "Quillbook/host/component/Dictionary.h"
 #include "Quillbook/host/documents/ExternalLink.h"
@@ -20,14 +21,19 @@ using standin::TheAnswers;
 
 namespace {
 
-void Record(std::string_view call, const YORBaseUnknown_var& object, std::string_view details = {}) {
+// The details come in pieces, which are written one after the other.
+void Record(std::string_view call, const YORBaseUnknown_var& object,
+            std::initializer_list<std::string_view> details = {}) {
   const Feature* feature = Feature::Of(object);
   const std::string name =
       feature ? feature->DisplayName().Utf8() : YORISpecObject_var(object)->GetDisplayName().Utf8();
+  std::size_t detailsSize = 0;
+  for (const std::string_view piece : details) detailsSize += piece.size();
   std::string line;
-  line.reserve(call.size() + name.size() + details.size() + 2);
+  line.reserve(call.size() + name.size() + detailsSize + 2);
   line.append(call).append(" ").append(name);
-  if (!details.empty()) line.append(" ").append(details);
+  if (detailsSize > 0) line.append(" ");
+  for (const std::string_view piece : details) line.append(piece);
   standin::RecordCall(std::move(line));
 }
 
@@ -53,7 +59,7 @@ class RelationReplacement : public YORIReplace {
 class ManagedObjectFinder : public YORIRymHaldenObjectFinder {
  public:
   void FindManagedObject(const YORBaseUnknown_var& object, int flags, const YORUnicodeString& reason) override {
-    Record("FindManagedObject", object, std::to_string(flags) + " " + reason.Utf8());
+    Record("FindManagedObject", object, {std::to_string(flags), " ", reason.Utf8()});
   }
 };
 
@@ -126,7 +132,7 @@ void YORRymRelationFeat::ClearIntermediates(const YORIRymRelationExp_var& relati
 
 void YORRymProxiesServices::AddRefProxy(const YORBaseUnknown_var& object, std::string_view kind,
                                         std::string_view reason) {
-  Record("AddRefProxy", object, std::string(kind).append(": ").append(reason));
+  Record("AddRefProxy", object, {kind, ": ", reason});
 }
 
 void YORRymParmServices::AddToPublisher(const YORBaseUnknown_var& object, const YORIParmPublisher_var& publisher) {

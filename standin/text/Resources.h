@@ -9,14 +9,12 @@
 #include <unordered_map>
 
 #include "Quillbook/host/text.h"
+#include "standin/component/NameHash.h"
 #include "standin/host/Host.h"
 
 namespace standin {
 
-struct CatalogKeyHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
-};
+using CatalogKeyHash = NameHash;
 
 // Looked up for every text and every widget's resources, up the chain of each widget's dialogs, so by hash.
 using CatalogTexts = std::unordered_map<YORString, YORUnicodeString, CatalogKeyHash, std::equal_to<>>;
