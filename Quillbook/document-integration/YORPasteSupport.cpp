@@ -1,5 +1,8 @@
 #include "Quillbook/document-integration/YORPasteSupport.h"
 
+#include <string>
+#include <string_view>
+
 #include "Quillbook/core/YOREditorContext.h"
 #include "Quillbook/host/frame/DelayedMessages.h"
 #include "Quillbook/host/knowledge/PasteServices.h"
@@ -11,12 +14,27 @@ namespace {
 constexpr YORMsgCatalog kInspectorTexts("YORParamInspectorFrame");
 constexpr YORMsgCatalog kErrorTexts("YORRymErrors");
 
-// The digits are never converted, so there may be any number of them.
-bool StartsWithNonZeroNumber(const YORUnicodeString& text) {
-  const YORUnicodeString number = text.Trimmed();
-  int offset = number[0] == U'+' || number[0] == U'-' ? 1 : 0;
-  while (number[offset] == U'0') ++offset;
-  return number[offset] >= U'1' && number[offset] <= U'9';
+constexpr std::u32string_view kBlanks = U" \t\r\n";
+
+// The null character outside the text.
+char32_t At(std::u32string_view text, std::size_t offset) { return offset < text.size() ? text[offset] : U'\0'; }
+
+// The digits are never converted, so there may be any number of them. Blanks before it are passed over; those after it
+// are no digit either.
+bool StartsWithNonZeroNumber(std::u32string_view text) {
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::u32string_view::npos) return false;
+  const std::u32string_view number = text.substr(first);
+  std::size_t offset = At(number, 0) == U'+' || At(number, 0) == U'-' ? 1 : 0;
+  while (At(number, offset) == U'0') ++offset;
+  return At(number, offset) >= U'1' && At(number, offset) <= U'9';
+}
+
+// Read in place: a paste asks it twice for each object.
+std::u32string_view WithoutNumericSuffix(std::u32string_view name) {
+  const std::size_t underscore = name.rfind(U'_');
+  if (underscore == std::u32string_view::npos) return name;
+  return StartsWithNonZeroNumber(name.substr(underscore + 1)) ? name.substr(0, underscore) : name;
 }
 
 }  // namespace
@@ -30,13 +48,14 @@ YORPasteStage StageOf(const YORBaseUnknown_var& source, const YORBaseUnknown_var
 bool IsOldMode() { return YORGetEnv("RYM_OLD_CCP").has_value(); }
 
 YORUnicodeString StripNumericSuffix(const YORUnicodeString& name) {
-  const int underscore = name.FindLast("_");
-  if (underscore == YORUnicodeString::kNotFound) return name;
-  return StartsWithNonZeroNumber(name.SubString(underscore + 1)) ? name.SubString(0, underscore) : name;
+  const std::u32string_view stripped = WithoutNumericSuffix(name.Characters());
+  return stripped.size() == name.Characters().size() ? name : YORUnicodeString(std::u32string(stripped));
 }
 
 bool IsNamedApartFrom(const YORISpecObject_var& feature, const YORISpecObject_var& prototype) {
-  return StripNumericSuffix(feature->GetName()) != StripNumericSuffix(prototype ? prototype->GetName() : "");
+  const YORUnicodeString name = feature->GetName();
+  const YORUnicodeString prototypeName = prototype ? prototype->GetName() : YORUnicodeString();
+  return WithoutNumericSuffix(name.Characters()) != WithoutNumericSuffix(prototypeName.Characters());
 }
 
 bool HasChosenAlias(const YORISpecObject_var& feature) {
