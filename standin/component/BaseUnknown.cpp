@@ -107,8 +107,13 @@ void YORBaseUnknown::Release() const {
   delete impl_;
 }
 
+bool YORBaseUnknown::MayDecline(std::initializer_list<const IID*> ids) {
+  for (const IID* id : ids) id->mayBeDeclined_ = true;
+  return true;
+}
+
 void* YORBaseUnknown::QueryInterface(const IID& id) const {
-  if (impl_->Declines(id)) return nullptr;
+  if (id.MayBeDeclined() && impl_->Declines(id)) return nullptr;
   if (void* own = FindAmongRecent(id, impl_)) return own;
   static standin::Dictionary& dictionary = standin::Dictionary::Instance();
   YORBaseUnknown* adapter = dictionary.AdapterFor(*impl_, id);

@@ -54,6 +54,8 @@ DocumentLink_var DocumentLink::Create(Container& container, const Feature& targe
   return link;
 }
 
+const bool kDeclines = YORBaseUnknown::MayDecline({&YORIXDLInput::Id()});
+
 bool DocumentLink::Declines(const IID& id) const { return &id == &YORIXDLInput::Id() && !GetPublicationPath(); }
 
 HRESULT DocumentLink::GetLinkContext(YORBaseUnknown_var& context) const {

@@ -55,6 +55,9 @@ Parameter_var Parameter::ReferenceTo(Container* container, Feature& feature) {
   return reference;
 }
 
+const bool kDeclines = YORBaseUnknown::MayDecline(
+    {&YORIParmAsStored::Id(), &YORIParmTolerance::Id(), &YORIParmPublisher::Id(), &YORIDescendants::Id()});
+
 bool Parameter::Declines(const IID& id) const {
   if (&id == &YORIParmAsStored::Id() || &id == &YORIParmTolerance::Id()) {
     return !type_ || !type_->IsKindOf(YORParmDictionary::RealType());

@@ -48,6 +48,8 @@ HRESULT ReportingErrors(const YORBaseUnknown_var& source, const std::function<vo
 
 Sheet::Sheet(std::string_view lateType, DesignTableFileKind kind) : Feature(lateType, kSheetName), kind_(kind) {}
 
+const bool kDeclines = YORBaseUnknown::MayDecline({&YORIRymOleSheet::Id(), &YORIRymModelSheet::Id()});
+
 bool Sheet::Declines(const IID& id) const {
   if (&id == &YORIRymOleSheet::Id()) return kind_ == DesignTableFileKind::Text || link_ == Link::Model;
   return &id == &YORIRymModelSheet::Id() && link_ != Link::Model;

@@ -35,6 +35,14 @@ struct Bark : ISound, IFetch {
 
 int IsAwake(YORBaseUnknown* object, const IID&) { return YORQuery<Animal>(object)->awake; }
 
+// Its late type gives it a sound, which it keeps to itself while it sleeps.
+struct Seal : Animal {
+  Seal() : Animal("Seal") {}
+  bool Declines(const IID& id) const override { return &id == &ISound::Id() && !awake; }
+};
+
+const bool kSealsDecline = YORBaseUnknown::MayDecline({&ISound::Id()});
+
 }  // namespace
 
 YOR_REGISTER_CLASS(Grunt, CodeExtension, YORBaseUnknown, "Animal");
@@ -81,6 +89,17 @@ TEST_F(Components, AnswersStayTheSameAcrossLayoutsInTurn) {
       heard += object.Answers<ISound>() ? ISound_var(object)->Sound() : "-";
   }
   EXPECT_EQ(heard, "barkgrunt-barkbarkgrunt-barkbarkgrunt-bark");
+}
+
+TEST_F(Components, AnObjectMayDeclineWhatItsLateTypeAnswers) {
+  const auto seal = YORMake<Seal>();
+  EXPECT_EQ(ISound_var(seal)->Sound(), "bark");
+  seal->awake = false;
+  EXPECT_FALSE(seal.Answers<ISound>());
+  EXPECT_FALSE(ISound_var(IFetch_var(seal)));
+  EXPECT_TRUE(seal.Answers<IFetch>());
+  seal->awake = true;
+  EXPECT_EQ(ISound_var(seal)->Sound(), "bark");
 }
 
 TEST_F(Components, ALateTypeThatChangesItsBaseAnswersByTheNewOne) {

@@ -75,6 +75,16 @@ TEST_F(Parameters, RenamingReplacesThePathUntilItIsReset) {
   EXPECT_EQ(depth.Name(), "Block.1\\Depth");
 }
 
+TEST_F(Parameters, OnlyARealNumberHasAToleranceAndOnlyAParameterWithChildrenPublishes) {
+  const TestParameter flag = part.AddBoolean("Flag");
+  EXPECT_TRUE(width.Answers<YORIParmTolerance>());
+  EXPECT_TRUE(width.Answers<YORIParmAsStored>());
+  EXPECT_FALSE(flag.Answers<YORIParmTolerance>());
+  EXPECT_FALSE(flag.Answers<YORIParmAsStored>());
+  EXPECT_FALSE(width.Answers<YORIParmPublisher>());
+  EXPECT_FALSE(width.Answers<YORIDescendants>());
+}
+
 TEST_F(Parameters, ValuesAreInternalWhileOptionsAreInModelUnits) {
   EXPECT_DOUBLE_EQ(width->Value().AsReal(), 0.01);
   EXPECT_DOUBLE_EQ(width->ValueAsStored(), 10);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,10 +65,16 @@ class IID {
   // The interface within `object`, or null when its C++ class does not derive from it.
   void* FindIn(YORBaseUnknown* object) const;
 
+  // Whether a class may refuse it; see YORBaseUnknown::Declines.
+  bool MayBeDeclined() const { return mayBeDeclined_; }
+
  private:
+  friend class YORBaseUnknown;
+
   const char* name_;
   Cast cast_;
   std::size_t index_;
+  mutable bool mayBeDeclined_ = false;
 };
 
 // The root of every component. Interfaces derive from it virtually, so that one class can implement several.
@@ -107,8 +114,13 @@ class YORBaseUnknown {
   Ties& GetTies() const;
   bool HasTies() const { return ties_ != nullptr; }
 
+  // Names the interfaces that some class's Declines may refuse; for a static initialiser beside that class's
+  // override, so it answers true.
+  static bool MayDecline(std::initializer_list<const IID*> ids);
+
  protected:
-  // Lets one object refuse an interface that its class or late type would answer.
+  // Lets one object refuse an interface that its class or late type would answer. It is asked only about those
+  // named with MayDecline: every other query spares the call.
   virtual bool Declines(const IID&) const { return false; }
 
   // Whether anything but one handle holds the object.
