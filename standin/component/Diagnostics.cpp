@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <unordered_map>
 
 #include "standin/component/Environment.h"
+#include "standin/component/NameHash.h"
 
 void YORRaiseInternalError(std::string_view message) { throw YORInternalError(std::string(message)); }
 
@@ -72,9 +74,21 @@ void YORTrace::Print(std::string_view line) const {
   (output_ == "STDERR" ? std::cerr : std::cout) << buffer;
 }
 
+// Kept by name as of a change of the environment: a paste asks for some variables for each object.
 std::optional<std::string> YORGetEnv(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? std::optional<std::string>(value) : std::nullopt;
+  struct Value {
+    unsigned changes = 0;
+    std::optional<std::string> text;
+  };
+  static std::unordered_map<std::string, Value, standin::NameHash, std::equal_to<>> remembered;
+  auto found = remembered.find(std::string_view(name));
+  if (found == remembered.end()) found = remembered.try_emplace(name).first;
+  Value& value = found->second;
+  if (value.changes != environmentChanges) {
+    const char* text = std::getenv(name);
+    value = {environmentChanges, text ? std::optional<std::string>(text) : std::nullopt};
+  }
+  return value.text;
 }
 
 namespace standin {

@@ -19,6 +19,15 @@ namespace standin {
 // A late type inherits the bindings of its base. Safe during static initialisation, in any order.
 const YORMetaClass& DeclareLateType(std::string_view name, std::string_view base);
 
+// Whether `type` is `kind` or lies below it, by their metaobjects, which are one for each name: for questions asked of
+// every object of a list.
+inline bool IsAKindOf(const YORMetaClass& type, const YORMetaClass& kind) {
+  for (const YORMetaClass* each = &type; each; each = each->base) {
+    if (each == &kind) return true;
+  }
+  return false;
+}
+
 // What the loaded libraries have entered. It lasts as long as the process.
 class Dictionary {
  public:

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "Quillbook/host/knowledge/Parameter.h"
 #include "Quillbook/host/knowledge/UserFunction.h"
+#include "standin/component/Dictionary.h"
 #include "standin/knowledge/RelationExp.h"
 
 namespace standin {
@@ -20,8 +22,13 @@ bool IsAccessoryOf(const Feature& holder, const Feature& feature) {
 }  // namespace
 
 bool CanBeCopied(const Feature& feature) {
-  const auto isItsKind = [&](std::string_view lateType) { return feature.IsAKindOf(lateType); };
-  return !feature.IsRemoved() && !feature.IsVolatile() && std::ranges::none_of(kLateTypesThatStay, isItsKind);
+  static const std::vector<const YORMetaClass*> staying = [] {
+    std::vector<const YORMetaClass*> types;
+    for (const std::string_view lateType : kLateTypesThatStay) types.push_back(&fct_FindMetaObject(lateType));
+    return types;
+  }();
+  const auto isItsKind = [&](const YORMetaClass* kind) { return IsAKindOf(feature.GetMetaObject(), *kind); };
+  return !feature.IsRemoved() && !feature.IsVolatile() && std::ranges::none_of(staying, isItsKind);
 }
 
 Feature_var Copier::CopyBlank(const Feature& original) {

@@ -9,6 +9,7 @@
 #include "Quillbook/host/knowledge/PasteServices.h"
 #include "Quillbook/host/knowledge/Publications.h"
 #include "Quillbook/host/knowledge/Sets.h"
+#include "standin/component/Dictionary.h"
 #include "standin/documents/Container.h"
 #include "standin/documents/ExternalReference.h"
 #include "standin/host/Answers.h"
@@ -95,7 +96,8 @@ YORUnicodeString YORSpecObjServices::GetRawName(const YORISpecObject_var& featur
 }
 
 bool YORRym_IsNewLitt(const YORBaseUnknown_var& parameter) {
-  return parameter && parameter->IsAKindOf("YORSpecNewLitt");
+  static const YORMetaClass& newLiteral = fct_FindMetaObject("YORSpecNewLitt");
+  return parameter && standin::IsAKindOf(parameter->GetImpl()->GetMetaObject(), newLiteral);
 }
 
 YORUnicodeString YORRym_GetObjKey(const YORIRymParm_var& parameter) { return parameter->LocalName(); }

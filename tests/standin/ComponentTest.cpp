@@ -160,6 +160,17 @@ TEST_F(Components, TraceFollowsItsEnvironmentVariable) {
   EXPECT_FALSE(trace.IsActive());
 }
 
+TEST_F(Components, EnvironmentIsReadAgainAfterEachChange) {
+  EXPECT_FALSE(YORGetEnv("QuillbookTestVariable"));
+  {
+    const ScopedEnvironment first("QuillbookTestVariable", "first");
+    EXPECT_EQ(YORGetEnv("QuillbookTestVariable"), "first");
+    const ScopedEnvironment second("QuillbookTestVariable", "second");
+    EXPECT_EQ(YORGetEnv("QuillbookTestVariable"), "second");
+  }
+  EXPECT_FALSE(YORGetEnv("QuillbookTestVariable"));
+}
+
 struct Events : testing::Test {
   YORCallback Listen(YORBaseUnknown* subscriber, const char* mark) {
     return AddCallback(subscriber, publisher.get(), "Ring", [this, mark] { heard += mark; });
