@@ -26,7 +26,9 @@ class Container : public YORIContainer, public YORILinkableObject {
   static Container* Of(const YORBaseUnknown* object) { return YORQuery<Container>(object); }
 
   const YORMetaClass& GetMetaObject() const override { return lateType_; }
-  YORUnicodeString GetNextName(const YORUnicodeString& base) const override { return numberedNames_.Next(base); }
+  YORUnicodeString GetNextName(const YORUnicodeString& base) const override {
+    return numberedNames_.Next(base.Characters());
+  }
   YORDocument* GetDocument() const override;
 
   bool IsClipboard() const { return lateType_.name == kClipboardLateType; }

@@ -253,7 +253,7 @@ class DocumentReader {
     const JsonValue* upToDate;
     const JsonValue* stamp;
     const JsonValue* stateMember;
-    Feature_var feature;
+    Feature* feature;  // held by the document, or among the volatile ones
     Properties state;
   };
 
@@ -274,12 +274,11 @@ class DocumentReader {
     });
     ForEachEntry([](Entry& entry) { entry.feature->LoadState(entry.state); });
     ForEachEntry([](Entry& entry) { entry.feature->FinishLoading(entry.state); });
-    // The container keeps the features: letting go of each here, while it is at hand, spares a walk over all of them.
+    // Each state goes here, while it is at hand, which spares a walk over all of them.
     ForEachEntry([](Entry& entry) {
       entry.feature->upToDate_ = entry.upToDate ? entry.upToDate->Boolean() : true;
       if (entry.stamp) entry.feature->stamp_ = ToStamp(*entry.stamp);
       entry.state = {};
-      entry.feature = nullptr;
     });
   }
 
@@ -297,7 +296,7 @@ class DocumentReader {
     documents_.Append(document_);
   }
 
-  Feature_var NewFeature(const Line& line) {
+  Feature* NewFeature(const Line& line) {
     const std::string_view lateType = Required(line.lateType, "lateType").Text();
     const Feature_var feature = NewBlank(lateType);
     if (!feature) throw YORError("the type \"" + std::string(lateType) + "\" is unknown");
@@ -316,7 +315,7 @@ class DocumentReader {
 
     if (entries_.empty()) MakeRoot(*feature);
     if (father) Attach(*feature, *Find(ToInteger(*father)));
-    return feature;
+    return feature.get();
   }
 
   // A file holds runs of features of one late type, so the class found for the last one is tried first.

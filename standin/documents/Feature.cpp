@@ -309,7 +309,7 @@ void Feature::LetGo(YORComponentState state) {
   }
   OnRemove();
   for (auto& [name, value] : attributes_) {
-    if (!FeaturesIn(value).IsEmpty()) value = {};
+    if (HoldsFeatures(value)) value = {};
   }
   EndUses();
 }

@@ -244,6 +244,7 @@ class Feature : public YORISpecObject,
   std::size_t IndexOf(const Feature& child) const;
   void Insert(std::size_t index, Feature& child);
   void ReleaseChildren();
+  void StopUsingEach(const Property& former);  // of the features that an attribute held
   void DropFromAttributes(const Feature& gone);
   void DismissUsers();
   void EndUses();

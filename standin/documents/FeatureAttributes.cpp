@@ -15,16 +15,20 @@ constexpr const char* kURLs = "URLs";
 void Feature::SetAttribute(std::string_view name, Property value) {
   if (const Property* present = attributes_.Find(name); present && *present == value) return;
   if (Container* container = GetContainer()) container->NotePointer(*this, value);
-  for (const YORISpecObject_var& feature : FeaturesIn(value)) Use(*Of(feature));
-  for (const YORISpecObject_var& feature : FeaturesIn(attributes_.Set(name, std::move(value)))) StopUsing(*Of(feature));
+  ForEachFeatureIn(value, [this](const YORISpecObject_var& feature) { Use(*Of(feature)); });
+  StopUsingEach(attributes_.Set(name, std::move(value)));
   Touch();
+}
+
+void Feature::StopUsingEach(const Property& former) {
+  ForEachFeatureIn(former, [this](const YORISpecObject_var& feature) { StopUsing(*Of(feature)); });
 }
 
 void Feature::UnsetAttribute(std::string_view name) { SetAttribute(name, {}); }
 
 void Feature::RemoveAttribute(std::string_view name) {
   if (!HasAttribute(name)) return;
-  for (const YORISpecObject_var& feature : FeaturesIn(attributes_.Erase(name))) StopUsing(*Of(feature));
+  StopUsingEach(attributes_.Erase(name));
   Touch();
 }
 

@@ -20,7 +20,7 @@ void YORRedraw(const YORBaseUnknown_var& object) {
 
 YORUnicodeString YOROsmGetNextName(const YORUnicodeString& base, const YORBaseUnknown_var& root) {
   const YORIContainer_var container = YORRym_GetFeatContainer(root);
-  return container ? container->GetNextName(base) : standin::NameIndex().Next(base);
+  return container ? container->GetNextName(base) : standin::NameIndex().Next(base.Characters());
 }
 
 void UpdatePastedObjectName(const YORISpecObject_var& object, const YORUnicodeString& name) {

@@ -18,21 +18,21 @@ bool IsPlainNumber(std::u32string_view digits) {
 
 }  // namespace
 
-NumberedName::NumberedName(const YORUnicodeString& name) {
-  const std::size_t point = name.Characters().rfind(U'.');
-  if (point == std::u32string_view::npos || !IsPlainNumber(name.Characters().substr(point + 1))) {
-    base = name;
-    return;
-  }
-  base = name.SubString(0, static_cast<int>(point));
+NumberedName::NumberedName(const YORUnicodeString& name) : base(name.Characters()) {
+  const std::size_t point = base.rfind(U'.');
+  if (point == std::u32string_view::npos || !IsPlainNumber(base.substr(point + 1))) return;
+  const std::u32string_view digits = base.substr(point + 1);
+  base = base.substr(0, point);
   number = 0;
-  for (const char32_t digit : name.Characters().substr(point + 1)) {
+  for (const char32_t digit : digits) {
     number = number * kDecimal + static_cast<int>(digit - U'0');
   }
 }
 
 void NameIndex::Add(const NumberedName& name) {
-  Numbers& numbers = numbersByBase_[name.base];
+  auto found = numbersByBase_.find(name.base);
+  if (found == numbersByBase_.end()) found = numbersByBase_.emplace(name.base, Numbers()).first;
+  Numbers& numbers = found->second;
   ++numbers.counts[name.number];
   numbers.highest = std::max(numbers.highest, name.number);
 }
@@ -55,7 +55,7 @@ int NameIndex::Count(const NumberedName& name) const {
   return count == numbers->second.counts.end() ? 0 : count->second;
 }
 
-YORUnicodeString NameIndex::Next(const YORUnicodeString& base) const {
+YORUnicodeString NameIndex::Next(std::u32string_view base) const {
   const auto found = numbersByBase_.find(base);
   int highest = 0;
   if (found != numbersByBase_.end()) {
@@ -66,7 +66,7 @@ YORUnicodeString NameIndex::Next(const YORUnicodeString& base) const {
     }
     highest = std::max(numbers.highest, 0);
   }
-  return base + "." + YORUnicodeString::FromNumber(highest + 1);
+  return YORUnicodeString(std::u32string(base)) + "." + YORUnicodeString::FromNumber(highest + 1);
 }
 
 }  // namespace standin

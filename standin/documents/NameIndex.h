@@ -1,18 +1,21 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "Quillbook/host/text/UnicodeString.h"
 
 namespace standin {
 
-// A name such as "Length.3", taken apart. One without such an ending is its own base.
+// A name such as "Length.3", taken apart. One without such an ending is its own base. The base is a view of the name,
+// which must outlive it.
 struct NumberedName {
   static constexpr int kNoNumber = -1;
 
   explicit NumberedName(const YORUnicodeString& name);
 
-  YORUnicodeString base;
+  std::u32string_view base;
   int number = kNoNumber;
 };
 
@@ -24,7 +27,7 @@ class NameIndex {
   int Count(const NumberedName& name) const;
 
   // The base with a number above all of its numbers.
-  YORUnicodeString Next(const YORUnicodeString& base) const;
+  YORUnicodeString Next(std::u32string_view base) const;
 
  private:
   // The numbers of one base in use, by number, and the highest of them. Taking one away leaves the highest to be
@@ -35,7 +38,13 @@ class NameIndex {
     mutable bool highestKnown = true;
   };
 
-  std::unordered_map<YORUnicodeString, Numbers> numbersByBase_;
+  // Looked up by a view, so that a name taken apart copies nothing unless its base is new.
+  struct BaseHash {
+    using is_transparent = void;
+    std::size_t operator()(std::u32string_view base) const { return std::hash<std::u32string_view>()(base); }
+  };
+
+  std::unordered_map<std::u32string, Numbers, BaseHash, std::equal_to<>> numbersByBase_;
 };
 
 }  // namespace standin

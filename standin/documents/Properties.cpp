@@ -3,6 +3,12 @@
 #include <algorithm>
 
 namespace standin {
+namespace {
+
+// Most features that have attributes have a few, which then come one by one.
+constexpr std::size_t kFirstRoom = 4;
+
+}  // namespace
 
 const Property* Properties::Find(std::string_view name) const {
   const auto found = std::ranges::find(entries_, name, &Entry::first);
@@ -12,6 +18,7 @@ const Property* Properties::Find(std::string_view name) const {
 Property Properties::Set(std::string_view name, Property value) {
   const auto found = std::ranges::find(entries_, name, &Entry::first);
   if (found != entries_.end()) return std::exchange(found->second, std::move(value));
+  if (entries_.capacity() == 0) entries_.reserve(kFirstRoom);
   entries_.emplace_back(name, std::move(value));
   return {};
 }
@@ -24,10 +31,10 @@ Property Properties::Erase(std::string_view name) {
   return former;
 }
 
-YORListValYORISpecObject_var FeaturesIn(const Property& property) {
-  if (const auto* features = std::get_if<YORListValYORISpecObject_var>(&property)) return *features;
-  if (const auto* feature = std::get_if<YORISpecObject_var>(&property); feature && *feature) return {*feature};
-  return {};
+bool HoldsFeatures(const Property& property) {
+  bool holds = false;
+  ForEachFeatureIn(property, [&](const YORISpecObject_var&) { holds = true; });
+  return holds;
 }
 
 }  // namespace standin

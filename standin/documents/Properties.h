@@ -63,7 +63,16 @@ class Properties {
   std::vector<Entry> entries_;
 };
 
-// The features that a property holds.
-YORListValYORISpecObject_var FeaturesIn(const Property& property);
+// Calls `visit` with each feature that a property holds, making no list of them.
+template <class Visit>
+void ForEachFeatureIn(const Property& property, Visit visit) {
+  if (const auto* features = std::get_if<YORListValYORISpecObject_var>(&property)) {
+    for (const YORISpecObject_var& feature : *features) visit(feature);
+  } else if (const auto* feature = std::get_if<YORISpecObject_var>(&property); feature && *feature) {
+    visit(*feature);
+  }
+}
+
+bool HoldsFeatures(const Property& property);
 
 }  // namespace standin
