@@ -250,25 +250,26 @@ class Feature : public YORISpecObject,
   void EndUses();
   void LetGo(YORComponentState state);
 
-  const YORMetaClass& lateType_;
-  YORUnicodeString name_;
-  YORUnicodeString alias_;
+  // What a walk over all the features of a container reads, such as its closing, comes first and together.
+  bool removed_ = false;
+  bool going_ = false;
+  bool upToDate_ = true;
+  int identifier_ = 0;
+  mutable std::unique_ptr<DescendantLists> descendantLists_;  // made when first asked for
   YORWeak<Container> container_;
   Feature* father_ = nullptr;
-  std::vector<Feature*> children_;                            // with a reference on each
-  mutable std::unique_ptr<NameIndex> childNames_;             // made when first needed
-  mutable std::unique_ptr<DescendantLists> descendantLists_;  // made when first asked for
+  std::vector<Feature*> children_;  // with a reference on each
   Properties attributes_;
   Links used_;
   Links users_;
-  const YORUpdateStamp creationStamp_;
-  YORUpdateStamp stamp_;
+  mutable std::unique_ptr<NameIndex> childNames_;  // made when first needed
   mutable std::size_t indexInFather_ = 0;
   mutable std::size_t indexedChildren_ = 0;  // so many children, from the first, know their index
-  int identifier_ = 0;
-  bool upToDate_ = true;
-  bool removed_ = false;
-  bool going_ = false;
+  const YORMetaClass& lateType_;
+  YORUnicodeString name_;
+  YORUnicodeString alias_;
+  const YORUpdateStamp creationStamp_;
+  YORUpdateStamp stamp_;
 };
 
 // While one lives, the features that it was given, and all below them, are going. What would change a feature only
