@@ -36,12 +36,11 @@ class FailureReport : public YORIMfSynchroFailureReportMng {
 };
 
 // A link object gives way to those who go through it.
-YORListVal<Feature_var> CarriersOf(const YORListVal<Feature_var>& pointers) {
-  YORListVal<Feature_var> carriers;
+template <class Visit>
+void ForEachCarrierOf(const YORListVal<Feature_var>& pointers, Visit visit) {
   for (const Feature_var& pointer : pointers) {
-    pointer.Answers<DocumentLink>() ? carriers.AppendAll(pointer->GetUsingFeatures()) : carriers.Append(pointer);
+    pointer.Answers<DocumentLink>() ? pointer->ForEachUser(visit) : visit(*pointer);
   }
-  return carriers;
 }
 
 }  // namespace
@@ -75,9 +74,9 @@ YORListVal<Feature_var> LinkedFeaturesOf(const Container& container) {
 
 std::vector<LinkedFeature> LinksOf(const Container& container) {
   std::vector<LinkedFeature> links;
-  for (const Feature_var& carrier : CarriersOf(container.Pointers())) {
-    if (const YORLinkName* name = HeldLinkName(*carrier)) links.push_back({carrier, name});
-  }
+  ForEachCarrierOf(container.Pointers(), [&](Feature& carrier) {
+    if (const YORLinkName* name = HeldLinkName(carrier)) links.push_back({&carrier, name});
+  });
   return links;
 }
 
@@ -121,8 +120,9 @@ YORListValYORISpecObject_var YORDocumentServices::GetPointingCandidates(const YO
   if (feature->GetFather().Answers<YORIParmSelector>()) targets.Append(feature->Father());
   YORListValYORISpecObject_var candidates;
   for (const Feature_var& target : targets) {
-    if (target->GetDocument())
-      candidates.AppendAll(standin::CarriersOf(searched->PointersTo(standin::NameOf(*target))));
+    if (!target->GetDocument()) continue;
+    standin::ForEachCarrierOf(searched->PointersTo(standin::NameOf(*target)),
+                              [&](Feature& carrier) { candidates.Append(&carrier); });
   }
   return candidates;
 }

@@ -174,6 +174,12 @@ class Feature : public YORISpecObject,
     for (const auto& [stamp, link] : used_) visit(*link.feature);
   }
 
+  // Oldest first, as GetUsingFeatures lists them, without a list.
+  template <class Visit>
+  void ForEachUser(Visit visit) const {
+    for (const auto& [stamp, link] : users_) visit(*link.feature);
+  }
+
   // Changes. Touch gives a new stamp and marks the document as modified.
   void Touch();
   // A feature that hangs on nothing, that nothing uses or watches and that only its maker holds is in no document and
