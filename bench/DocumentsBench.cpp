@@ -42,11 +42,34 @@ void ExpandSet(benchmark::State& state, bool afresh) {
   }
 }
 
+// The first expand of a set that no node has shown: each in a part of its own, made and closed outside the timing.
+void ExpandNewSet(benchmark::State& state) {
+  Workplace workplace;
+  for (const char* key : {"ParametersViewWithValue", "ParametersViewWithFormula"}) {
+    YORSettingRepository::GetRepository("Knowledge")->Write(key, 1);
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    const TestPart part("Fresh");
+    AddDrivenParameters(part, state.range(0) - 1);
+    standin::Tree& tree = standin::Tree::Of(*YORFrmEditor::GetCurrentEditor());
+    state.ResumeTiming();
+    standin::TreeNode_var set = YORMake<standin::TreeNode>(tree, &tree.Root(), part.ParameterSet());
+    set->SetExpanded(true);
+    for (const standin::TreeNode_var& child : set->Children()) benchmark::DoNotOptimize(child->GetLook());
+    state.PauseTiming();
+    set = nullptr;
+    part.Close();
+    state.ResumeTiming();
+  }
+}
+
 BENCHMARK_CAPTURE(ExpandSet, again, false)
     ->Name("documents/expand_set")
     ->Arg(1'000)
     ->Arg(10'000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(ExpandNewSet)->Name("documents/expand_new_set")->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExpandSet, afresh, true)
     ->Name("documents/expand_set_after_change")
     ->Arg(1'000)
