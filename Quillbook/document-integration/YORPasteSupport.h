@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "Quillbook/host/documents/Product.h"
 #include "Quillbook/host/features/CutAndPaste.h"
 #include "Quillbook/host/knowledge/Relation.h"
 
@@ -14,22 +15,65 @@ enum class YORPasteStage {
   Cross,  // from document to document
 };
 
-// Something that is worked out once for all the objects of a stage. It outlasts the stage, so it must hold no handle.
+// Something that is worked out once for all the objects of a stage, or for those of a stage that share one more key.
+// It outlasts the stage, so it must hold no handle.
 template <class T>
 class YORPerPaste {
  public:
   template <class Compute>
   T& Of(const YORBaseUnknown_Associations& associations, Compute compute) {
-    if (associations_.get() != &associations) {
+    return Of(associations, nullptr, compute);
+  }
+
+  template <class Compute>
+  T& Of(const YORBaseUnknown_Associations& associations, const void* key, Compute compute) {
+    if (associations_.get() != &associations || key_ != key) {
       value_ = compute();
       associations_ = &associations;
+      key_ = key;
     }
     return value_;
   }
 
  private:
   YORWeak<const YORBaseUnknown_Associations> associations_;
+  const void* key_ = nullptr;  // compared only
   T value_{};
+};
+
+// What a YORPerPaste may keep of an object: no reference, and null once the object has gone.
+template <class T>
+class YORPerPasteRef {
+ public:
+  YORPerPasteRef() = default;
+  YORPerPasteRef(const YORHandle<T>& object) : object_(object.get()) {}
+
+  YORHandle<T> Get() const { return object_.get(); }
+
+ private:
+  YORWeak<T> object_;
+};
+
+// Where the copies without a father that a stage pastes onto a product go: a set of the product's reference.
+class YORProductTarget {
+ public:
+  explicit YORProductTarget(const YORISpecObject_var& target) : product_(OrvelProduct_var(target)) {}
+
+  // `otherwise` unless the target is a product with a reference. The set is asked for when the first copy needs it,
+  // since that may make it.
+  template <class SetOf>
+  YORIParmPublisher_var SetOfReference(const YORIParmPublisher_var& otherwise, SetOf setOf) {
+    const OrvelProduct_var product = product_.Get();
+    const YORIParmPublisher_var reference = product ? product->GetReferenceProduct() : nullptr;
+    if (!reference) return otherwise;
+    YORIParmPublisher_var set = set_.Get();
+    if (!set) set_ = set = setOf(reference);
+    return set;
+  }
+
+ private:
+  YORPerPasteRef<OrvelProduct> product_;
+  YORPerPasteRef<YORIParmPublisher> set_;
 };
 
 namespace YORPasteSupport {

@@ -1,5 +1,6 @@
 // The place, the name and the relation of a pasted parameter.
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "Quillbook/core/YOREditorContext.h"
@@ -82,6 +83,45 @@ void NotePastedRelation(const YORIRymRelation_var& relation) {
   relations.Append(relation);
 }
 
+// What the first target's path leads to, alike for every parameter of a stage.
+class ParameterAim {
+ public:
+  explicit ParameterAim(const YORPathElement& path)
+      : target_(path.Find<YORISpecObject>()),
+        publisher_(path.Find<YORIParmPublisher>()),
+        sibling_(path.Find<YORIRymParm>()),
+        product_(target_.Get()),
+        ofTarget_(YORRym_GetFeatContainer(target_.Get())),
+        rootOfTarget_(YORPasteSupport::RootOf(ofTarget_.Get())) {}
+
+  static ParameterAim& Of(const YORPasteTargets& targets, const Associations& associations) {
+    static YORPerPaste<std::optional<ParameterAim>> aim;
+    const auto make = [&] { return std::optional<ParameterAim>(std::in_place, targets.First().Path()); };
+    return *aim.Of(associations, &targets, make);
+  }
+
+  YORISpecObject_var Target() const { return target_.Get(); }
+  YORISpecObject_var Sibling() const { return sibling_.Get(); }
+
+  YORIParmPublisher_var PublisherFor(const YORISpecObject_var& parameter) {
+    if (YORRym_GetFather(parameter)) return publisher_.Get();
+    return product_.SetOfReference(publisher_.Get(), YORRymParmServices::GetParameterSet);
+  }
+
+  // That of the target's container, or else of the publisher.
+  YORIParmPublisher_var RootFor(const YORIParmPublisher_var& publisher) const {
+    return ofTarget_.Get() ? rootOfTarget_.Get() : YORPasteSupport::RootOf(YORILiteralsRoot_var(publisher));
+  }
+
+ private:
+  YORPerPasteRef<YORISpecObject> target_;
+  YORPerPasteRef<YORIParmPublisher> publisher_;
+  YORPerPasteRef<YORISpecObject> sibling_;
+  YORProductTarget product_;
+  YORPerPasteRef<YORILiteralsRoot> ofTarget_;
+  YORPerPasteRef<YORIParmPublisher> rootOfTarget_;
+};
+
 }  // namespace
 
 // The update of one new parameter.
@@ -138,7 +178,7 @@ class YORRymParmCCP::Paster {
   void Place(const YORPasteTargets& targets) {
     parameter_->SetUserAccessMode(AccessMode::User);
     context_.SetRoot(nullptr);
-    if (!targets.IsEmpty()) AimAt(targets.First().Path());
+    if (!targets.IsEmpty()) AimAt(ParameterAim::Of(targets, associations_));
 
     if (isResult_) {
       if (context_.GetRoot()) context_.AddToCurrentExternalParamSet(feature_);
@@ -151,16 +191,11 @@ class YORRymParmCCP::Paster {
     publisher_ && !isOldMode_ ? YORRedraw(publisher_) : YORRedraw(context_.ParameterSet());
   }
 
-  void AimAt(const YORPathElement& path) {
-    target_ = path.Find<YORISpecObject>();
-    publisher_ = path.Find<YORIParmPublisher>();
-    sibling_ = path.Find<YORIRymParm>();
-    if (const OrvelProduct_var product = target_; product && !YORRym_GetFather(feature_)) {
-      const YORIParmPublisher_var reference = product->GetReferenceProduct();
-      if (reference) publisher_ = YORRymParmServices::GetParameterSet(reference);
-    }
-    const YORILiteralsRoot_var ofTarget = YORRym_GetFeatContainer(target_);
-    root_ = YORPasteSupport::RootOf(ofTarget ? ofTarget : YORILiteralsRoot_var(publisher_));
+  void AimAt(ParameterAim& aim) {
+    target_ = aim.Target();
+    publisher_ = aim.PublisherFor(feature_);
+    sibling_ = aim.Sibling();
+    root_ = aim.RootFor(publisher_);
     context_.SetRoot(root_);
   }
 

@@ -1,5 +1,6 @@
 // The parameters, the activity, the place and the name of a pasted relation.
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 #include "Quillbook/core/YOREditorContext.h"
@@ -68,6 +69,44 @@ YORIParmPublisher_var AssemblyAround(YORISpecObject_var publisher) {
   return ofReference && ofRoot && ofReference->StorageName() == ofRoot->StorageName() ? reference : nullptr;
 }
 
+// What the first target leads to, alike for every relation of a stage.
+class RelationAim {
+ public:
+  explicit RelationAim(const YORPasteTarget& target)
+      : target_(target.Find<YORISpecObject>()),
+        container_(YORRym_GetFeatContainer(target_.Get())),
+        root_(RootOf(container_.Get())),
+        sibling_(target.Path().Find<YORIRymRelation>()),
+        publisher_(target.Path().Find<YORIParmPublisher>()),
+        assembly_(AssemblyAround(publisher_.Get())),
+        product_(target.Path() ? target_.Get() : nullptr) {}
+
+  static RelationAim& Of(const YORPasteTargets& targets, const Associations& associations) {
+    static YORPerPaste<std::optional<RelationAim>> aim;
+    return *aim.Of(associations, &targets, [&] { return std::optional<RelationAim>(std::in_place, targets.First()); });
+  }
+
+  YORISpecObject_var Target() const { return target_.Get(); }
+  YORIContainer_var Container() const { return container_.Get(); }
+  YORIParmPublisher_var Root() const { return root_.Get(); }
+  YORISpecObject_var Sibling() const { return sibling_.Get(); }
+  YORIParmPublisher_var Assembly() const { return assembly_.Get(); }
+
+  YORIParmPublisher_var PublisherFor(const YORISpecObject_var& relation) {
+    if (relation->GetFather()) return publisher_.Get();
+    return product_.SetOfReference(publisher_.Get(), YORRymParmServices::GetRelationSet);
+  }
+
+ private:
+  YORPerPasteRef<YORISpecObject> target_;
+  YORPerPasteRef<YORIContainer> container_;
+  YORPerPasteRef<YORIParmPublisher> root_;
+  YORPerPasteRef<YORISpecObject> sibling_;
+  YORPerPasteRef<YORIParmPublisher> publisher_;
+  YORPerPasteRef<YORIParmPublisher> assembly_;  // that is to hold local parameters
+  YORProductTarget product_;
+};
+
 }  // namespace
 
 // The update of one new relation.
@@ -78,8 +117,8 @@ class YORRymRelationCCP::Paster {
 
   // False when it was given up at once.
   bool Run(const YORPasteTargets* targets) {
-    if (targets && !targets->IsEmpty()) AimAt(targets->First());
-    YOREditorContext::current_.SetRoot(RootOf(targetContainer_));
+    if (targets && !targets->IsEmpty()) AimAt(RelationAim::Of(*targets, associations_));
+    YOREditorContext::current_.SetRoot(targetRoot_);
     if (const YORIAlias_var alias = feature_; alias && hasOwnName_) alias->SetAlias(ShownName(source_));
     outputsAreOutside_ = AreOutputsOutsidePaste();
 
@@ -99,17 +138,13 @@ class YORRymRelationCCP::Paster {
     return AliasOr(feature, feature->GetDisplayName());
   }
 
-  void AimAt(const YORPasteTarget& target) {
-    target_ = target.Find<YORISpecObject>();
-    targetContainer_ = YORRym_GetFeatContainer(target_);
-    publisher_ = target.Path().Find<YORIParmPublisher>();
-    sibling_ = target.Path().Find<YORIRymRelation>();
-    targetPublisher_ = AssemblyAround(publisher_);
-
-    const OrvelProduct_var product = target.Path() && !feature_->GetFather() ? target_ : nullptr;
-    if (const YORIParmPublisher_var reference = product ? product->GetReferenceProduct() : nullptr) {
-      publisher_ = YORRymParmServices::GetRelationSet(reference);
-    }
+  void AimAt(RelationAim& aim) {
+    target_ = aim.Target();
+    targetContainer_ = aim.Container();
+    targetRoot_ = aim.Root();
+    publisher_ = aim.PublisherFor(feature_);
+    sibling_ = aim.Sibling();
+    targetPublisher_ = aim.Assembly();
   }
 
   bool AreOutputsOutsidePaste() const {
@@ -285,6 +320,7 @@ class YORRymRelationCCP::Paster {
   // What the first target leads to.
   YORISpecObject_var target_;
   YORIContainer_var targetContainer_;
+  YORIParmPublisher_var targetRoot_;
   YORISpecObject_var sibling_;
   YORIParmPublisher_var publisher_;
   YORIParmPublisher_var targetPublisher_;  // the assembly that is to hold local parameters
