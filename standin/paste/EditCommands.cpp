@@ -59,9 +59,9 @@ class YORCutCmd : public EditCommand {
 
   std::string_view Act(const Paths& selection) override {
     if (selection.IsEmpty()) return "NoSelection";
-    const Paths allowed = removal::Filter(GetName(), selection);
+    const Objects allowed = removal::Filter(GetName(), selection);
     if (allowed.IsEmpty()) return "Protected";
-    return Clipboard::Current().Cut(LeavesOf(allowed)) ? "" : "NotCopied";
+    return Clipboard::Current().Cut(allowed) ? "" : "NotCopied";
   }
 };
 
@@ -71,7 +71,7 @@ class YORDeleteCmd : public EditCommand {
 
   std::string_view Act(const Paths& selection) override {
     if (selection.IsEmpty()) return "NoSelection";
-    Objects allowed = LeavesOf(removal::Filter(GetName(), selection));
+    Objects allowed = removal::Filter(GetName(), selection);
     allowed.RemoveIf([](const YORBaseUnknown_var& object) { return !YORRym_GetFather(object); });
     if (allowed.IsEmpty()) return "Protected";
     removal::Remove(removal::Gather(allowed));

@@ -10,17 +10,31 @@
 namespace standin::removal {
 namespace {
 
+// The path's own handle: a copy would touch the object's reference count, far from what a filter reads.
+const YORBaseUnknown_var& LeafOf(const YORPathElement& path) { return path.Objects().Last(); }
+
+Objects LeavesOf(const YORListValYORPathElement& paths) {
+  Objects leaves;
+  leaves.Reserve(paths.Size());
+  for (const YORPathElement& path : paths) {
+    if (path) leaves.Append(LeafOf(path));
+  }
+  return leaves;
+}
+
 int DepthOf(const Feature& feature) {
   int depth = 0;
   for (const Feature* father = feature.Father(); father; father = father->Father()) ++depth;
   return depth;
 }
 
-// Shallower first, and in the order of the selection among those of one depth.
+// Shallower first, and in the order of the selection among those of one depth. A selection of siblings, the most
+// common, is in order already.
 YORListVal<Feature_var> ByDepth(YORListVal<Feature_var> features) {
   std::vector<std::pair<int, std::size_t>> order;
   order.reserve(features.Size());
   for (const Feature_var& feature : features) order.emplace_back(DepthOf(*feature), order.size());
+  if (std::ranges::is_sorted(order)) return features;
   std::ranges::sort(order);
   YORListVal<Feature_var> sorted;
   for (const auto& [depth, index] : order) sorted.Append(std::move(features[static_cast<int>(index) + 1]));
@@ -35,7 +49,9 @@ class Gathering {
     for (const Feature_var& feature : ByDepth(YOROnly<Feature>(selection_))) {
       if (!LiesBelowAny(feature, going_)) Ask(feature);
     }
-    inOrder_.RemoveIf([this](const YORBaseUnknown_var& object) { return !going_.Contains(object); });
+    if (!staying_.IsEmpty()) {
+      inOrder_.RemoveIf([this](const YORBaseUnknown_var& object) { return !going_.Contains(object); });
+    }
     return inOrder_;
   }
 
@@ -67,24 +83,32 @@ class Gathering {
   Objects inOrder_;
 };
 
-bool IsRemoved(const YORISpecObject_var& feature) { return feature && feature->IsRemoved(); }
+bool IsRemoved(const YORBaseUnknown_var& object) {
+  const YORISpecObject* const feature = YORQuery<YORISpecObject>(object.Object());
+  return feature && feature->IsRemoved();
+}
 
-bool HoldsRemoved(const YORPathElement& path) { return std::ranges::any_of(path.Objects(), IsRemoved); }
+// From the leaf, which is the one removed most often.
+bool HoldsRemoved(const YORPathElement& path) {
+  return std::ranges::any_of(path.Objects() | std::views::reverse, IsRemoved);
+}
 
 // A set that lost nothing is left as it is, without a copy of its paths.
 void ForgetRemoved(YORFrmEditor& editor) {
   for (YORObjectSet* set : {editor.GetCSO(), editor.GetHSO(), editor.GetPSO()}) {
     const YORListValYORPathElement& paths = set->Elements();
-    if (std::ranges::none_of(paths, HoldsRemoved)) continue;
+    const auto firstRemoved = std::ranges::find_if(paths, HoldsRemoved);
+    if (firstRemoved == paths.end()) continue;
     YORListValYORPathElement kept;
-    for (const YORPathElement& path : paths) {
+    kept.AppendAll(std::ranges::subrange(paths.begin(), firstRemoved));
+    for (const YORPathElement& path : std::ranges::subrange(std::next(firstRemoved), paths.end())) {
       if (!HoldsRemoved(path)) kept.Append(path);
     }
     set->SetElements(kept);
   }
 
   YORPathElement active = editor.GetUIActivePath();
-  if (std::ranges::none_of(active.Objects(), IsRemoved)) return;
+  if (!HoldsRemoved(active)) return;
   while (std::ranges::any_of(active.Objects(), IsRemoved)) active.Objects().RemovePosition(active.Objects().Size());
   editor.SetUIActivePath(active.SubPathTo(active.Find<YORIUIActivate>()));
 }
@@ -100,23 +124,25 @@ void RemoveEach(const Objects& gathered) {
 }  // namespace
 
 // A filter judges the whole selection, so one of each late type is enough.
-YORListValYORPathElement Filter(std::string_view command, const YORListValYORPathElement& selection) {
+Objects Filter(std::string_view command, const YORListValYORPathElement& selection) {
   YORCSO remaining;
   remaining.SetElements(selection);
+  bool narrowed = false;
   std::unordered_set<std::string_view> asked;
   for (const YORPathElement& path : selection) {
     // A late type that was asked once is not queried again, for thousands of parameters.
-    const YORBaseUnknown_var& leaf = path.Leaf();
-    if (!leaf || asked.contains(leaf->IsA())) continue;
-    const YORICSOFilter_var filter = leaf;
-    if (!filter || !remaining.Contains(path) || !asked.insert(filter->IsA()).second) continue;
+    if (!path || asked.contains(LeafOf(path)->IsA())) continue;
+    const YORICSOFilter_var filter = LeafOf(path);
+    // Until a filter narrows the selection, every path of it remains.
+    if (!filter || (narrowed && !remaining.Contains(path)) || !asked.insert(filter->IsA()).second) continue;
     if (SUCCEEDED(filter->IsAvailableFor(command, &remaining))) continue;
 
     YORListValYORPathElement allowed;
     if (FAILED(filter->FilterElements(command, &remaining, allowed))) return {};
     remaining.SetElements(allowed);
+    narrowed = true;
   }
-  return remaining.Elements();
+  return LeavesOf(remaining.Elements());
 }
 
 Objects Gather(const Objects& selection) { return Gathering(selection).Run(); }

@@ -7,8 +7,8 @@
 
 namespace standin::removal {
 
-// The elements of the selection on which its objects let "Cut" or "Delete" act.
-YORListValYORPathElement Filter(std::string_view command, const YORListValYORPathElement& selection);
+// The leaves of the elements of the selection on which its objects let "Cut" or "Delete" act.
+Objects Filter(std::string_view command, const YORListValYORPathElement& selection);
 
 // Asks the adapters, each set before its contents, and answers what is to go. They may ask the user.
 Objects Gather(const Objects& selection);
