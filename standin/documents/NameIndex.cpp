@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 
 namespace standin {
 namespace {
 
 constexpr int kDecimal = 10;
+
+// Numbers below this, or below a few times as many as are in use, are counted side by side.
+constexpr std::size_t kLowRoom = 64;
+constexpr std::size_t kLowRoomPerNumber = 4;
+
+std::size_t SlotOf(int number) { return static_cast<std::size_t>(number - NumberedName::kNoNumber); }
+int NumberAt(std::size_t slot) { return static_cast<int>(slot) + NumberedName::kNoNumber; }
 
 // Written as Next would write it, so that two different names never count as one.
 bool IsPlainNumber(std::u32string_view digits) {
@@ -29,43 +35,78 @@ NumberedName::NumberedName(const YORUnicodeString& name) : base(name.Characters(
   }
 }
 
+void NameIndex::Numbers::Add(int number) {
+  const std::size_t slot = SlotOf(number);
+  if (slot >= low_.size() && slot < std::max(kLowRoom, kLowRoomPerNumber * (inUse_ + 1))) {
+    Widen(std::max(slot + 1, low_.size() * 2));
+  }
+  int& count = slot < low_.size() ? low_[slot] : high_[number];
+  if (count++ == 0) ++inUse_;
+  highest_ = std::max(highest_, number);
+}
+
+// The numbers counted apart that now fall within it move in.
+void NameIndex::Numbers::Widen(std::size_t slots) {
+  low_.resize(slots);
+  std::erase_if(high_, [&](const std::pair<const int, int>& entry) {
+    if (SlotOf(entry.first) >= slots) return false;
+    low_[SlotOf(entry.first)] = entry.second;
+    return true;
+  });
+}
+
+void NameIndex::Numbers::Remove(int number) {
+  const std::size_t slot = SlotOf(number);
+  const auto high = slot < low_.size() ? high_.end() : high_.find(number);
+  int* const count = slot < low_.size() ? &low_[slot] : high == high_.end() ? nullptr : &high->second;
+  if (!count || *count == 0 || --*count > 0) return;
+  --inUse_;
+  if (high != high_.end()) high_.erase(high);
+  if (number == highest_) highestKnown_ = false;
+}
+
+int NameIndex::Numbers::Count(int number) const {
+  const std::size_t slot = SlotOf(number);
+  if (slot < low_.size()) return low_[slot];
+  const auto found = high_.find(number);
+  return found == high_.end() ? 0 : found->second;
+}
+
+int NameIndex::Numbers::Highest() const {
+  if (highestKnown_) return highest_;
+  highest_ = NumberedName::kNoNumber;
+  for (std::size_t slot = low_.size(); slot-- > 0;) {
+    if (low_[slot] > 0) {
+      highest_ = NumberAt(slot);
+      break;
+    }
+  }
+  for (const auto& [number, count] : high_) highest_ = std::max(highest_, number);
+  highestKnown_ = true;
+  return highest_;
+}
+
 void NameIndex::Add(const NumberedName& name) {
   auto found = numbersByBase_.find(name.base);
   if (found == numbersByBase_.end()) found = numbersByBase_.emplace(name.base, Numbers()).first;
-  Numbers& numbers = found->second;
-  ++numbers.counts[name.number];
-  numbers.highest = std::max(numbers.highest, name.number);
+  found->second.Add(name.number);
 }
 
 void NameIndex::Remove(const NumberedName& name) {
   const auto found = numbersByBase_.find(name.base);
   if (found == numbersByBase_.end()) return;
-  Numbers& numbers = found->second;
-  const auto count = numbers.counts.find(name.number);
-  if (count == numbers.counts.end() || --count->second > 0) return;
-  numbers.counts.erase(count);
-  if (numbers.counts.empty()) return void(numbersByBase_.erase(found));
-  if (name.number == numbers.highest) numbers.highestKnown = false;
+  found->second.Remove(name.number);
+  if (found->second.IsEmpty()) numbersByBase_.erase(found);
 }
 
 int NameIndex::Count(const NumberedName& name) const {
   const auto numbers = numbersByBase_.find(name.base);
-  if (numbers == numbersByBase_.end()) return 0;
-  const auto count = numbers->second.counts.find(name.number);
-  return count == numbers->second.counts.end() ? 0 : count->second;
+  return numbers == numbersByBase_.end() ? 0 : numbers->second.Count(name.number);
 }
 
 YORUnicodeString NameIndex::Next(std::u32string_view base) const {
   const auto found = numbersByBase_.find(base);
-  int highest = 0;
-  if (found != numbersByBase_.end()) {
-    const Numbers& numbers = found->second;
-    if (!numbers.highestKnown) {
-      numbers.highest = std::ranges::max(numbers.counts | std::views::keys);
-      numbers.highestKnown = true;
-    }
-    highest = std::max(numbers.highest, 0);
-  }
+  const int highest = found == numbersByBase_.end() ? 0 : std::max(found->second.Highest(), 0);
   return YORUnicodeString(std::u32string(base)) + "." + YORUnicodeString::FromNumber(highest + 1);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "Quillbook/host/text/UnicodeString.h"
 
@@ -30,12 +31,26 @@ class NameIndex {
   YORUnicodeString Next(std::u32string_view base) const;
 
  private:
-  // The numbers of one base in use, by number, and the highest of them. Taking one away leaves the highest to be
-  // found again when it is asked for, so that taking away many in turn, the highest first, costs no search.
-  struct Numbers {
-    std::unordered_map<int, int> counts;
-    mutable int highest = NumberedName::kNoNumber;
-    mutable bool highestKnown = true;
+  // The numbers of one base in use, with how often each is, and the highest of them. Taking one away leaves the
+  // highest to be found again when it is asked for, so that taking away many in turn, the highest first, costs no
+  // search. The counts of the low numbers, which most names have, lie side by side; a number far above those in use
+  // is counted apart, so that one such name takes no room for all below it.
+  class Numbers {
+   public:
+    void Add(int number);
+    void Remove(int number);
+    int Count(int number) const;
+    bool IsEmpty() const { return inUse_ == 0; }
+    int Highest() const;
+
+   private:
+    void Widen(std::size_t slots);
+
+    std::vector<int> low_;               // by number, from kNoNumber
+    std::unordered_map<int, int> high_;  // those at or above the end of `low_`
+    std::size_t inUse_ = 0;              // numbers with a count
+    mutable int highest_ = NumberedName::kNoNumber;
+    mutable bool highestKnown_ = true;
   };
 
   // Looked up by a view, so that a name taken apart copies nothing unless its base is new.

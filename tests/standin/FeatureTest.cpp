@@ -141,6 +141,20 @@ TEST_F(Features, TheNextNameFollowsTheHighestInUseAndReservesNothing) {
   EXPECT_EQ(YOROsmGetNextName("Hole", part), "Hole.6");
 }
 
+// Far above those in use, and then among many more; twice, and then once.
+TEST_F(Features, AFarNumberCountsUntilItsLastNameGoes) {
+  const TestFeature far = body.AddFeature("Hole.300");
+  const TestFeature twin = a.AddFeature("Hole.300");
+  for (int number = 1; number <= 160; ++number) b.AddFeature("Hole." + std::to_string(number));
+  EXPECT_EQ(YOROsmGetNextName("Hole", part), "Hole.301");
+  EXPECT_EQ(a->UniqueAmongSiblings("Hole.300"), "Hole.301");
+  far->Remove();
+  EXPECT_EQ(YOROsmGetNextName("Hole", part), "Hole.301");
+  EXPECT_EQ(a->UniqueAmongSiblings("Hole.300"), "Hole.300");
+  twin->Remove();
+  EXPECT_EQ(YOROsmGetNextName("Hole", part), "Hole.161");
+}
+
 TEST_F(Features, APastedNameIsRenumberedOnlyWhenASiblingHasIt) {
   for (const auto& [given, expected] : {std::pair{"", "C"}, {"C", "C"}, {"Body", "Body"}, {"`A`", "A.1"}}) {
     UpdatePastedObjectName(c, given);
