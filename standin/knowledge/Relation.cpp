@@ -8,9 +8,11 @@
 #include "standin/documents/Container.h"
 #include "standin/documents/Document.h"
 #include "standin/host/Answers.h"
+#include "standin/host/Forever.h"
 #include "standin/knowledge/Loops.h"
 #include "standin/knowledge/Propagation.h"
 #include "standin/knowledge/Publications.h"
+#include "standin/knowledge/Types.h"
 #include "standin/language/Error.h"
 #include "standin/mechanical/Dependencies.h"
 
@@ -27,12 +29,23 @@ struct MessageSwitch : HostState {
   bool enabled = true;
 };
 
+// A late type that is named like a built-in type always has that one, which is looked up once; the types of those
+// that are not may be declared later in a run.
+struct BuiltInTypesOfLateTypes {
+  std::unordered_map<const YORMetaClass*, YORIRymType_var> byLateType;
+};
+
+YORIRymType_var TypeOf(const YORMetaClass& lateType) {
+  const auto [known, isNew] = Forever<BuiltInTypesOfLateTypes>().byLateType.try_emplace(&lateType);
+  if (isNew) known->second = FindBuiltInType(lateType.name);
+  return known->second ? known->second : YORParmDictionary::FindType(lateType.name);
+}
+
 }  // namespace
 
+// Its type is that of its late type, or of the nearest one above that has one.
 Relation::Relation(std::string_view lateType) : Valuator(lateType) {
-  for (const YORMetaClass* meta = &GetMetaObject(); meta && !type_; meta = meta->base) {
-    type_ = YORParmDictionary::FindType(meta->name);
-  }
+  for (const YORMetaClass* meta = &GetMetaObject(); meta && !type_; meta = meta->base) type_ = TypeOf(*meta);
   YOR_ASSERT(type_);
 }
 
@@ -76,11 +89,12 @@ void Relation::SignalModification() {
 
 // Parameters
 
+// A parameter that is both an output and an input counts once, as an output.
 YORListValYORBaseUnknown_var Relation::Parameters() const {
+  ParameterList both = outputs_;
+  both.insert(both.end(), inputs_.begin(), inputs_.end());
   YORListValYORBaseUnknown_var parameters;
-  parameters.AppendAll(outputs_);
-  parameters.AppendAll(inputs_);
-  parameters.RemoveDuplicates();
+  parameters.AppendAll(WithoutRepeats(std::move(both)));
   return parameters;
 }
 

@@ -254,6 +254,12 @@ BUILT_IN_TYPE(YORRymContext::EquivalentDimensionsType, "EquivalentDimensions")
 BUILT_IN_TYPE(standin::SeverityType, "Severity")
 // clang-format on
 
+YORIRymType_var standin::FindBuiltInType(const YORUnicodeString& name) {
+  const auto& byName = standin::Forever<standin::BuiltInTypes>().byName;
+  const auto found = byName.find(name);
+  return found == byName.end() ? nullptr : found->second;
+}
+
 YORIRymType_var YORParmDictionary::FindType(const YORUnicodeString& name) {
   using namespace standin;
   for (const auto* byName : {&Forever<BuiltInTypes>().byName, &Host::State<RunTypes>().byName}) {

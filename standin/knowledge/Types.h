@@ -21,6 +21,9 @@ const YORListVal<YORIRymType_var>& Magnitudes();
 // The built-in types, then those declared in this run.
 YORListVal<YORIRymType_var> AllTypes();
 
+// Null when no built-in type has that name. What it answers never changes.
+YORIRymType_var FindBuiltInType(const YORUnicodeString& name);
+
 // How a check reports its failure: Silent, Information or Warning.
 const YORIRymType_var& SeverityType();
 
