@@ -72,21 +72,22 @@ std::vector<LocalVariable> LocalVariables(const YORUnicodeString& text) {
   return variables;
 }
 
-bool MayHoldIgnoringCase(std::u32string_view text, std::u32string_view lowerWord) {
+bool IsAscii(std::u32string_view text) {
   constexpr char32_t kFirstNonAscii = 0x80;
+  return std::ranges::none_of(text, [](char32_t character) { return character >= kFirstNonAscii; });
+}
+
+bool MayHoldIgnoringCase(std::u32string_view text, std::u32string_view lowerWord) {
+  if (!IsAscii(text)) return true;
+  if (lowerWord.empty()) return true;
   const auto lower = [](char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; };
-  const auto isAt = [&](std::size_t at) {
-    for (std::size_t offset = 0; offset < lowerWord.size(); ++offset) {
-      if (lower(text[at + offset]) != lowerWord[offset]) return false;
+  for (std::size_t at = 0; at + lowerWord.size() <= text.size(); ++at) {
+    if (lower(text[at]) == lowerWord.front() &&
+        std::ranges::equal(text.substr(at, lowerWord.size()), lowerWord, {}, lower)) {
+      return true;
     }
-    return true;
-  };
-  bool holds = lowerWord.empty();
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    if (text[at] >= kFirstNonAscii) return true;
-    if (!holds && at + lowerWord.size() <= text.size()) holds = isAt(at);
   }
-  return holds;
+  return false;
 }
 
 YORUnicodeString UnusedName(const YORUnicodeString& base, const YORUnicodeString& text) {

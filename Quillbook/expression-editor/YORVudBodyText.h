@@ -26,7 +26,7 @@ struct TextWithCaret {
 };
 
 // Indents the lines with one tab for each level, and joins them with "\r\n". The caret stays on its character.
-TextWithCaret Autoformat(const TextWithCaret& body);
+TextWithCaret Autoformat(const YORUnicodeString& text, int caret);
 
 struct LocalVariable {
   YORUnicodeString name;
@@ -37,6 +37,8 @@ struct LocalVariable {
 
 // The first "let name (Type)" of each line, as written.
 std::vector<LocalVariable> LocalVariables(const YORUnicodeString& text);
+
+bool IsAscii(std::u32string_view text);
 
 // Whether the text holds the word, in any case, or may do so: letters outside ASCII have case rules of their own.
 bool MayHoldIgnoringCase(std::u32string_view text, std::u32string_view lowerWord);

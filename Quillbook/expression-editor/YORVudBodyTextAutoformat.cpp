@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <span>
+#include <optional>
 
 #include "Quillbook/expression-editor/YORVudBodyText.h"
 
@@ -13,10 +13,11 @@ constexpr View kCommentStart = U"/*";
 constexpr View kCommentEnd = U"*/";
 constexpr View kLineComment = U"//";
 constexpr View kLineBreak = U"\r\n";
+constexpr View kIndentation = U" \t";
 constexpr View kBranchKeywords[] = {U"else", U"if(", U"if ", U"for "};
 
-struct Line {
-  YORUnicodeString text;  // without indentation
+// What the indentation of a line follows from. The line's text is not kept: a body may have thousands.
+struct Shape {
   bool startsComment = false;
   bool endsComment = false;
   bool isInComment = false;
@@ -35,27 +36,31 @@ int CountOf(View text, char32_t character) { return static_cast<int>(std::ranges
 std::u32string Unindented(View text) {
   std::u32string kept(text);
   std::erase(kept, U'\r');
-  return kept.erase(0, kept.find_first_not_of(U" \t"));
+  return kept.erase(0, kept.find_first_not_of(kIndentation));
 }
 
-YORUnicodeString Cleaned(View line) {
+// The line without its indentation and trailing blanks. Only a line with a carriage return inside is copied, to
+// `storage`.
+View Cleaned(View line, std::u32string& storage) {
   if (line.ends_with(U'\r')) line.remove_suffix(1);
   while (line.ends_with(U' ')) line.remove_suffix(1);
-  return YORUnicodeString(Unindented(line));
+  if (line.find(U'\r') != kNone) return storage = Unindented(line);
+  const std::size_t first = line.find_first_not_of(kIndentation);
+  return first == kNone ? View() : line.substr(first);
 }
 
-// A block comment that begins the line is left in.
-std::u32string WithoutComments(View line) {
+// A block comment that begins the line is left in. Only a line with a block comment inside is copied, to `storage`.
+View WithoutComments(View line, std::u32string& storage) {
   line = line.substr(0, line.find(kLineComment));
-  if (line.starts_with(kCommentStart)) return std::u32string(line);
+  if (line.starts_with(kCommentStart) || !Holds(line, kCommentStart)) return line;
 
-  std::u32string code;
+  storage.clear();
   for (;;) {
     const std::size_t start = line.find(kCommentStart);
-    code += line.substr(0, start);
+    storage += line.substr(0, start);
     const std::size_t end = start == kNone ? kNone : line.find(kCommentEnd, start + kCommentStart.size());
-    if (end == kNone) return code;
-    code += U' ';
+    if (end == kNone) return storage;
+    storage += U' ';
     line.remove_prefix(end + kCommentEnd.size());
   }
 }
@@ -67,72 +72,97 @@ bool IsWhollyAComment(View line) {
          end + kCommentEnd.size() + kCharactersAllowedBehind >= line.size();
 }
 
-Line Analyse(View source, const Line* previous) {
-  Line line{.text = Cleaned(source)};
-  const View text = line.text.Characters();
+bool HoldsBranchKeyword(View code, bool (*holds)(View, View)) {
+  return std::ranges::any_of(kBranchKeywords, [&](View keyword) { return holds(code, keyword); });
+}
+
+// Code in ASCII is searched in any case as it stands. A line with other letters is lowered whole first, by their own
+// case rules.
+bool Branches(View code, View text) {
+  if (IsAscii(code)) return HoldsBranchKeyword(code, MayHoldIgnoringCase);
+  std::u32string storage;
+  const YORUnicodeString lowerText = YORUnicodeString(std::u32string(text)).ToLower();
+  return HoldsBranchKeyword(WithoutComments(lowerText.Characters(), storage), Holds);
+}
+
+Shape Analyse(View text, const Shape* previous) {
+  Shape line;
   line.startsComment = Holds(text, kCommentStart);
   line.endsComment = Holds(text, kCommentEnd);
   const bool followsOpenComment =
       previous && (previous->isInComment || previous->startsComment) && !previous->endsComment;
   line.isInComment = (followsOpenComment && !line.endsComment) || IsWhollyAComment(text);
 
-  // The keywords are sought in any case. Only a line with letters outside ASCII is lowered whole first.
-  const std::u32string code = WithoutComments(text);
+  std::u32string storage;
+  const View code = WithoutComments(text, storage);
   line.opens = CountOf(code, U'{');
   line.closes = CountOf(code, U'}');
-  const bool mayBranch =
-      std::ranges::any_of(kBranchKeywords, [&](View keyword) { return MayHoldIgnoringCase(code, keyword); });
-  if (mayBranch) {
-    const std::u32string lowerCode = WithoutComments(line.text.ToLower().Characters());
-    line.branches = std::ranges::any_of(kBranchKeywords, [&](View keyword) { return Holds(lowerCode, keyword); });
-  }
+  line.branches = Branches(code, text);
   return line;
 }
 
 // A line such as "} else {" keeps the inner level, and its "}" takes effect on the next one.
-int StepByBraces(const Line& previous, const Line& line) {
+int StepByBraces(const Shape& previous, const Shape& line) {
   if (previous.OpensAndCloses()) return previous.opens - previous.closes;
   if (line.OpensAndCloses()) return previous.opens + line.opens - line.closes;
   return previous.opens - line.closes;
 }
 
-bool IsBracelessBranch(const Line& previous, const Line& line) {
+bool IsBracelessBranch(const Shape& previous, const Shape& line) {
   return previous.branches && !previous.isInComment && previous.opens == 0 && line.opens == 0;
 }
 
-void AssignLevels(std::span<Line> lines) {
-  int lent = 0;  // to the one line of a branch without braces
-  for (std::size_t index = 1; index < lines.size(); ++index) {
-    const Line& previous = lines[index - 1];
-    Line& line = lines[index];
-    const int returned = std::exchange(lent, IsBracelessBranch(previous, line) ? 1 : 0);
-    line.level = std::max(0, previous.level + StepByBraces(previous, line) + lent - returned);
+// Each line's level follows from the line before it alone, so the lines are formatted in one pass.
+class Formatter {
+ public:
+  explicit Formatter(std::size_t expectedSize) { text_.reserve(expectedSize); }
+
+  // Returns where the line's text begins in the formatted text.
+  std::size_t Add(View source) {
+    std::u32string storage;
+    const View text = Cleaned(source, storage);
+    Shape line = Analyse(text, previous_ ? &*previous_ : nullptr);
+    if (previous_) {
+      const int returned = std::exchange(lent_, IsBracelessBranch(*previous_, line) ? 1 : 0);
+      line.level = std::max(0, previous_->level + StepByBraces(*previous_, line) + lent_ - returned);
+      text_ += kLineBreak;
+    }
+    text_.append(line.level, U'\t');
+    const std::size_t start = text_.size();
+    text_ += text;
+    lastLength_ = text.size();
+    previous_ = line;
+    return start;
   }
-}
+
+  std::size_t LastLength() const { return lastLength_; }
+  std::u32string Text() && { return std::move(text_); }
+
+ private:
+  std::u32string text_;
+  std::optional<Shape> previous_;
+  std::size_t lastLength_ = 0;
+  int lent_ = 0;  // to the one line of a branch without braces
+};
 
 }  // namespace
 
-TextWithCaret Autoformat(const TextWithCaret& body) {
-  std::vector<Line> lines;
-  for (const View source : LineViews(body.text.Characters())) {
-    lines.push_back(Analyse(source, lines.empty() ? nullptr : &lines.back()));
-  }
-  AssignLevels(lines);
+TextWithCaret Autoformat(const YORUnicodeString& body, int caret) {
+  const View source = body.Characters();
+  const int caretLine = LineAt(body, caret);
+  const int caretLineStart = LineStart(body, caretLine);
+  const View beforeCaret = source.substr(caretLineStart, caret - caretLineStart);
+  const std::size_t column = Unindented(beforeCaret).size();
 
-  const int caretLine = LineAt(body.text, body.caret);
-  const int caretLineStart = LineStart(body.text, caretLine);
-  const View beforeCaret = body.text.Characters().substr(caretLineStart, body.caret - caretLineStart);
-  const int column = static_cast<int>(Unindented(beforeCaret).size());
-
-  std::u32string text;
-  int caret = 0;
-  for (int number = 1; const Line& line : lines) {
-    if (number > 1) text += kLineBreak;
-    text.append(line.level, U'\t');
-    if (number++ == caretLine) caret = static_cast<int>(text.size()) + std::min(column, line.text.Length());
-    text += line.text.Characters();
+  // A body that is formatted already keeps its size, give or take the line being typed.
+  constexpr std::size_t kRoomForNewIndentation = 64;
+  Formatter formatter(source.size() + kRoomForNewIndentation);
+  std::size_t formattedCaret = 0;
+  for (int number = 1; const View line : LineViews(source)) {
+    const std::size_t start = formatter.Add(line);
+    if (number++ == caretLine) formattedCaret = start + std::min(column, formatter.LastLength());
   }
-  return {YORUnicodeString(std::move(text)), caret};
+  return {YORUnicodeString(std::move(formatter).Text()), static_cast<int>(formattedCaret)};
 }
 
 }  // namespace YORVudBodyText

@@ -50,7 +50,7 @@ void YORVudEditorDlg::AddToBody(YORUnicodeString snippet) {
   body_ = textArea_->GetText();
   const int firstVisibleLine = textArea_->GetFirstVisibleLine();
   TextWithCaret edited = WithSnippet(body_, textArea_->GetSelection(), std::move(snippet));
-  if (autoformatActive_) edited = YORVudBodyText::Autoformat(edited);
+  if (autoformatActive_) edited = YORVudBodyText::Autoformat(edited.text, edited.caret);
   ShowText(edited.text);
   SetCurseur(edited.caret);
   textArea_->SetFirstVisibleLine(firstVisibleLine);
@@ -59,13 +59,14 @@ void YORVudEditorDlg::AddToBody(YORUnicodeString snippet) {
 
 void YORVudEditorDlg::AutoformatText(bool keepCaret) {
   if (!IsEditable() || !autoformatActive_) return;
-  // The body is read from the text area, and the formatted text moves in: a long body is copied no more than needed.
+  // The formatted text moves into the text area, and the body takes it over in the room that it has: a long body is
+  // copied no more than needed.
   const YORUnicodeString& shown = textArea_->GetText();
   const int firstVisibleLine = textArea_->GetFirstVisibleLine();
-  TextWithCaret formatted = YORVudBodyText::Autoformat({shown, std::min(textArea_->GetCaret(), shown.Length())});
+  TextWithCaret formatted = YORVudBodyText::Autoformat(shown, std::min(textArea_->GetCaret(), shown.Length()));
   const int caret = keepCaret ? formatted.caret : formatted.text.Length();
-  textArea_->SetText(formatted.text);
-  body_ = std::move(formatted.text);
+  textArea_->SetText(std::move(formatted.text));
+  body_ = textArea_->GetText();
   SetCurseur(caret);
   if (keepCaret) textArea_->SetFirstVisibleLine(firstVisibleLine);
 }
@@ -84,12 +85,15 @@ void YORVudEditorDlg::ShowCurrentLine() {
   if (gotoLineField_) gotoLineField_->SetIntegerValue(YORVudWithParserEditor::GetCurrentLine(textArea_));
 }
 
+// The body takes the text in the room that it has, as a long body is copied on each key.
 void YORVudEditorDlg::OnInput(const YORUnicodeString& text) {
-  const YORUnicodeString former = std::exchange(body_, text);
-  if (text.Length() == former.Length()) return;
+  const int formerLength = body_.Length();
+  const int formerLineCount = autoformatActive_ ? YORVudBodyText::LineCount(body_) : 0;
+  body_ = text;
+  if (text.Length() == formerLength) return;
 
-  const bool endsLine = text.Length() > former.Length() && GetChar(1) == U'\n';
-  if (autoformatActive_ && (endsLine || GetNbLine() != YORVudBodyText::LineCount(former))) {
+  const bool endsLine = text.Length() > formerLength && GetChar(1) == U'\n';
+  if (autoformatActive_ && (endsLine || GetNbLine() != formerLineCount)) {
     const auto asOneStep = textArea_->Amending();
     AutoformatText(/*keepCaret=*/true);
   }

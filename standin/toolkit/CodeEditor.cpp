@@ -38,6 +38,34 @@ std::optional<YORUnicodeString> QuotedNameAround(const YORUnicodeString& text, i
   return std::nullopt;
 }
 
+// The text as it was before an edit, read through the text after it, without a copy.
+class TextBefore {
+ public:
+  TextBefore(std::u32string_view after, int start, std::u32string_view removed, std::u32string_view inserted)
+      : after_(after), start_(start), removed_(removed), inserted_(inserted) {}
+
+  int Length() const { return static_cast<int>(after_.size() - inserted_.size() + removed_.size()); }
+
+  char32_t operator[](int offset) const {
+    if (offset < start_) return after_[offset];
+    const int removedEnd = start_ + static_cast<int>(removed_.size());
+    if (offset < removedEnd) return removed_[offset - start_];
+    return after_[offset - removedEnd + start_ + inserted_.size()];
+  }
+
+  YORUnicodeString SubString(int start, int length) const {
+    std::u32string characters;
+    for (int offset = start; offset < start + length; ++offset) characters += (*this)[offset];
+    return YORUnicodeString(std::move(characters));
+  }
+
+ private:
+  std::u32string_view after_;
+  int start_;
+  std::u32string_view removed_;
+  std::u32string_view inserted_;
+};
+
 }  // namespace
 
 void YORQZEditorDlg::Undo() { TakeBack(undoable_, redoable_); }
@@ -60,6 +88,24 @@ YORQZEditorDlg::Edit YORQZEditorDlg::Difference(const YORUnicodeString& former, 
           present.SubString(head, present.Length() - head - tail)};
 }
 
+// As the difference between the text before `last` and the present one. Where both edits left the text alone, it is
+// known to agree, so only the span around them is compared.
+YORQZEditorDlg::Edit YORQZEditorDlg::Merged(const Edit& last, const Edit& next, const YORUnicodeString& former,
+                                            const YORUnicodeString& present) {
+  const TextBefore before(former.Characters(), last.start, last.removed.Characters(), last.inserted.Characters());
+  const int shorter = std::min(before.Length(), present.Length());
+  int head = std::min(last.start, next.start);
+  while (head < shorter && before[head] == present[head]) ++head;
+
+  const int untouchedByLast = former.Length() - last.start - last.inserted.Length();
+  const int untouchedByNext = former.Length() - next.start - next.removed.Length();
+  int tail = std::min({untouchedByLast, untouchedByNext, shorter - head});
+  while (tail < shorter - head && before[before.Length() - 1 - tail] == present[present.Length() - 1 - tail]) ++tail;
+
+  return {head, before.SubString(head, before.Length() - head - tail),
+          present.SubString(head, present.Length() - head - tail)};
+}
+
 bool YORQZEditorDlg::ContinuesWord(const Edit& last, const Edit& next) {
   const auto addsToWord = [](const Edit& edit) {
     return edit.removed.IsEmpty() && std::ranges::all_of(edit.inserted.Characters(), IsWordCharacter);
@@ -77,7 +123,7 @@ void YORQZEditorDlg::OnTextReplaced(const YORUnicodeString& formerText) {
   if (undoable_.empty()) {
     undoable_.push_back(edit);
   } else if (Edit& last = undoable_.back(); amending_ || ContinuesWord(last, edit)) {
-    last = Difference(formerText.Replaced(last.start, last.inserted.Length(), last.removed), GetText());
+    last = Merged(last, edit, formerText, GetText());
   } else {
     undoable_.push_back(edit);
   }

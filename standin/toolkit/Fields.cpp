@@ -18,8 +18,8 @@ YORUnicodeString NumberText(double value, std::optional<int> decimals = std::nul
 
 }  // namespace
 
-void YORDlgEditor::SetText(const YORUnicodeString& text, YORNotify notify) {
-  const bool changed = Replace(text);
+void YORDlgEditor::SetText(YORUnicodeString text, YORNotify notify) {
+  const bool changed = Replace(std::move(text));
   committedText_ = text_;
   if (!changed || notify == YORNotify::No) return;
   RunInputCallback();
@@ -33,11 +33,12 @@ void YORDlgEditor::SetIntegerValue(int value, YORNotify notify) {
 void YORDlgEditor::SetRealValue(double value, YORNotify notify) { SetText(NumberText(value), notify); }
 
 void YORDlgEditor::SetSelection(const YORTextSpan& span) {
-  Change(selection_, YORTextSpan{std::clamp(span.start, 0, text_.Length()), std::clamp(span.end, 0, text_.Length())});
+  const int length = text_->Length();
+  Change(selection_, YORTextSpan{std::clamp(span.start, 0, length), std::clamp(span.end, 0, length)});
 }
 
 YORUnicodeString YORDlgEditor::GetSelectedText() const {
-  return text_.SubString(std::min(selection_.start, selection_.end), std::abs(selection_.end - selection_.start));
+  return text_->SubString(std::min(selection_.start, selection_.end), std::abs(selection_.end - selection_.start));
 }
 
 void YORDlgEditor::Input(const YORUnicodeString& text, int caret) {
@@ -46,28 +47,30 @@ void YORDlgEditor::Input(const YORUnicodeString& text, int caret) {
   if (!changed) return;
 
   // What the callback makes of the text is still the user's input, yet to be committed.
-  const YORUnicodeString committed = committedText_;
+  const SharedText committed = committedText_;
   RunInputCallback();
   committedText_ = committed;
   if (IsMultiline()) Commit();
 }
 
 void YORDlgEditor::Commit() {
-  if (std::exchange(committedText_, text_) != text_) Notify(GetEditModifyNotification());
+  const SharedText former = std::exchange(committedText_, text_);
+  if (former != text_ && *former != *text_) Notify(GetEditModifyNotification());
 }
 
-bool YORDlgEditor::Replace(const YORUnicodeString& text) {
-  if (text == text_) return false;
-  const YORUnicodeString former = std::exchange(text_, text);
+bool YORDlgEditor::Replace(YORUnicodeString text) {
+  if (text == *text_) return false;
+  const SharedText former = std::exchange(text_, std::make_shared<const YORUnicodeString>(std::move(text)));
   Changed();
   SetCaret(GetCaret());
-  OnTextReplaced(former);
+  OnTextReplaced(*former);
   return true;
 }
 
 void YORDlgEditor::RunInputCallback() {
-  // On copies, since the callback may replace both itself and the text.
-  if (const InputCallback callback = inputCallback_) callback(YORUnicodeString(text_));
+  // The callback may replace both itself and the text, so it runs on copies: of the text, a share.
+  const SharedText text = text_;
+  if (const InputCallback callback = inputCallback_) callback(*text);
 }
 
 void YORDlgSpinner::SetValue(double value, YORNotify notify) {

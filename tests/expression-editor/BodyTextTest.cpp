@@ -8,7 +8,7 @@ using namespace YORVudBodyText;
 // A bar marks the caret, and the result's line breaks are shown as line feeds.
 std::string Formatted(const YORUnicodeString& marked) {
   const int caret = marked.Find("|");
-  const TextWithCaret result = Autoformat({marked.ReplacedAll("|", {}), std::max(caret, 0)});
+  const TextWithCaret result = Autoformat(marked.ReplacedAll("|", {}), std::max(caret, 0));
   const YORUnicodeString text = caret < 0 ? result.text : result.text.Replaced(result.caret, 0, "|");
   EXPECT_EQ(text.Split("\r\n").Size(), LineCount(text));
   return text.ReplacedAll("\r\n", "\n").Utf8();

@@ -49,6 +49,8 @@ class YORQZEditorDlg : public YORDlgEditor {
   };
 
   static Edit Difference(const YORUnicodeString& former, const YORUnicodeString& present);
+  static Edit Merged(const Edit& last, const Edit& next, const YORUnicodeString& former,
+                     const YORUnicodeString& present);
   static bool ContinuesWord(const Edit& last, const Edit& next);
 
   void OnTextReplaced(const YORUnicodeString& formerText) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "Quillbook/host/toolkit/Controls.h"
@@ -23,14 +24,14 @@ class YORDlgEditor : public YORDlgControl {
 
   // With notification, a text that differs goes to the input callback and sends the modify notification.
   // The caret stays where it is, as far as the text allows.
-  void SetText(const YORUnicodeString& text, YORNotify notify = YORNotify::No);
-  const YORUnicodeString& GetText() const { return text_; }
+  void SetText(YORUnicodeString text, YORNotify notify = YORNotify::No);
+  const YORUnicodeString& GetText() const { return *text_; }
 
   // A text that is no number reads as 0.
   void SetIntegerValue(int value, YORNotify notify = YORNotify::No);
   void SetRealValue(double value, YORNotify notify = YORNotify::No);
-  int GetIntegerValue() const { return text_.ToInteger().value_or(0); }
-  double GetRealValue() const { return text_.ToReal().value_or(0); }
+  int GetIntegerValue() const { return text_->ToInteger().value_or(0); }
+  double GetRealValue() const { return text_->ToReal().value_or(0); }
 
   // Positions are kept within the text.
   void SetSelection(const YORTextSpan& span);
@@ -67,11 +68,15 @@ class YORDlgEditor : public YORDlgControl {
   virtual void OnTextReplaced([[maybe_unused]] const YORUnicodeString& formerText) {}
 
  private:
-  bool Replace(const YORUnicodeString& text);
+  // A text is never changed in place, so that the committed text, the former one and the one that a callback reads
+  // can share it: a long text is not copied on each key.
+  using SharedText = std::shared_ptr<const YORUnicodeString>;
+
+  bool Replace(YORUnicodeString text);
   void RunInputCallback();
 
-  YORUnicodeString text_;
-  YORUnicodeString committedText_;
+  SharedText text_ = std::make_shared<const YORUnicodeString>();
+  SharedText committedText_ = text_;
   YORTextSpan selection_;
   int firstVisibleLine_ = 0;
   bool showsLineNumbers_ = false;
