@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "Quillbook/host/documents/SelectionFilter.h"
+#include "Quillbook/host/knowledge/Parameter.h"
 #include "standin/frame/Frame.h"
 
 namespace standin::removal {
@@ -113,12 +114,28 @@ void ForgetRemoved(YORFrmEditor& editor) {
   editor.SetUIActivePath(active.SubPathTo(active.Find<YORIUIActivate>()));
 }
 
-// As one deletion, from the last, which is the cheapest for a father to lose.
+void RemoveOne(const YORICutAndPastable_var& adapter) {
+  adapter->Remove({adapter}, adapter->ListRemoveFormats().First());
+}
+
+bool IsRead(const YORBaseUnknown_var& object) {
+  const YORIRymParm* const parameter = YORQuery<YORIRymParm>(object.Object());
+  return parameter && !parameter->Relations(YORIRymParm::Role::Input).IsEmpty();
+}
+
+// As one deletion, from the last, which is the cheapest for a father to lose. A parameter that relations still read
+// when its turn comes waits until the others have gone: the readers that go with them then never hear of its loss.
 void RemoveEach(const Objects& gathered) {
   const Feature::Deletion deletion(YOROnly<Feature>(gathered));
+  std::vector<YORICutAndPastable_var> read;
   for (const YORICutAndPastable_var adapter : gathered | std::views::reverse) {
-    adapter->Remove({adapter}, adapter->ListRemoveFormats().First());
+    if (IsRead(adapter)) {
+      read.push_back(adapter);
+    } else {
+      RemoveOne(adapter);
+    }
   }
+  for (const YORICutAndPastable_var& adapter : read) RemoveOne(adapter);
 }
 
 }  // namespace

@@ -596,6 +596,19 @@ TEST_F(CopyAndPaste, SetWithHiddenContentsIsDeletedOnlyAfterOneQuestion) {
   EXPECT_TRUE(height->IsRemoved());
 }
 
+// Whatever the order of the selection, a formula that goes with its output is never turned into text, and one that
+// stays is.
+TEST_F(CopyAndPaste, InputDeletedWithSomeOfItsReadersLeavesTheOthersAsText) {
+  const TestParameter depth = part.AddLength("Depth");
+  const TestRelation other = part.AddFormula(depth, "Height + 1mm");
+  edit.Delete({width, height});
+
+  EXPECT_TRUE(width->IsRemoved() && height->IsRemoved() && formula->IsRemoved());
+  EXPECT_THAT(part.RelationSet().ChildNames(), ElementsAre(other.Name()));
+  EXPECT_TRUE(other->IsUnresolved());
+  EXPECT_EQ(other.Body(), "Height + 1mm");
+}
+
 TEST_F(CopyAndPaste, WhatIsNotTheUsersSurvivesADeleteWithAWarning) {
   const TestParameter depth = part.AddFeature("Block").AddLength("Depth");
   const TestParameter bore = part.AddFeature("Hole", "UdfFeature").AddParameterSet("Inputs").AddLength("Bore");
