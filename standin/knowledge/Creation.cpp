@@ -1,5 +1,8 @@
 #include "Quillbook/host/knowledge/Creation.h"
 
+#include <string>
+#include <string_view>
+
 #include "Quillbook/host/knowledge/Sets.h"
 #include "standin/documents/Feature.h"
 #include "standin/host/Answers.h"
@@ -20,8 +23,15 @@ YORIRymParm_var YORVudServices::CreateParmFromSelectedFeature(const YORIRymType_
 }
 
 // Here an object's root follows from its container.
+// The call is written at its full length at once: a paste binds each object that it places.
 void YORVudServices::BindToLiteralsRoot(const YORISpecObject_var& object, const YORIParmPublisher_var& root) {
   const standin::Feature* named = standin::Feature::Of(root);
   if (!object || !named) return;
-  standin::RecordCall("BindToLiteralsRoot " + object->GetDisplayName().Utf8() + " " + named->DisplayName().Utf8());
+  constexpr std::string_view kCall = "BindToLiteralsRoot ";
+  const std::string bound = object->GetDisplayName().Utf8();
+  const std::string into = named->DisplayName().Utf8();
+  std::string call;
+  call.reserve(kCall.size() + bound.size() + 1 + into.size());
+  call.append(kCall).append(bound).append(" ").append(into);
+  standin::RecordCall(std::move(call));
 }

@@ -21,6 +21,12 @@ class Copier {
 
   explicit Copier(Container& container) : container_(container) {}
 
+  // Room for the copies of so many originals at least, so that the tables are not made again as they grow.
+  void Reserve(std::size_t originals) {
+    copies_.Reserve(originals);
+    places_.Reserve(originals);
+  }
+
   // With its descendants, but as yet without attributes and states.
   Feature_var CopyBlank(const Feature& original);
 

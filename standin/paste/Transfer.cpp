@@ -41,7 +41,7 @@ Transfer::Transfer(Container& destination, const YORFormat* format)
 Objects Transfer::Gather(const Objects& selection, const YORFormat* format) {
   Objects toAsk = selection;
   Objects gathered;
-  YORAddressMap<bool> asked;
+  YORAddressMap<bool> asked(static_cast<std::size_t>(selection.Size()));
   for (int position = 1; position <= toAsk.Size(); ++position) {
     const YORICutAndPastable_var adapter = toAsk[position];
     if (IsGone(adapter) || !asked.TryEmplace(adapter.Object(), true).second) continue;
@@ -50,7 +50,7 @@ Objects Transfer::Gather(const Objects& selection, const YORFormat* format) {
     if (objects.RemoveValue(adapter)) gathered.Append(adapter);
     toAsk.AppendAll(objects);
   }
-  YORAddressMap<bool> all;
+  YORAddressMap<bool> all(static_cast<std::size_t>(gathered.Size()));
   for (const YORBaseUnknown_var& object : gathered) all.TryEmplace(object.Object(), true);
   gathered.RemoveIf([&](const YORBaseUnknown_var& object) {
     for (Feature* above = Feature::Of(object)->Father(); above; above = above->Father()) {
@@ -76,6 +76,10 @@ Objects Transfer::Run(const Objects& sources, const YORPasteTargets* targets) {
 }
 
 Objects Transfer::CreateCopies(const Objects& sources) {
+  const auto count = static_cast<std::size_t>(sources.Size());
+  copier_.Reserve(count);
+  bySource_.Reserve(count);
+  byCopy_.Reserve(count);
   Objects tops;
   for (const YORICutAndPastable_var adapter : sources) {
     if (IsGone(adapter)) continue;
