@@ -1,6 +1,7 @@
 #include "Quillbook/expression-editor/YORVudBodyText.h"
 
 #include <algorithm>
+#include <bitset>
 #include <optional>
 
 namespace YORVudBodyText {
@@ -72,22 +73,31 @@ std::vector<LocalVariable> LocalVariables(const YORUnicodeString& text) {
   return variables;
 }
 
-bool IsAscii(std::u32string_view text) {
+AsciiScan ScanIgnoringAsciiCase(std::u32string_view text, std::span<const std::u32string_view> lowerWords) {
   constexpr char32_t kFirstNonAscii = 0x80;
-  return std::ranges::none_of(text, [](char32_t character) { return character >= kFirstNonAscii; });
+  if (std::ranges::any_of(lowerWords, &std::u32string_view::empty)) return AsciiScan::Holds;
+  const auto lower = [](char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; };
+  const auto isAt = [&](std::size_t at, std::u32string_view word) {
+    return at + word.size() <= text.size() && std::ranges::equal(text.substr(at, word.size()), word, {}, lower);
+  };
+  // Most characters begin none of the words, and are passed at a glance.
+  std::bitset<kFirstNonAscii> beginsWord;
+  for (const std::u32string_view word : lowerWords) {
+    if (word.front() < kFirstNonAscii) beginsWord.set(word.front());
+  }
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] >= kFirstNonAscii) return AsciiScan::MeetsOtherLetters;
+    const char32_t first = lower(text[at]);
+    if (!beginsWord[first]) continue;
+    for (const std::u32string_view word : lowerWords) {
+      if (word.front() == first && isAt(at, word)) return AsciiScan::Holds;
+    }
+  }
+  return AsciiScan::HoldsNot;
 }
 
 bool MayHoldIgnoringCase(std::u32string_view text, std::u32string_view lowerWord) {
-  if (!IsAscii(text)) return true;
-  if (lowerWord.empty()) return true;
-  const auto lower = [](char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; };
-  for (std::size_t at = 0; at + lowerWord.size() <= text.size(); ++at) {
-    if (lower(text[at]) == lowerWord.front() &&
-        std::ranges::equal(text.substr(at, lowerWord.size()), lowerWord, {}, lower)) {
-      return true;
-    }
-  }
-  return false;
+  return ScanIgnoringAsciiCase(text, {&lowerWord, 1}) != AsciiScan::HoldsNot;
 }
 
 YORUnicodeString UnusedName(const YORUnicodeString& base, const YORUnicodeString& text) {

@@ -2,6 +2,7 @@
 // count from 1.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -38,10 +39,12 @@ struct LocalVariable {
 // The first "let name (Type)" of each line, as written.
 std::vector<LocalVariable> LocalVariables(const YORUnicodeString& text);
 
-bool IsAscii(std::u32string_view text);
-
 // Whether the text holds the word, in any case, or may do so: letters outside ASCII have case rules of their own.
 bool MayHoldIgnoringCase(std::u32string_view text, std::u32string_view lowerWord);
+
+// Reads the text up to the first of the words, in any ASCII case, or up to a letter outside ASCII.
+enum class AsciiScan { Holds, HoldsNot, MeetsOtherLetters };
+AsciiScan ScanIgnoringAsciiCase(std::u32string_view text, std::span<const std::u32string_view> lowerWords);
 
 // The base followed by the smallest number from 1 with which it does not occur in the text.
 YORUnicodeString UnusedName(const YORUnicodeString& base, const YORUnicodeString& text);

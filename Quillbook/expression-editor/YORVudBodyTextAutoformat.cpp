@@ -72,29 +72,32 @@ bool IsWhollyAComment(View line) {
          end + kCommentEnd.size() + kCharactersAllowedBehind >= line.size();
 }
 
-bool HoldsBranchKeyword(View code, bool (*holds)(View, View)) {
-  return std::ranges::any_of(kBranchKeywords, [&](View keyword) { return holds(code, keyword); });
-}
-
-// Code in ASCII is searched in any case as it stands. A line with other letters is lowered whole first, by their own
-// case rules.
+// A keyword met before any letter outside ASCII stays one whatever their case rules, and so does a line without such
+// letters. Any other line is lowered whole first, by those rules.
 bool Branches(View code, View text) {
-  if (IsAscii(code)) return HoldsBranchKeyword(code, MayHoldIgnoringCase);
+  switch (ScanIgnoringAsciiCase(code, kBranchKeywords)) {
+    case AsciiScan::Holds: return true;
+    case AsciiScan::HoldsNot: return false;
+    case AsciiScan::MeetsOtherLetters: break;
+  }
   std::u32string storage;
   const YORUnicodeString lowerText = YORUnicodeString(std::u32string(text)).ToLower();
-  return HoldsBranchKeyword(WithoutComments(lowerText.Characters(), storage), Holds);
+  const View lowerCode = WithoutComments(lowerText.Characters(), storage);
+  return std::ranges::any_of(kBranchKeywords, [&](View keyword) { return Holds(lowerCode, keyword); });
 }
 
 Shape Analyse(View text, const Shape* previous) {
+  // Every comment mark holds a slash, which most lines lack.
+  const bool mayComment = text.find(U'/') != kNone;
   Shape line;
-  line.startsComment = Holds(text, kCommentStart);
-  line.endsComment = Holds(text, kCommentEnd);
+  line.startsComment = mayComment && Holds(text, kCommentStart);
+  line.endsComment = mayComment && Holds(text, kCommentEnd);
   const bool followsOpenComment =
       previous && (previous->isInComment || previous->startsComment) && !previous->endsComment;
-  line.isInComment = (followsOpenComment && !line.endsComment) || IsWhollyAComment(text);
+  line.isInComment = (followsOpenComment && !line.endsComment) || (mayComment && IsWhollyAComment(text));
 
   std::u32string storage;
-  const View code = WithoutComments(text, storage);
+  const View code = mayComment ? WithoutComments(text, storage) : text;
   line.opens = CountOf(code, U'{');
   line.closes = CountOf(code, U'}');
   line.branches = Branches(code, text);

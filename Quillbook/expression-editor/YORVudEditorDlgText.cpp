@@ -26,6 +26,10 @@ TextWithCaret WithSnippet(const YORUnicodeString& body, const YORTextSpan& selec
   return {std::move(text), skipsMark ? behind + 1 : behind};
 }
 
+bool FollowsLineFeed(const YORUnicodeString& text, const YORTextSpan& caret) {
+  return caret.start == caret.end && text[caret.start - 1] == U'\n';
+}
+
 bool NoMessageWaits() {
   const YORDelayedMsgCmd* messages = YORRymRelationFeatureFactory::GetDelayedMsgCmd();
   return messages && messages->GetInPopupsFlag().IsEmpty();
@@ -85,19 +89,21 @@ void YORVudEditorDlg::ShowCurrentLine() {
   if (gotoLineField_) gotoLineField_->SetIntegerValue(YORVudWithParserEditor::GetCurrentLine(textArea_));
 }
 
-// The body takes the text in the room that it has, as a long body is copied on each key.
+// A long body is copied on each key, so the body takes the typed text in the room that it has, or else the formatted
+// text alone.
 void YORVudEditorDlg::OnInput(const YORUnicodeString& text) {
   const int formerLength = body_.Length();
-  const int formerLineCount = autoformatActive_ ? YORVudBodyText::LineCount(body_) : 0;
-  body_ = text;
-  if (text.Length() == formerLength) return;
-
-  const bool endsLine = text.Length() > formerLength && GetChar(1) == U'\n';
-  if (autoformatActive_ && (endsLine || GetNbLine() != formerLineCount)) {
+  const bool changesLength = text.Length() != formerLength;
+  const bool endsLine = text.Length() > formerLength && FollowsLineFeed(text, textArea_->GetSelection());
+  const bool reformats = autoformatActive_ && changesLength && IsEditable() &&
+                         (endsLine || GetNbLine() != YORVudBodyText::LineCount(body_));
+  if (reformats) {
     const auto asOneStep = textArea_->Amending();
     AutoformatText(/*keepCaret=*/true);
+  } else {
+    body_ = text;
   }
-  if (NoMessageWaits()) AddParseTimeOut();
+  if (changesLength && NoMessageWaits()) AddParseTimeOut();
 }
 
 void YORVudEditorDlg::ParseAfterChange(int formerLength) {

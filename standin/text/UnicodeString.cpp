@@ -122,10 +122,14 @@ YORUnicodeString YORUnicodeString::SubString(int start, int length) const {
   return YORUnicodeString(characters_.substr(std::clamp(start, 0, Length()), length < 0 ? Length() : length));
 }
 
+// Made in one piece, as a copy that grew would copy a long text twice.
 YORUnicodeString YORUnicodeString::Replaced(int start, int length, const YORUnicodeString& replacement) const {
-  YORUnicodeString result = *this;
-  result.characters_.replace(std::clamp(start, 0, Length()), length < 0 ? Length() : length, replacement.characters_);
-  return result;
+  const int from = std::clamp(start, 0, Length());
+  const int replaced = std::min(length < 0 ? Length() : length, Length() - from);
+  std::u32string characters;
+  characters.reserve(characters_.size() - replaced + replacement.characters_.size());
+  characters.append(characters_, 0, from).append(replacement.characters_).append(characters_, from + replaced);
+  return YORUnicodeString(std::move(characters));
 }
 
 YORUnicodeString YORUnicodeString::ReplacedAll(const YORUnicodeString& text,
