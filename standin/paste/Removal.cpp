@@ -5,8 +5,8 @@
 #include <unordered_set>
 
 #include "Quillbook/host/documents/SelectionFilter.h"
-#include "Quillbook/host/knowledge/Parameter.h"
 #include "standin/frame/Frame.h"
+#include "standin/knowledge/Parameter.h"
 
 namespace standin::removal {
 namespace {
@@ -118,9 +118,10 @@ void RemoveOne(const YORICutAndPastable_var& adapter) {
   adapter->Remove({adapter}, adapter->ListRemoveFormats().First());
 }
 
+// Asked of every object that goes, so it reads no more than the parameter's own list of readers.
 bool IsRead(const YORBaseUnknown_var& object) {
-  const YORIRymParm* const parameter = YORQuery<YORIRymParm>(object.Object());
-  return parameter && !parameter->Relations(YORIRymParm::Role::Input).IsEmpty();
+  const Parameter* const parameter = YORQuery<Parameter>(object.Object());
+  return parameter && !parameter->Readers().empty();
 }
 
 // As one deletion, from the last, which is the cheapest for a father to lose. A parameter that relations still read
