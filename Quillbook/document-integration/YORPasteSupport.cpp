@@ -47,6 +47,11 @@ YORPasteStage StageOf(const YORBaseUnknown_var& source, const YORBaseUnknown_var
 
 bool IsOldMode() { return YORGetEnv("RYM_OLD_CCP").has_value(); }
 
+bool IsOldMode(const YORBaseUnknown_Associations& associations) {
+  static YORPerPaste<bool> isOld;
+  return isOld.Of(associations, [] { return IsOldMode(); });
+}
+
 YORUnicodeString StripNumericSuffix(const YORUnicodeString& name) {
   const std::u32string_view stripped = WithoutNumericSuffix(name.Characters());
   return stripped.size() == name.Characters().size() ? name : YORUnicodeString(std::u32string(stripped));
@@ -79,6 +84,13 @@ bool IsFatherPasted(const YORISpecObject_var& copy, const YORBaseUnknown_Associa
 
 YORIParmPublisher_var RootOf(const YORILiteralsRoot_var& literalsRoot) {
   return literalsRoot ? literalsRoot->GetRoot() : nullptr;
+}
+
+YORIParmPublisher_var RootOfCopies(const YORILiteralsRoot_var& literalsRoot,
+                                   const YORBaseUnknown_Associations& associations) {
+  static YORPerPaste<YORPerPasteRef<YORIParmPublisher>> root;
+  const auto find = [&] { return YORPerPasteRef<YORIParmPublisher>(RootOf(literalsRoot)); };
+  return root.Of(associations, literalsRoot.Object(), find).Get();
 }
 
 bool GoesFromPartToProduct(const YORBaseUnknown_var& feature, const YORFormat* format) {

@@ -80,8 +80,10 @@ namespace YORPasteSupport {
 
 YORPasteStage StageOf(const YORBaseUnknown_var& source, const YORBaseUnknown_var& copy);
 
-// Whether pasted objects are to stay out of the publisher that they were pasted onto.
+// Whether pasted objects are to stay out of the publisher that they were pasted onto; the second reads it once for a
+// stage.
 bool IsOldMode();
+bool IsOldMode(const YORBaseUnknown_Associations& associations);
 
 // Without a last "_" that a number other than zero follows.
 YORUnicodeString StripNumericSuffix(const YORUnicodeString& name);
@@ -98,6 +100,10 @@ bool IsFatherPasted(const YORISpecObject_var& copy, const YORBaseUnknown_Associa
 
 // Null for what is no literals root.
 YORIParmPublisher_var RootOf(const YORILiteralsRoot_var& literalsRoot);
+
+// The same for the container that a stage's copies lie in, worked out once for all of them.
+YORIParmPublisher_var RootOfCopies(const YORILiteralsRoot_var& literalsRoot,
+                                   const YORBaseUnknown_Associations& associations);
 
 // Whether the format is for a product while the feature lies in a part.
 bool GoesFromPartToProduct(const YORBaseUnknown_var& feature, const YORFormat* format);

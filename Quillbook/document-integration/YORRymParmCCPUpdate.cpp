@@ -153,7 +153,7 @@ class YORRymParmCCP::Paster {
     if (!literalsRoot) return;
     if (parameter_->IsRenamed()) MakeNameLocal();
     if (!YORPasteSupport::IsFatherPasted(feature_, associations_)) {
-      YORVudServices::BindToLiteralsRoot(feature_, literalsRoot->GetRoot());
+      YORVudServices::BindToLiteralsRoot(feature_, YORPasteSupport::RootOfCopies(literalsRoot, associations_));
     }
   }
 
@@ -302,7 +302,7 @@ class YORRymParmCCP::Paster {
   const YORPasteStage stage_ = YORPasteSupport::StageOf(source_, parameter_);
   const bool isResult_ = YORIsFormat(format_, YORFormat::kResult);
   const bool isInDrawing_ = container_.Answers<YORIDftDrawingContainer>();
-  const bool isOldMode_ = YORPasteSupport::IsOldMode();
+  const bool isOldMode_ = YORPasteSupport::IsOldMode(associations_);
   bool isNameMoved_ = false;
 
   // What the first target leads to.

@@ -260,7 +260,9 @@ class YORRymRelationCCP::Paster {
   // Its place
 
   void Settle() {
-    if (const YORIParmPublisher_var root = RootOf(container_)) YORVudServices::BindToLiteralsRoot(feature_, root);
+    if (const YORIParmPublisher_var root = YORPasteSupport::RootOfCopies(container_, associations_)) {
+      YORVudServices::BindToLiteralsRoot(feature_, root);
+    }
     if ((outputsAreOutside_ || DoOutputsLieWithTheirDrivers()) &&
         YORVudServices::IsTemplateInstantiating() == YORVudServices::kNoTemplateInstantiation) {
       Restore();
@@ -310,7 +312,7 @@ class YORRymRelationCCP::Paster {
   const YORIContainer_var container_ = feature_->GetFeatContainer();
   const YORISpecObject_var source_ = associations_.WasAssociatedTo(feature_);
   const YORPasteStage stage_ = YORPasteSupport::StageOf(source_, feature_);
-  const bool isOldMode_ = YORPasteSupport::IsOldMode();
+  const bool isOldMode_ = YORPasteSupport::IsOldMode(associations_);
   const bool hasOwnName_ = YORPasteSupport::HasChosenAlias(feature_) ||
                            YORPasteSupport::IsNamedApartFrom(feature_, YORSpecObjServices::GetPrototype(feature_));
   bool outputsAreOutside_ = false;
