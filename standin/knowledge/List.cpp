@@ -2,6 +2,7 @@
 #include "Quillbook/host/knowledge/List.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "Quillbook/host/component/Dictionary.h"
 #include "Quillbook/host/component/LastError.h"
@@ -36,32 +37,34 @@ class List : public YORIList {
     for (const YORISpecObject_var& member : members) {
       if (const HRESULT code = CheckInsertion(member); FAILED(code)) return code;
     }
+    if (members.IsEmpty()) return Store(Items());
 
-    YORRymValue::List items = Items();
+    YORRymValue::List items;
+    items.Reserve(members.Size());
     for (const YORBaseUnknown_var member : members) items.Append(YORRymValue(member));
-    std::rotate(items.begin() + (position - 1), items.end() - members.Size(), items.end());
-    return Store(std::move(items));
+    std::vector<int> positions(members.size());
+    std::iota(positions.begin(), positions.end(), position);
+    PutIn(Self(), positions, items);
+    return S_OK;
   }
 
   HRESULT RemoveMembers(const std::vector<int>& positions) override {
     if (const HRESULT code = CheckChange(positions); FAILED(code)) return code;
-    std::vector<bool> goes(GetSize() + 1);
-    for (const int position : positions) goes[position] = true;
-
-    YORRymValue::List kept;
-    for (int position = 1; position <= GetSize(); ++position) {
-      if (!goes[position]) kept.Append(Items()[position]);
-    }
-    return Store(std::move(kept));
+    std::vector<int> going = positions;
+    std::ranges::sort(going);
+    going.erase(std::ranges::unique(going).begin(), going.end());
+    if (going.empty()) return Store(Items());
+    TakeOut(Self(), going);
+    return S_OK;
   }
 
   HRESULT ExchangeMembers(const std::vector<Exchange>& inTurn) override {
-    YORRymValue::List items = Items();
     for (const auto& [first, second] : inTurn) {
       if (const HRESULT code = CheckChange({first, second}); FAILED(code)) return code;
-      std::swap(items[first], items[second]);
     }
-    return Store(std::move(items));
+    if (!ChangesOrder(Items(), inTurn)) return Store(Items());
+    Reorder(Self(), inTurn);
+    return S_OK;
   }
 
   void Refresh() override {
@@ -85,6 +88,72 @@ class List : public YORIList {
   HRESULT Store(YORRymValue::List items) {
     Self().Store(YORRymValue(std::move(items)));
     return S_OK;
+  }
+
+  // The changes in place. Each takes itself back with another, so that what an undo keeps grows with the members
+  // that came or went, not with the list.
+
+  // The items take the positions given, ascending, of the list that they make.
+  static void PutIn(Parameter& list, const std::vector<int>& positions, const YORRymValue::List& items) {
+    const auto change = [&](YORRymValue::List& members) {
+      int from = members.Size();
+      for (int count = 0; count < items.Size(); ++count) members.Append({});
+      // From the end, each member that stays moves down once; those before the first new one stay where they are.
+      for (int next = items.Size(), position = members.Size(); next > 0; --position) {
+        if (positions[next - 1] == position) {
+          members[position] = items[next--];
+        } else {
+          members[position] = std::move(members[from--]);
+        }
+      }
+    };
+    list.ChangeList(items, {}, change,
+                    [keptAlive = Parameter_var(&list), positions] { TakeOut(*keptAlive, positions); });
+  }
+
+  // The positions are ascending and distinct.
+  static void TakeOut(Parameter& list, const std::vector<int>& positions) {
+    YORRymValue::List going;
+    going.Reserve(static_cast<int>(positions.size()));
+    for (const int position : positions) going.Append(list.Value().AsList()[position]);
+    const auto change = [&](YORRymValue::List& members) {
+      std::vector<bool> goes(members.size() + 1);
+      for (const int position : positions) goes[position] = true;
+      int kept = 0;
+      for (int position = 1; position <= members.Size(); ++position) {
+        if (goes[position]) continue;
+        if (++kept != position) members[kept] = std::move(members[position]);
+      }
+      while (members.Size() > kept) members.RemovePosition(members.Size());
+    };
+    list.ChangeList({}, going, change,
+                    [keptAlive = Parameter_var(&list), positions, going] { PutIn(*keptAlive, positions, going); });
+  }
+
+  static void Reorder(Parameter& list, const std::vector<Exchange>& inTurn) {
+    const auto change = [&](YORRymValue::List& members) {
+      for (const auto& [first, second] : inTurn) std::swap(members[first], members[second]);
+    };
+    std::vector<Exchange> back(inTurn.rbegin(), inTurn.rend());
+    list.ChangeList({}, {}, change, [keptAlive = Parameter_var(&list), back] { Reorder(*keptAlive, back); });
+  }
+
+  // Whether the exchanges leave some position with another member than it has. Only the positions that they touch
+  // are followed, each to the one whose member it gets.
+  static bool ChangesOrder(const YORRymValue::List& members, const std::vector<Exchange>& inTurn) {
+    std::vector<int> touched;
+    touched.reserve(inTurn.size() * 2);
+    for (const auto& [first, second] : inTurn) touched.insert(touched.end(), {first, second});
+    std::ranges::sort(touched);
+    touched.erase(std::ranges::unique(touched).begin(), touched.end());
+
+    std::vector<int> cameFrom = touched;
+    const auto at = [&](int position) { return std::ranges::lower_bound(touched, position) - touched.begin(); };
+    for (const auto& [first, second] : inTurn) std::swap(cameFrom[at(first)], cameFrom[at(second)]);
+    for (std::size_t index = 0; index < touched.size(); ++index) {
+      if (!(members[touched[index]] == members[cameFrom[index]])) return true;
+    }
+    return false;
   }
 };
 

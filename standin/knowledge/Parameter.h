@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -64,6 +65,12 @@ class Parameter : public Feature,
   std::optional<YORRymValue> Interpret(const YORRymValue& value) const;
   YORLimitCode BrokenLimit(const YORRymValue& value) const;
   void Store(YORRymValue value);
+
+  // As Store of the list that `change` makes of the one held, which it changes in place unless another value shares
+  // it: the members that stay are left untouched. `came` and `went` are the items that it puts in and takes out, and
+  // `undo` takes the change back. Only a value that is a list changes.
+  void ChangeList(const YORRymValue::List& came, const YORRymValue::List& went,
+                  const std::function<void(YORRymValue::List&)>& change, std::function<void()> undo);
 
   // Tells the error manager that Interpret gave none.
   void ReportWrongFormat(const YORRymValue& value);

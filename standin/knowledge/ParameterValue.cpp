@@ -30,9 +30,16 @@ void CollectObjects(const YORRymValue& value, std::vector<YORBaseUnknown*>& obje
   for (const YORRymValue& item : value.AsList()) CollectObjects(item, objects);
 }
 
-std::vector<YORBaseUnknown*> ObjectsIn(const YORRymValue& value) {
+std::vector<YORBaseUnknown*> ObjectsIn(const YORRymValue::List& items) {
   std::vector<YORBaseUnknown*> objects;
-  if (value.GetKind() == Kind::List) objects.reserve(static_cast<std::size_t>(value.AsList().Size()));
+  objects.reserve(items.size());
+  for (const YORRymValue& item : items) CollectObjects(item, objects);
+  return objects;
+}
+
+std::vector<YORBaseUnknown*> ObjectsIn(const YORRymValue& value) {
+  if (value.GetKind() == Kind::List) return ObjectsIn(value.AsList());
+  std::vector<YORBaseUnknown*> objects;
   CollectObjects(value, objects);
   return objects;
 }
@@ -114,6 +121,19 @@ void Parameter::Store(YORRymValue value) {
     log.Record([keptAlive, former = value_] { keptAlive->Store(former); });
   }
   Hold(std::move(value));
+  Touch();
+  TellReaders();
+  Signal(ValueChangeEvent(), /*effective=*/true);
+}
+
+void Parameter::ChangeList(const YORRymValue::List& came, const YORRymValue::List& went,
+                           const std::function<void(YORRymValue::List&)>& change, std::function<void()> undo) {
+  YORRymValue::List* const items = value_.ListToChange();
+  if (!items) return;
+  const Parameter_var keptAlive = this;
+  if (UndoLog& log = UndoLog::Current(); log.IsRecording() && !IsVolatile()) log.Record(std::move(undo));
+  change(*items);
+  ChangeUses(ObjectsIn(came), ObjectsIn(went));
   Touch();
   TellReaders();
   Signal(ValueChangeEvent(), /*effective=*/true);

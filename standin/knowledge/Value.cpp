@@ -123,7 +123,14 @@ YORBaseUnknown* YORRymValue::ObjectInPlace() const {
 
 const YORRymValue::List& YORRymValue::AsList() const {
   static const List none{};
-  return GetKind() == Kind::List ? *std::get<std::shared_ptr<const List>>(content_) : none;
+  return GetKind() == Kind::List ? *std::get<std::shared_ptr<List>>(content_) : none;
+}
+
+YORRymValue::List* YORRymValue::ListToChange() {
+  auto* list = std::get_if<std::shared_ptr<List>>(&content_);
+  if (!list) return nullptr;
+  if (list->use_count() > 1) *list = std::make_shared<List>(**list);
+  return list->get();
 }
 
 std::optional<YORRymValue> YORRymValue::ConvertedTo(const YORIRymType_var& type) const {

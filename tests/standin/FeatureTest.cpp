@@ -1,5 +1,6 @@
 #include "Quillbook/host/features/Changes.h"
 #include "Quillbook/host/knowledge/List.h"
+#include "standin/commands/UndoLog.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/Model.h"
 
@@ -85,6 +86,46 @@ TEST_F(Features, MovesKeepEveryUseOfARepeatedMember) {
   list->RemoveMembers({2});
   EXPECT_THAT(a->GetUsingFeatures(), IsEmpty());
   EXPECT_THAT(NamesOf(YORIStructureAnalyse_var(list)->GetUsedFeatures()), ElementsAre("B", "C"));
+}
+
+// Changes of a list happen in place; an undo takes each back, and a value taken before keeps the members it had.
+TEST_F(Features, AListsChangesAreUndoneToTheSameListAndLeaveEarlierValuesAlone) {
+  const YORIList_var list = part.AddParameter(YORParmDictionary::ListType(), "Members");
+  const auto members = [&list] {
+    YORListValYORISpecObject_var held;
+    for (int position = 1; position <= list->GetSize(); ++position) held.Append(list->GetMember(position));
+    return NamesOf(held);
+  };
+  const auto namesIn = [](const YORRymValue& value) {
+    std::vector<std::string> names;
+    for (const YORRymValue& item : value.AsList()) {
+      names.push_back(YORISpecObject_var(item.AsObject())->GetName().Utf8());
+    }
+    return names;
+  };
+  list->InsertMembers(YORIList::kAtEnd, {a, b, c, a});
+  const std::string before = part.Snapshot();
+  const YORRymValue first = YORIRymParm_var(list)->Value();
+
+  standin::UndoLog& log = standin::UndoLog::Current();
+  const auto mark = log.Open();
+  list->InsertMembers(2, {b, c});
+  EXPECT_THAT(members(), ElementsAre("A", "B", "C", "B", "C", "A"));
+  list->RemoveMembers({6, 1, 4, 1});
+  EXPECT_THAT(members(), ElementsAre("B", "C", "C"));
+  EXPECT_THAT(a->GetUsingFeatures(), IsEmpty());
+  const YORRymValue removed = YORIRymParm_var(list)->Value();
+  list->ExchangeMembers({{1, 2}, {2, 3}});
+  EXPECT_THAT(members(), ElementsAre("C", "C", "B"));
+  EXPECT_THAT(namesIn(removed), ElementsAre("B", "C", "C"));
+  log.UndoTo(mark);
+  log.Close();
+
+  EXPECT_THAT(members(), ElementsAre("A", "B", "C", "A"));
+  EXPECT_THAT(namesIn(first), ElementsAre("A", "B", "C", "A"));
+  EXPECT_EQ(part.Snapshot(), before);
+  EXPECT_THAT(NamesOf(a->GetUsingFeatures()), ElementsAre("Members"));
+  EXPECT_THAT(NamesOf(YORIStructureAnalyse_var(list)->GetUsedFeatures()), ElementsAre("A", "B", "C"));
 }
 
 TEST_F(Features, RemovalTakesTheChildrenAndLeavesNoDanglingUser) {

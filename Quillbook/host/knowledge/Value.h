@@ -20,7 +20,7 @@ class YORRymValue {
   YORRymValue(const char* text) : content_(YORUnicodeString(text)) {}
   YORRymValue(const void*) = delete;  // would become a Boolean
   explicit YORRymValue(YORBaseUnknown_var object) : content_(std::move(object)) {}
-  explicit YORRymValue(List items) : content_(std::make_shared<const List>(std::move(items))) {}
+  explicit YORRymValue(List items) : content_(std::make_shared<List>(std::move(items))) {}
 
   // `index` counts from 1.
   static YORRymValue Enumerated(int index);
@@ -46,6 +46,8 @@ class YORRymValue {
   // The object without a handle of its own, so without writing its count; the value keeps it alive.
   YORBaseUnknown* ObjectInPlace() const;
   const List& AsList() const;
+  // The list, to change in place: copied first where another value shares it. Null for a value of another kind.
+  List* ListToChange();
 
   // The value in the form that the type keeps: an integer as a real, an index or a name as an enumerated value.
   // A real is rounded to an integer. None when it does not fit; an unset value fits every type.
@@ -63,8 +65,8 @@ class YORRymValue {
   enum class Index : int {};
 
   std::variant<std::monostate, bool, int, double, Index, YORUnicodeString, YORBaseUnknown_var,
-               std::shared_ptr<const List>>
-      content_;
+               std::shared_ptr<List>>
+      content_;  // a list may be shared by copies of the value, and is changed only where it is not
 };
 
 namespace YORRymContext {
