@@ -2,6 +2,7 @@
 #include "Quillbook/host/knowledge/List.h"
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 
 #include "Quillbook/host/component/Dictionary.h"
@@ -44,7 +45,7 @@ class List : public YORIList {
     for (const YORBaseUnknown_var member : members) items.Append(YORRymValue(member));
     std::vector<int> positions(members.size());
     std::iota(positions.begin(), positions.end(), position);
-    PutIn(Self(), positions, items);
+    PutIn(Self(), positions, std::move(items));
     return S_OK;
   }
 
@@ -94,14 +95,14 @@ class List : public YORIList {
   // that came or went, not with the list.
 
   // The items take the positions given, ascending, of the list that they make.
-  static void PutIn(Parameter& list, const std::vector<int>& positions, const YORRymValue::List& items) {
+  static void PutIn(Parameter& list, const std::vector<int>& positions, YORRymValue::List items) {
     const auto change = [&](YORRymValue::List& members) {
       int from = members.Size();
       for (int count = 0; count < items.Size(); ++count) members.Append({});
       // From the end, each member that stays moves down once; those before the first new one stay where they are.
       for (int next = items.Size(), position = members.Size(); next > 0; --position) {
         if (positions[next - 1] == position) {
-          members[position] = items[next--];
+          members[position] = std::move(items[next--]);
         } else {
           members[position] = std::move(members[from--]);
         }
@@ -113,9 +114,10 @@ class List : public YORIList {
 
   // The positions are ascending and distinct.
   static void TakeOut(Parameter& list, const std::vector<int>& positions) {
-    YORRymValue::List going;
-    going.Reserve(static_cast<int>(positions.size()));
-    for (const int position : positions) going.Append(list.Value().AsList()[position]);
+    // Shared with what takes the removal back, which thus copies no handle.
+    const auto going = std::make_shared<YORRymValue::List>();
+    going->Reserve(static_cast<int>(positions.size()));
+    for (const int position : positions) going->Append(list.Value().AsList()[position]);
     const auto change = [&](YORRymValue::List& members) {
       std::vector<bool> goes(members.size() + 1);
       for (const int position : positions) goes[position] = true;
@@ -126,8 +128,8 @@ class List : public YORIList {
       }
       while (members.Size() > kept) members.RemovePosition(members.Size());
     };
-    list.ChangeList({}, going, change,
-                    [keptAlive = Parameter_var(&list), positions, going] { PutIn(*keptAlive, positions, going); });
+    list.ChangeList({}, *going, change,
+                    [keptAlive = Parameter_var(&list), positions, going] { PutIn(*keptAlive, positions, *going); });
   }
 
   static void Reorder(Parameter& list, const std::vector<Exchange>& inTurn) {

@@ -132,8 +132,9 @@ void Parameter::ChangeList(const YORRymValue::List& came, const YORRymValue::Lis
   if (!items) return;
   const Parameter_var keptAlive = this;
   if (UndoLog& log = UndoLog::Current(); log.IsRecording() && !IsVolatile()) log.Record(std::move(undo));
+  std::vector<YORBaseUnknown*> cameObjects = ObjectsIn(came);  // before `change` may move them into the list
   change(*items);
-  ChangeUses(ObjectsIn(came), ObjectsIn(went));
+  ChangeUses(std::move(cameObjects), ObjectsIn(went));
   Touch();
   TellReaders();
   Signal(ValueChangeEvent(), /*effective=*/true);
