@@ -51,25 +51,14 @@ int LineStart(const YORUnicodeString& text, int line) {
   return static_cast<int>(start);
 }
 
-std::vector<std::u32string_view> LineViews(std::u32string_view text) {
-  std::vector<std::u32string_view> lines;
-  for (bool isLast = false; !isLast;) {
-    const std::size_t lineFeed = text.find(U'\n');
-    isLast = lineFeed == std::u32string_view::npos;
-    lines.push_back(text.substr(0, lineFeed));
-    text.remove_prefix(isLast ? text.size() : lineFeed + 1);
-  }
-  return lines;
-}
-
 std::vector<LocalVariable> LocalVariables(const YORUnicodeString& text) {
   std::vector<LocalVariable> variables;
-  for (const std::u32string_view line : LineViews(text.Characters())) {
+  ForEachLine(text.Characters(), [&](std::u32string_view line) {
     // Only a line that may hold the keyword is copied, as a body may have thousands.
-    if (!MayHoldIgnoringCase(line, U"let")) continue;
+    if (!MayHoldIgnoringCase(line, U"let")) return;
     std::optional<LocalVariable> variable = DeclarationIn(YORUnicodeString(std::u32string(line)));
     if (variable && !variable->name.IsEmpty()) variables.push_back(std::move(*variable));
-  }
+  });
   return variables;
 }
 

@@ -12,8 +12,16 @@ namespace YORVudBodyText {
 
 int LineCount(const YORUnicodeString& text);
 
-// The lines between the line feeds, as views into the text: as many as LineCount, the last one maybe empty.
-std::vector<std::u32string_view> LineViews(std::u32string_view text);
+// Visits the lines between the line feeds, as views into the text: as many as LineCount, the last one maybe empty.
+template <class Visit>
+void ForEachLine(std::u32string_view text, Visit visit) {
+  for (bool isLast = false; !isLast;) {
+    const std::size_t lineFeed = text.find(U'\n');
+    isLast = lineFeed == std::u32string_view::npos;
+    visit(text.substr(0, lineFeed));
+    text.remove_prefix(isLast ? text.size() : lineFeed + 1);
+  }
+}
 
 // The line on which a caret at that position stands.
 int LineAt(const YORUnicodeString& text, int position);

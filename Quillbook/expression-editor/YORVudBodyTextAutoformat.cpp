@@ -161,10 +161,10 @@ TextWithCaret Autoformat(const YORUnicodeString& body, int caret) {
   constexpr std::size_t kRoomForNewIndentation = 64;
   Formatter formatter(source.size() + kRoomForNewIndentation);
   std::size_t formattedCaret = 0;
-  for (int number = 1; const View line : LineViews(source)) {
+  ForEachLine(source, [&, number = 1](View line) mutable {
     const std::size_t start = formatter.Add(line);
     if (number++ == caretLine) formattedCaret = start + std::min(column, formatter.LastLength());
-  }
+  });
   return {YORUnicodeString(std::move(formatter).Text()), static_cast<int>(formattedCaret)};
 }
 

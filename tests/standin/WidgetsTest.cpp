@@ -41,6 +41,21 @@ TEST_F(Widgets, FieldCallsBackOnEachKeyAndNotifiesOnCommit) {
   EXPECT_THAT(Owner().heard, ElementsAre("é", "é2", "é", "Field", "Button"));
 }
 
+// The callback reads the typed text even once it has replaced it, and a commit compares texts, not keys.
+TEST_F(Widgets, FieldRewrittenByItsCallbackCommitsOnlyAChangedText) {
+  auto* field = Listened<YORDlgEditor>("Field");
+  field->SetInputCallback([&, field](const auto& text) {
+    field->SetText(text.ToUpper());
+    Owner().heard.push_back(text.Utf8());
+  });
+  Listened<YORDlgPushButton>("Button");
+
+  dialog.TypeIn("Field", "a").Push("Button");
+  EXPECT_EQ(field->GetText(), "A");
+  dialog.TypeIn("Field", "b\b").Push("Button");
+  EXPECT_THAT(Owner().heard, ElementsAre("a", "Field", "Button", "Ab", "A", "Button"));
+}
+
 TEST_F(Widgets, SelectionFollowsItsLines) {
   auto* list = Listened<YORDlgSelectorList>("List", YORDlgLstMultiSelect);
   list->SetLines({"a", "b", "c", "d"});
