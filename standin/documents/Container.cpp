@@ -9,8 +9,17 @@
 namespace standin {
 namespace {
 
-YORUnicodeString KeyOf(const YORLinkName& name) {
-  return name.publication.IsEmpty() ? YORUnicodeString::FromNumber(name.object) : "!" + name.publication;
+// Features mostly come in the order of their identifiers, so that most go at the end.
+void InsertInOrder(std::vector<int>& identifiers, int identifier) {
+  if (identifiers.empty() || identifiers.back() < identifier) return identifiers.push_back(identifier);
+  const auto place = std::ranges::lower_bound(identifiers, identifier);
+  if (*place != identifier) identifiers.insert(place, identifier);
+}
+
+template <class Key>
+const std::vector<int>* Listed(const std::unordered_map<Key, std::vector<int>>& lists, const Key& key) {
+  const auto found = lists.find(key);
+  return found == lists.end() ? nullptr : &found->second;
 }
 
 }  // namespace
@@ -51,8 +60,7 @@ Feature* Container::Find(int identifier) const {
   return found == features_.end() ? nullptr : found->second.get();
 }
 
-template <class Identifiers>
-YORListVal<Feature_var> Container::FindEach(const Identifiers& identifiers) const {
+YORListVal<Feature_var> Container::FindEach(const std::vector<int>& identifiers) const {
   YORListVal<Feature_var> found;
   for (const int identifier : identifiers) {
     if (Feature* feature = Find(identifier)) found.Append(feature);
@@ -61,12 +69,20 @@ YORListVal<Feature_var> Container::FindEach(const Identifiers& identifiers) cons
 }
 
 void Container::NotePointer(const Feature& feature, const Property& value) {
-  if (const auto* name = std::get_if<YORLinkName>(&value)) pointers_[KeyOf(*name)].insert(feature.Identifier());
+  const auto* name = std::get_if<YORLinkName>(&value);
+  if (!name) return;
+  std::vector<int>& pointers =
+      name->publication.IsEmpty() ? pointersToObjects_[name->object] : pointersToPublications_[name->publication];
+  InsertInOrder(pointers, feature.Identifier());
 }
 
 YORListVal<Feature_var> Container::Pointers() const {
   std::vector<int> all;
-  for (const auto& [key, identifiers] : pointers_) all.insert(all.end(), identifiers.begin(), identifiers.end());
+  const auto gather = [&](const auto& lists) {
+    for (const auto& [key, identifiers] : lists) all.insert(all.end(), identifiers.begin(), identifiers.end());
+  };
+  gather(pointersToObjects_);
+  gather(pointersToPublications_);
   std::ranges::sort(all);
   const auto repeated = std::ranges::unique(all);
   all.erase(repeated.begin(), repeated.end());
@@ -74,8 +90,10 @@ YORListVal<Feature_var> Container::Pointers() const {
 }
 
 YORListVal<Feature_var> Container::PointersTo(const YORLinkName& name) const {
-  const auto found = pointers_.find(KeyOf(name));
-  return found == pointers_.end() ? YORListVal<Feature_var>() : FindEach(found->second);
+  const std::vector<int>* const identifiers = name.publication.IsEmpty()
+                                                  ? Listed(pointersToObjects_, name.object)
+                                                  : Listed(pointersToPublications_, name.publication);
+  return identifiers ? FindEach(*identifiers) : YORListVal<Feature_var>();
 }
 
 void Container::NoteChange() {
@@ -90,7 +108,8 @@ void Container::Close() {
   NotePlaceChange();
   NoteStructureChange();
   numberedNames_ = {};
-  pointers_.clear();
+  pointersToObjects_.clear();
+  pointersToPublications_.clear();
   // Gathered once in the map's order, so that the later passes need not walk its nodes again. The map keeps them alive.
   std::vector<Feature*> closing;
   closing.reserve(features.size());

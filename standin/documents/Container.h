@@ -1,8 +1,8 @@
 #pragma once
 
-#include <set>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "standin/documents/Feature.h"
 #include "standin/documents/NameIndex.h"
@@ -62,7 +62,7 @@ class Container : public YORIContainer, public YORILinkableObject {
   // The features that have held a link name, oldest first: any, or one for that object of whatever document.
   YORListVal<Feature_var> Pointers() const;
   YORListVal<Feature_var> PointersTo(const YORLinkName& name) const;
-  bool HasHeldLinkNames() const { return !pointers_.empty(); }
+  bool HasHeldLinkNames() const { return !pointersToObjects_.empty() || !pointersToPublications_.empty(); }
 
   // Removes every feature, without deletion events.
   void Close();
@@ -75,15 +75,17 @@ class Container : public YORIContainer, public YORILinkableObject {
   void Forget(Feature& feature);
   void NoteChange();
   void NotePointer(const Feature& feature, const Property& value);
-  template <class Identifiers>
-  YORListVal<Feature_var> FindEach(const Identifiers& identifiers) const;
+  YORListVal<Feature_var> FindEach(const std::vector<int>& identifiers) const;
 
   const YORMetaClass& lateType_;
   YORWeak<Document> document_;
   std::unordered_map<int, Feature_var> features_;
   Feature* root_ = nullptr;
   NameIndex numberedNames_;
-  std::unordered_map<YORUnicodeString, std::set<int>> pointers_;
+  // The identifiers of the features that have held a link name, in order: by the object's identifier where it names
+  // no publication, otherwise by the publication's name.
+  std::unordered_map<int, std::vector<int>> pointersToObjects_;
+  std::unordered_map<YORUnicodeString, std::vector<int>> pointersToPublications_;
   int lastIdentifier_ = 0;
 };
 
