@@ -170,11 +170,11 @@ void YOREditorContext::AddLiterals(const YORListVal<YORIRymParm_var>& parameters
 
 const YORListValYORBaseUnknown_var& YOREditorContext::Remembered(
     WalkMemo& memo, const YORIParmPublisher_var& publisher,
-    YORListValYORBaseUnknown_var (*walk)(const YORIParmPublisher_var&)) {
-  if (memo.publisher == publisher && memo.changes == YORSpecObjServices::ChangeCount()) return memo.found;
+    YORListValYORBaseUnknown_var (*walk)(const YORIParmPublisher_var&), std::int64_t (*count)()) {
+  if (memo.publisher == publisher && memo.changes == count()) return memo.found;
   memo = {publisher, -1, publisher ? walk(publisher) : YORListValYORBaseUnknown_var()};
   // Making the parameters that stand for features changes nothing that was worked out before.
-  memo.changes = YORSpecObjServices::ChangeCount();
+  memo.changes = count();
   return memo.found;
 }
 
@@ -192,9 +192,10 @@ YOREditorContext::WalkMemo& YOREditorContext::MemoFor(TwoWalksMemo& memos, const
 }
 
 const YORListValYORBaseUnknown_var& YOREditorContext::VisibleParameters(const YORIParmPublisher_var& publisher) {
-  return Remembered(MemoFor(Visible_, publisher), publisher, [](const YORIParmPublisher_var& under) {
-    return YORParmDictionary::VisibleParms(under, /*recursively=*/true);
-  });
+  return Remembered(
+      MemoFor(Visible_, publisher), publisher,
+      [](const YORIParmPublisher_var& under) { return YORParmDictionary::VisibleParms(under, /*recursively=*/true); },
+      YORSpecObjServices::StructureCount);
 }
 
 std::shared_ptr<const YORIdentitySet> YOREditorContext::VisibleParameterSet(const YORIParmPublisher_var& publisher) {
@@ -319,6 +320,7 @@ void YOREditorContext::DocumentUnloading(const YOREvent& event) {
   KeptOffer_.reset();
   KeptFormulaRows_.reset();
   KeptChooserVerdicts_.reset();
+  KeptParameterNames_.reset();
   const bool visitedGoes = goes(Visited_.root) || anyGoes(Visited_.found) || anyGoes(Visited_.relations) ||
                            anyGoes(Visited_.constraints) || (Visited_.offered && anyGoes(*Visited_.offered));
   if (visitedGoes) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Quillbook/core/YORVudAddressIndex.h"
+#include "Quillbook/host/features/SpecObject.h"
 #include "Quillbook/host/frame/Editor.h"
 #include "Quillbook/host/knowledge/Parameter.h"
 #include "Quillbook/host/knowledge/Relation.h"
@@ -91,7 +92,8 @@ class YOREditorContext : public YORCallbackManager {
   // Whether `child` lies below `father`, at any depth.
   static bool IsThisMyFather(const YORRep* father, const YORRep* child);
 
-  // As YORParmDictionary::VisibleParms at any depth, kept while no feature changes.
+  // As YORParmDictionary::VisibleParms at any depth, kept while no feature is placed, moved or taken away and no
+  // parameter's access mode changes.
   const YORListValYORBaseUnknown_var& VisibleParameters(const YORIParmPublisher_var& publisher);
 
   // The same parameters as a set, kept with them; whoever holds it may keep it after a change.
@@ -125,6 +127,9 @@ class YOREditorContext : public YORCallbackManager {
   // What the last chooser of parameters decided about each one that it was offered, for the next chooser that asks
   // the same; the chooser checks whether it still holds. It goes with the documents.
   std::shared_ptr<void> KeptChooserVerdicts_;
+  // The names of parameters that lists worked out, for the next list under the same publisher; see
+  // YORParameterNames. They go with the documents.
+  std::shared_ptr<void> KeptParameterNames_;
 
   // The bookkeeping of the copy-and-paste adapters. A copy has the position of its source.
   YORListValYORBaseUnknown_var PasteSources_;
@@ -157,11 +162,13 @@ class YOREditorContext : public YORCallbackManager {
   // What a walk under a publisher found, while no feature has changed since.
   struct WalkMemo {
     YORIParmPublisher_var publisher;
-    std::int64_t changes = -1;
+    std::int64_t changes = -1;  // the count that it holds for
     YORListValYORBaseUnknown_var found;
   };
+  // The walk's list, kept while `count` stays the same.
   const YORListValYORBaseUnknown_var& Remembered(WalkMemo& memo, const YORIParmPublisher_var& publisher,
-                                                 YORListValYORBaseUnknown_var (*walk)(const YORIParmPublisher_var&));
+                                                 YORListValYORBaseUnknown_var (*walk)(const YORIParmPublisher_var&),
+                                                 std::int64_t (*count)() = YORSpecObjServices::ChangeCount);
   // Those of the last two publishers, for picks back and forth between two of them.
   struct TwoWalksMemo {
     std::array<WalkMemo, 2> walks;

@@ -15,28 +15,33 @@ constexpr YORMsgCatalog kTexts("YORPuxParamLockDlg");
 enum GridRow { kLabelRow, kEditorRow };
 constexpr int kColumns = 2;
 
-void AppendIfParameter(YORListVal<YORIRymParm_var>& parameters, YORIRymParm_var parameter) {
-  if (parameter) parameters.Append(std::move(parameter));
+// Each number once, as its first occurrence.
+void DropRepeats(std::vector<int>& numbers, std::size_t count) {
+  std::vector<bool> met(count);
+  std::erase_if(numbers, [&](int number) {
+    if (met[static_cast<std::size_t>(number)]) return true;
+    met[static_cast<std::size_t>(number)] = true;
+    return false;
+  });
 }
 
-// The picked parameter, the one that a picked constraint stands for, or those that a picked publisher shows. Each is
-// taken hold of once, since a publisher may show thousands.
-void AppendParametersOn(const YORPathElement& path, YORListVal<YORIRymParm_var>& parameters) {
-  if (YORIRymParm_var parameter = path.Find<YORIRymParm>()) return parameters.Append(std::move(parameter));
+void AppendNumberOf(const YORBaseUnknown* object, YORParameterNames& names, std::vector<int>& numbers) {
+  const int number = names.NumberOf(object);
+  if (number != YORParameterNames::kNoParameter) numbers.push_back(number);
+}
+
+// The numbers of the picked parameter, of the one that a picked constraint stands for, or of those that a picked
+// publisher shows.
+void AppendNumbersOn(const YORPathElement& path, YORParameterNames& names, std::vector<int>& numbers) {
+  const auto append = [&](const YORBaseUnknown* object) { AppendNumberOf(object, names, numbers); };
+  if (const YORIRymParm_var parameter = path.Find<YORIRymParm>()) return append(parameter.Object());
   if (const YORIParmSelector_var selector = path.Find<YORIParmSelector>()) {
-    return AppendIfParameter(parameters, selector->GetSelectedParameter());
+    return append(selector->GetSelectedParameter().Object());
   }
   for (const YORBaseUnknown_var& object :
        YOREditorContext::current_.VisibleParameters(path.Find<YORIParmPublisher>())) {
-    AppendIfParameter(parameters, object);
+    append(object.Object());
   }
-}
-
-// Each object once, as its first occurrence, told apart by identity alone.
-void DropRepeats(YORListVal<YORIRymParm_var>& parameters) {
-  YORVudAddressIndex met;
-  met.Reserve(static_cast<std::size_t>(parameters.Size()));
-  parameters.RemoveIf([&](const YORIRymParm_var& parameter) { return !met.TryAdd(parameter.Object(), 0).second; });
 }
 
 }  // namespace
@@ -64,8 +69,11 @@ void YORPuxParamLockDlg::Build() {
 }
 
 void YORPuxParamLockDlg::FillFromSelection() {
-  for (const YORPathElement& path : YORSelectedPaths()) AppendParametersOn(path, parameters_);
-  DropRepeats(parameters_);
+  YORParameterNames& names = Names();
+  std::vector<int> numbers;
+  for (const YORPathElement& path : YORSelectedPaths()) AppendNumbersOn(path, names, numbers);
+  DropRepeats(numbers, names.Size());
+  listed_ = std::move(numbers);
   UpdateList();
 }
 
@@ -78,66 +86,39 @@ void YORPuxParamLockDlg::OnPublisherSelection(const YORIParmPublisher_var& publi
   Toggle(YOREditorContext::current_.VisibleParameters(publisher));
 }
 
-// Publishers hold thousands of parameters: they are told apart by identity alone, and only those that join the list
-// are asked for their parameter interface. Each picked object counts once, as its first occurrence. The picked list
-// is read before the list of names is updated, so it may be one that the editor context keeps.
+// Each picked parameter counts once, as its first occurrence: those listed leave the list, and the others join it at
+// its end in the order picked. A publisher's thousands are told apart by their numbers alone.
 void YORPuxParamLockDlg::Toggle(const YORListValYORBaseUnknown_var& picked) {
-  YORVudAddressIndex picks;
-  picks.Reserve(static_cast<std::size_t>(picked.Size()));
-  std::vector<bool> isTaken;
-  isTaken.reserve(static_cast<std::size_t>(picked.Size()));
-  for (const YORBaseUnknown_var& object : picked) {
-    if (picks.TryAdd(object.Object(), static_cast<int>(isTaken.size())).second) isTaken.push_back(false);
-  }
-  // True the first time `object` is asked for, if it was picked.
-  const auto take = [&](const YORBaseUnknown* object) {
-    const auto [number, isNew] = picks.TryAdd(object, -1);
-    if (isNew || number < 0 || isTaken[number]) return false;
-    isTaken[number] = true;
-    return true;
-  };
-  parameters_.RemoveIf([&](const YORIRymParm_var& listed) { return take(listed.Object()); });
-  for (const YORBaseUnknown_var& object : picked) {
-    if (!take(object.Object())) continue;
-    if (const YORIRymParm_var parameter = object) parameters_.Append(parameter);
+  YORParameterNames& names = Names();
+  std::vector<int> numbers;
+  numbers.reserve(static_cast<std::size_t>(picked.Size()));
+  for (const YORBaseUnknown_var& object : picked) AppendNumberOf(object.Object(), names, numbers);
+  DropRepeats(numbers, names.Size());
+
+  std::vector<bool> isPicked(names.Size());
+  for (const int number : numbers) isPicked[static_cast<std::size_t>(number)] = true;
+  std::vector<bool> wasListed(names.Size());
+  for (const int number : listed_) wasListed[static_cast<std::size_t>(number)] = true;
+  std::erase_if(listed_, [&](int number) { return isPicked[static_cast<std::size_t>(number)]; });
+  for (const int number : numbers) {
+    if (!wasListed[static_cast<std::size_t>(number)]) listed_.push_back(number);
   }
   UpdateList();
   ValidateIfInvisible();
 }
 
-void YORPuxParamLockDlg::UpdateList() {
-  if (!editor_) return;
+YORParameterNames& YORPuxParamLockDlg::Names() {
   const YORIParmPublisher_var root = YOREditorContext::current_.ResetRoot();
-  if (root != namesRoot_) {
-    nameNumbers_ = {};
-    nameSpans_.clear();
-    namesText_.clear();
-    namedParameters_.clear();
-    namesRoot_ = root;
+  if (names_ && names_->ServesFor(root)) return *names_;
+  const std::shared_ptr<YORParameterNames> former = std::exchange(names_, YORParameterNames::For(root));
+  if (former) {
+    for (int& number : listed_) number = names_->NumberOf(former->ParameterOf(number).Object());
   }
-  std::u32string lines;
-  bool isFirst = true;
-  for (const int number : NameNewcomers(root)) {
-    if (!std::exchange(isFirst, false)) lines += U'\n';
-    lines += std::u32string_view(namesText_).substr(nameSpans_[number].start, nameSpans_[number].length);
-  }
-  editor_->SetText(YORUnicodeString(std::move(lines)));
+  return *names_;
 }
 
-std::vector<int> YORPuxParamLockDlg::NameNewcomers(const YORIParmPublisher_var& root) {
-  std::vector<int> numbers;
-  numbers.reserve(static_cast<std::size_t>(parameters_.Size()));
-  nameNumbers_.Reserve(nameSpans_.size() + static_cast<std::size_t>(parameters_.Size()));
-  for (const YORIRymParm_var& parameter : parameters_) {
-    const auto [number, isNew] = nameNumbers_.TryAdd(parameter.Object(), static_cast<int>(nameSpans_.size()));
-    numbers.push_back(number);
-    if (!isNew) continue;
-    const YORUnicodeString name = parameter->RelativeName(root);
-    nameSpans_.push_back({namesText_.size(), name.Characters().size()});
-    namesText_ += name.Characters();
-    namedParameters_.emplace_back(parameter);
-  }
-  return numbers;
+void YORPuxParamLockDlg::UpdateList() {
+  if (editor_) editor_->SetText(names_->Lines(listed_));
 }
 
 void YORPuxParamLockDlg::ValidateIfInvisible() {
@@ -145,7 +126,7 @@ void YORPuxParamLockDlg::ValidateIfInvisible() {
 }
 
 void YORPuxParamLockDlg::OnOK() {
-  for (const YORIRymParm_var& parameter : parameters_) parameter->SetLocked(lock_);
+  for (const int number : listed_) names_->ParameterOf(number)->SetLocked(lock_);
   SendToFather(GetDiaOKNotification());
   RequestDelayedDestruction();
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include <memory>
 #include <vector>
 
+#include "Quillbook/core/YORParameterNames.h"
 #include "Quillbook/core/YORRymSelectionDlg.h"
-#include "Quillbook/core/YORVudAddressIndex.h"
 #include "Quillbook/host/toolkit/Fields.h"
 
 // Lists the parameters that its OK locks or unlocks. A pick adds those that are absent and removes the others.
@@ -21,7 +20,7 @@ class YORPuxParamLockDlg : public YORRymSelectionDlg {
   void OnPublisherSelection(const YORIParmPublisher_var& publisher) override;
 
   bool IsVisible() const { return visible_; }
-  bool HasParameters() const { return !parameters_.IsEmpty(); }
+  bool HasParameters() const { return !listed_.empty(); }
   void ValidateIfInvisible();
 
  private:
@@ -30,21 +29,13 @@ class YORPuxParamLockDlg : public YORRymSelectionDlg {
   void UpdateList();
   void OnOK();
 
-  YORListVal<YORIRymParm_var> parameters_;  // each once
-  // The names of the parameters listed so far, as seen from `namesRoot_`, so that a pick names only those that join
-  // for the first time. They lie side by side in `namesText_`, found through `nameSpans_`, which `nameNumbers_`
-  // numbers by object. Each named parameter is kept in `namedParameters_`, so that no other can take its address.
-  struct NameSpan {
-    std::size_t start;
-    std::size_t length;
-  };
-  // The span of each listed parameter's name, in the list's order.
-  std::vector<int> NameNewcomers(const YORIParmPublisher_var& root);
-  YORVudAddressIndex nameNumbers_;
-  std::vector<NameSpan> nameSpans_;
-  std::u32string namesText_;
-  std::vector<YORBaseUnknown_var> namedParameters_;
-  YORIParmPublisher_var namesRoot_;
+  // The table of the current root, in which the listed parameters keep their numbers.
+  YORParameterNames& Names();
+
+  // Parameters are listed by their numbers among `names_`, each once, so that picks of thousands tell them apart
+  // without reaching into them.
+  std::shared_ptr<YORParameterNames> names_;
+  std::vector<int> listed_;
   bool lock_;
   bool visible_;
   YORDlgEditor* editor_ = nullptr;

@@ -336,6 +336,11 @@ void Feature::DismissUsers() {
 
 std::int64_t YORSpecObjServices::ChangeCount() { return standin::ChangeCount(); }
 
+std::int64_t YORSpecObjServices::NamingCount() { return standin::PlaceCount(); }
+
+// A parameter whose access mode changes tells its fathers that its kind may have changed, which is a change of place.
+std::int64_t YORSpecObjServices::StructureCount() { return standin::PlaceCount(); }
+
 std::optional<YORListValYORISpecObject_var> YORSpecObjServices::ChangedSince(std::int64_t changes) {
   const std::optional<std::vector<standin::Feature*>> changed = standin::ChangedSince(changes);
   if (!changed) return std::nullopt;

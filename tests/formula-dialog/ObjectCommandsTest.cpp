@@ -127,6 +127,38 @@ TEST_F(ObjectCommands, ParameterIsListedOnceAndPublisherTogglesItsOwn) {
   EXPECT_EQ(dialog.Text("LockParamEditor"), "Width");
 }
 
+// Each list names its parameters as they are then, whatever names an earlier list found.
+TEST_F(ObjectCommands, LockListNamesParametersAsTheyAreNow) {
+  const TestFeature block = part.AddFeature("Block");
+  const TestParameter depth = block.AddDimension("Depth", "1mm").Parameter();
+  const auto listed = [&] {
+    user.Select({width, parameters, block});
+    DialogDriver dialog = user.MenuOf(width).Choose("LockParam");
+    const std::string text = dialog.Text("LockParamEditor");
+    dialog.Cancel();
+    return text;
+  };
+  EXPECT_EQ(listed(), "Width\nHeight\n" + depth.Name());
+
+  width->Rename("Breadth");
+  EXPECT_EQ(listed(), "Breadth\nHeight\n" + depth.Name());
+  block->SetName("Slab");
+  EXPECT_EQ(listed(), "Breadth\nHeight\n" + depth.Name());
+  EXPECT_TRUE(depth.Name().starts_with("Slab"));
+  height->Remove();
+  EXPECT_EQ(listed(), "Breadth\n" + depth.Name());
+  const TestParameter length = parameters.AddLength("Length");
+  EXPECT_EQ(listed(), "Breadth\nLength\n" + depth.Name());
+  length->SetUserAccessMode(YORIRymParm::UserAccessMode::NotSeen);
+  EXPECT_EQ(listed(), "Breadth\n" + depth.Name());
+
+  user.Select({width});
+  DialogDriver dialog = user.MenuOf(width).Choose("LockParam");
+  width->Rename("Span");
+  user.Pick(depth);
+  EXPECT_EQ(dialog.Text("LockParamEditor"), "Span\n" + depth.Name());
+}
+
 TEST_F(ObjectCommands, LockWithoutDialogAppliesAndEnds) {
   answers.record = {.replaying = true, .version = 1};
   EXPECT_FALSE(user.MenuOf(width).Choose("LockParam").Exists());

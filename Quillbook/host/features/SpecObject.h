@@ -56,6 +56,15 @@ namespace YORSpecObjServices {
 // Grows whenever a feature of any document changes, moves or goes, and when the units in which values show change, so
 // that what is worked out from features, their shown values included, holds while it stays the same.
 std::int64_t ChangeCount();
+
+// Grows whenever a feature is named, renamed, placed, moved or taken away, so that the names of features, and the paths
+// by which one is known from another, hold while it stays the same. An object reference is known by the feature that
+// its value stands for, which is a change of its own state: its name holds only while ChangeCount() stays the same.
+std::int64_t NamingCount();
+
+// Grows whenever a feature is placed, moved or taken away, or a parameter's access mode changes, so that a list of the
+// visible parameters below a feature holds while it stays the same.
+std::int64_t StructureCount();
 }  // namespace YORSpecObjServices
 
 // The name that the user sees and changes.
