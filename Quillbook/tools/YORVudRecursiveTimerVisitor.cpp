@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "Quillbook/host/commands/Application.h"
 #include "Quillbook/host/knowledge/Publisher.h"
@@ -34,8 +35,9 @@ HRESULT YORVudRecursiveTimerVisitor::Visit(YORBaseUnknown* object) {
 // True when the walk is to go below the object.
 bool YORVudRecursiveTimerVisitor::Offer(YORBaseUnknown* object) {
   if (stopped_) return false;
-  const YORBaseUnknown_var handle(object);  // an object goes by its underlying one
-  if (!visited_.TryEmplace(handle.Object(), handle).second) return false;
+  YORBaseUnknown_var handle(object);  // an object goes by its underlying one
+  const YORBaseUnknown* underlying = handle.Object();
+  if (!visited_.TryEmplace(underlying, std::move(handle)).second) return false;
   stopped_ = inner_->Visit(object) != S_OK;
   return !stopped_;
 }
@@ -46,6 +48,7 @@ void YORVudRecursiveTimerVisitor::PushChildren(YORBaseUnknown* object) {
   YORListValYORBaseUnknown_var children;
   YORStdVisitor collector(children);
   publisher->VisitChildren(collector, /*recursively=*/false);
+  visited_.Reserve(visited_.Size() + pending_.size() + static_cast<std::size_t>(children.Size()));
   std::move(std::make_reverse_iterator(children.end()), std::make_reverse_iterator(children.begin()),
             std::back_inserter(pending_));
 }
