@@ -147,12 +147,14 @@ YORBaseUnknown* YORBaseUnknown::Ties::Attach(YORBaseUnknown& object, const YORMe
 void YORBaseUnknown::Ties::Retire() {
   retired = true;
   lifetime.reset();
-  for (const auto& [callback, publisher] : std::exchange(publishers, {})) publisher->ties_->subscribers.erase(callback);
+  for (const auto& [callback, publisher] : publishers.TakeAll()) {
+    const YOREventHandler released = publisher->ties_->subscribers.Remove(callback);
+  }
   for (const Extension& extension : extensions) extension.object->GetTies().Retire();
 }
 
 void YORBaseUnknown::Ties::DropSubscribers() {
-  for (const auto& [callback, subscription] : std::exchange(subscribers, {})) {
-    subscription.subscriber->ties_->publishers.erase(callback);
+  for (const auto& subscription : subscribers.TakeAll()) {
+    if (subscription.subscriber) subscription.subscriber->ties_->publishers.Remove(subscription.callback);
   }
 }

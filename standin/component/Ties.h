@@ -1,23 +1,15 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "Quillbook/host/component.h"
+#include "standin/component/Subscriptions.h"
 
 struct YORBaseUnknown::Ties {
   struct Extension {
     const YORMetaClass* implementation;
     std::unique_ptr<YORBaseUnknown> object;
-  };
-
-  struct Subscription {
-    YORBaseUnknown* subscriber;
-    std::string_view event;  // kept for the process, as few names are used by many subscriptions
-    std::shared_ptr<std::function<void(const YOREvent&)>> handler;
   };
 
   // Makes `extension` a part of `object`, which then owns it.
@@ -29,8 +21,8 @@ struct YORBaseUnknown::Ties {
   void DropSubscribers();
 
   std::vector<Extension> extensions;
-  std::map<YORCallback, Subscription> subscribers;  // in the order of their arrival
-  std::map<YORCallback, YORBaseUnknown*> publishers;
+  standin::Subscriptions subscribers;
+  standin::MadeSubscriptions publishers;
   std::shared_ptr<const void> lifetime;
   bool retired = false;
 };

@@ -121,10 +121,7 @@ TEST_F(Edition, SpreadsheetIsWatchedOnceHoweverOftenTheTableIsShown) {
   dialog.Check("ActivityCheck");
   EXPECT_THAT(TakeMessages(), ElementsAre(MessageFrom("T2", "Warning", "Width")));
 
-  const auto isModificationEvent = [](const auto& subscription) {
-    return subscription.second.event == YORIRymOleSheet::ModificationEvent();
-  };
-  EXPECT_EQ(std::ranges::count_if(table.Sheet()->GetTies().subscribers, isModificationEvent), 1);
+  EXPECT_EQ(table.Sheet()->GetTies().subscribers.Count(YORIRymOleSheet::ModificationEvent()), 1);
 }
 
 TEST_F(Edition, ManagedSheetIsFetchedBeforeItIsOpened) {

@@ -205,6 +205,34 @@ TEST_F(Events, DispatchIsReentrant) {
   EXPECT_EQ(heard, "rk");
 }
 
+// The handler's captures are read after it has removed itself and made its publisher add many others.
+TEST_F(Events, HandlerMayRemoveItselfAndAddManyWhileItRuns) {
+  YORCallback self = 0;
+  self = AddCallback(&listener, publisher.get(), "Ring", [this, &self] {
+    RemoveCallback(&listener, self);
+    for (int count = 0; count < 20; ++count) Listen(&listener, "+");
+    heard += "!";
+    publisher->DispatchCallbacks("Ring");
+  });
+  publisher->DispatchCallbacks("Ring");
+  EXPECT_EQ(heard, "!" + std::string(20, '+'));
+}
+
+TEST_F(Events, ManyComeAndGoInTheirOrder) {
+  const char* const marks[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  std::vector<YORCallback> callbacks;
+  for (const char* mark : marks) callbacks.push_back(Listen(&listener, mark));
+  for (const int doomed : {0, 2, 3, 4, 6, 7, 9}) RemoveCallback(&listener, callbacks[doomed]);
+  RemoveCallback(&listener, callbacks[2]);
+  Listen(&listener, "a");
+
+  publisher->DispatchCallbacks("Ring");
+  EXPECT_EQ(heard, "158a");
+  RemoveSubscriberCallbacks(&listener, publisher.get());
+  publisher->DispatchCallbacks("Ring");
+  EXPECT_EQ(heard, "158a");
+}
+
 TEST_F(Events, SubscriptionDiesWithEitherPartyEvenDuringADispatch) {
   auto passing = YORMake<YOREventSubscriber>();
   AddCallback(passing.get(), publisher.get(), "Ring", [&] { passing = nullptr; });

@@ -2,7 +2,8 @@
 // either party. One added during a dispatch is not called in it; one removed is skipped.
 #pragma once
 
-#include <functional>
+#include <cstddef>
+#include <new>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -57,9 +58,82 @@ auto YORBindHandler(Owner* owner, Handler handler) {
   }
 }
 
+// Calls a handler of events. One whose captures are small, as most are, is held in place, so that a subscription
+// needs no memory of its own.
+class YOREventHandler {
+ public:
+  YOREventHandler() = default;
+  template <class Handler>
+  requires(!std::is_same_v<std::decay_t<Handler>, YOREventHandler> &&
+           std::is_invocable_v<std::decay_t<Handler>&, const YOREvent&>)
+      YOREventHandler(Handler&& handler) {  // not explicit: any lambda of the right form is a handler
+    using Held = std::decay_t<Handler>;
+    if constexpr (kFitsInPlace<Held>) {
+      ::new (static_cast<void*>(storage_)) Held(std::forward<Handler>(handler));
+      kind_ = &kInPlace<Held>;
+    } else {
+      ::new (static_cast<void*>(storage_)) Held*(new Held(std::forward<Handler>(handler)));
+      kind_ = &kOnHeap<Held>;
+    }
+  }
+  YOREventHandler(YOREventHandler&& other) noexcept { TakeFrom(other); }
+  YOREventHandler& operator=(YOREventHandler&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      TakeFrom(other);
+    }
+    return *this;
+  }
+  ~YOREventHandler() { Reset(); }
+
+  explicit operator bool() const { return kind_ != nullptr; }
+  void operator()(const YOREvent& event) { kind_->call(storage_, event); }
+
+  void Reset() {
+    if (const Kind* const kind = std::exchange(kind_, nullptr)) kind->destroy(storage_);
+  }
+
+ private:
+  static constexpr std::size_t kRoomInPlace = 4 * sizeof(void*);  // a member function and its object, or four refs
+
+  struct Kind {
+    void (*call)(void* handler, const YOREvent& event);
+    void (*move)(void* from, void* to);
+    void (*destroy)(void* handler);
+  };
+
+  template <class Held>
+  static constexpr bool kFitsInPlace = sizeof(Held) <= kRoomInPlace &&
+                                       alignof(Held) <= alignof(void*) && std::is_nothrow_move_constructible_v<Held>;
+
+  template <class Held>
+  static constexpr Kind kInPlace{
+      [](void* handler, const YOREvent& event) { static_cast<void>((*static_cast<Held*>(handler))(event)); },
+      [](void* from, void* to) {
+        ::new (to) Held(std::move(*static_cast<Held*>(from)));
+        static_cast<Held*>(from)->~Held();
+      },
+      [](void* handler) { static_cast<Held*>(handler)->~Held(); }};
+
+  template <class Held>
+  static constexpr Kind kOnHeap{
+      [](void* handler, const YOREvent& event) { static_cast<void>((**static_cast<Held**>(handler))(event)); },
+      [](void* from, void* to) { ::new (to) Held*(*static_cast<Held**>(from)); },
+      [](void* handler) { delete *static_cast<Held**>(handler); }};
+
+  void TakeFrom(YOREventHandler& other) noexcept {
+    if (!other.kind_) return;
+    other.kind_->move(other.storage_, storage_);
+    kind_ = std::exchange(other.kind_, nullptr);
+  }
+
+  alignas(void*) unsigned char storage_[kRoomInPlace];
+  const Kind* kind_ = nullptr;
+};
+
 // A null publisher gives no subscription, and 0.
 YORCallback YORSubscribe(YORBaseUnknown* subscriber, YORBaseUnknown* publisher, std::string_view event,
-                         std::function<void(const YOREvent&)> handler);
+                         YOREventHandler handler);
 
 //   AddCallback(this, editor, YORFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED(), &YORParamHeader::OnChange);
 template <class Subscriber, class Handler>

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "Quillbook/host/component/Events.h"
+
+namespace standin {
+
+// Entries in the order of their numbers, which only grow, found by halving. One taken out is only marked, and the
+// marked ones are swept once they are as many as the others, so that thousands may come and go in linear time.
+template <class Entry>
+Entry* FindNumbered(std::vector<Entry>& entries, YORCallback callback) {
+  const auto found = std::ranges::lower_bound(entries, callback, {}, &Entry::callback);
+  return found != entries.end() && found->callback == callback ? &*found : nullptr;
+}
+
+// Room for the first two, as objects that subscribe or are subscribed to mostly have a few.
+inline constexpr std::size_t kFirstRoom = 2;
+
+template <class Entry>
+void MakeRoom(std::vector<Entry>& entries) {
+  if (entries.capacity() == 0) entries.reserve(kFirstRoom);
+}
+
+// The subscriptions that one object has made, with their publishers.
+class MadeSubscriptions {
+ public:
+  struct Made {
+    YORCallback callback;
+    YORBaseUnknown* publisher;  // null once taken out
+  };
+
+  void Add(YORCallback callback, YORBaseUnknown* publisher) {
+    MakeRoom(made_);
+    made_.push_back({callback, publisher});
+  }
+
+  // The publisher of the subscription, which is no more here; null when it was not.
+  YORBaseUnknown* Remove(YORCallback callback);
+
+  // Those to the publisher.
+  std::vector<YORCallback> To(const YORBaseUnknown* publisher) const;
+
+  // All of them, which are no more here.
+  std::vector<Made> TakeAll();
+
+  std::size_t Size() const { return made_.size() - removed_; }
+
+ private:
+  std::vector<Made> made_;
+  std::size_t removed_ = 0;
+};
+
+// The subscriptions to one publisher, in the order of their arrival, which is also that of their numbers.
+//
+// They lie side by side, and none moves while a dispatch runs, since a handler that runs may add subscriptions or
+// remove any, itself included: one added then waits aside when there is no room, and one removed keeps its handler
+// until the dispatch ends.
+class Subscriptions {
+ public:
+  struct Subscription {
+    YORCallback callback;
+    const YORString* event;      // kept for the process, as few names are used by many subscriptions
+    YORBaseUnknown* subscriber;  // null once removed
+    YOREventHandler handler;
+  };
+
+  void Add(YORCallback callback, YORBaseUnknown* subscriber, std::string_view event, YOREventHandler handler);
+
+  // The removed subscription's handler, to be let go by the caller, since letting it go may end objects that take
+  // their own subscriptions out of this table; empty while a dispatch runs, which lets it go at its end.
+  [[nodiscard]] YOREventHandler Remove(YORCallback callback);
+
+  // Calls the handlers of those to the event, in their order, once each: those added meanwhile wait for the next
+  // dispatch and those removed are skipped. The caller keeps the publisher alive.
+  void Dispatch(const YOREvent& event);
+
+  // Those made by the subscriber.
+  std::vector<YORCallback> From(const YORBaseUnknown* subscriber) const;
+
+  // All of them, which are no more here; not while a dispatch runs.
+  std::vector<Subscription> TakeAll();
+
+  std::size_t Size() const { return subscriptions_.size() + waiting_.size() - removed_; }
+  std::size_t Count(std::string_view event) const;
+
+ private:
+  class DispatchScope;
+
+  Subscription* Find(YORCallback callback);
+  YORCallback Newest() const;
+  void Settle();
+  std::vector<YOREventHandler> Sweep();
+
+  std::vector<Subscription> subscriptions_;
+  std::vector<std::unique_ptr<Subscription>> waiting_;  // added during a dispatch, in which there was no room
+  std::size_t removed_ = 0;
+  std::size_t removedWithHandler_ = 0;
+  int dispatches_ = 0;  // that run, one within another
+};
+
+}  // namespace standin
