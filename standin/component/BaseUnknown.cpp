@@ -139,21 +139,22 @@ YORBaseUnknown::Ties& YORBaseUnknown::GetTies() const {
 YORBaseUnknown* YORBaseUnknown::Ties::Attach(YORBaseUnknown& object, const YORMetaClass& implementation,
                                              std::unique_ptr<YORBaseUnknown> extension) {
   extension->impl_ = &object;
-  auto& extensions = object.GetTies().extensions;
-  extensions.push_back({&implementation, std::move(extension)});
-  return extensions.back().object.get();
+  return object.GetTies().extensions.push_back({&implementation, std::move(extension)}).object.get();
 }
 
 void YORBaseUnknown::Ties::Retire() {
   retired = true;
   lifetime.reset();
-  for (const auto& [callback, publisher] : publishers.TakeAll()) {
-    const YOREventHandler released = publisher->ties_->subscribers.Remove(callback);
+  if (publishers.Size() != 0) {
+    for (const auto& [callback, publisher] : publishers.TakeAll()) {
+      const YOREventHandler released = publisher->ties_->subscribers.Remove(callback);
+    }
   }
   for (const Extension& extension : extensions) extension.object->GetTies().Retire();
 }
 
 void YORBaseUnknown::Ties::DropSubscribers() {
+  if (subscribers.Size() == 0) return;
   for (const auto& subscription : subscribers.TakeAll()) {
     if (subscription.subscriber) subscription.subscriber->ties_->publishers.Remove(subscription.callback);
   }

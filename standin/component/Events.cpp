@@ -34,10 +34,14 @@ void RemoveSubscriberCallbacks(YORBaseUnknown* subscriber, const YORBaseUnknown*
   for (const YORCallback callback : shared) RemoveCallback(subscriber, callback);
 }
 
+// Most publishers have no subscribers: those are not even held.
 void DispatchCallbacks(YORBaseUnknown* publisher, std::string_view event, YORNotification* notification, void* data) {
-  const YORBaseUnknown_var keptAlive = publisher;
-  if (!keptAlive || !keptAlive->HasTies()) return;
-  keptAlive->GetTies().subscribers.Dispatch({event, keptAlive.get(), notification, data});
+  YORBaseUnknown* const object = publisher ? publisher->GetImpl() : nullptr;
+  if (!object || !object->HasTies()) return;
+  standin::Subscriptions& subscriptions = object->GetTies().subscribers;
+  if (subscriptions.Size() == 0) return;
+  const YORBaseUnknown_var keptAlive = object;
+  subscriptions.Dispatch({event, object, notification, data});
 }
 
 YOREventBus* YOREventBus::YOREventBusInstance() { return &standin::Forever<YOREventBus>(); }

@@ -1,5 +1,7 @@
 #include "standin/component/Subscriptions.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <unordered_set>
 #include <utility>
@@ -10,10 +12,22 @@
 namespace standin {
 namespace {
 
-const YORString* Interned(std::string_view event) {
+const YORString* Intern(std::string_view event) {
   auto& names = Forever<std::unordered_set<YORString, NameHash, std::equal_to<>>>();
   const auto found = names.find(event);
   return found != names.end() ? &*found : &*names.emplace(event).first;
+}
+
+// A name mostly comes as the same constant text, again and again: the name last met at the text's address is compared
+// before any is hashed.
+const YORString* Interned(std::string_view event) {
+  constexpr std::size_t kRecentNames = 16;
+  constexpr int kAlignmentBits = 3;
+  static std::array<const YORString*, kRecentNames> recent{};
+  const auto address = reinterpret_cast<std::uintptr_t>(event.data());
+  const YORString*& last = recent[(address >> kAlignmentBits) % kRecentNames];
+  if (!last || *last != event) last = Intern(event);
+  return last;
 }
 
 }  // namespace
@@ -48,7 +62,7 @@ class Subscriptions::DispatchScope {
  public:
   explicit DispatchScope(Subscriptions& subscriptions) : subscriptions_(subscriptions) { ++subscriptions_.dispatches_; }
   ~DispatchScope() {
-    if (--subscriptions_.dispatches_ == 0) subscriptions_.Settle();
+    if (--subscriptions_.dispatches_ == 0 && subscriptions_.IsUnsettled()) subscriptions_.Settle();
   }
   DispatchScope(const DispatchScope&) = delete;
   DispatchScope& operator=(const DispatchScope&) = delete;
@@ -138,7 +152,7 @@ YORCallback Subscriptions::Newest() const {
 // the table is whole again.
 void Subscriptions::Settle() {
   for (const auto& subscription : std::exchange(waiting_, {})) subscriptions_.push_back(std::move(*subscription));
-  if (removedWithHandler_ == 0 && removed_ * 2 <= subscriptions_.size()) return;
+  if (removedWithHandler_ == 0) return;
   const std::vector<YOREventHandler> released = Sweep();
 }
 

@@ -91,6 +91,9 @@ class Subscriptions {
  private:
   class DispatchScope;
 
+  // Whether some came or went during the dispatches, which the table then takes in.
+  bool IsUnsettled() const { return !waiting_.empty() || removedWithHandler_ != 0; }
+
   Subscription* Find(YORCallback callback);
   YORCallback Newest() const;
   void Settle();

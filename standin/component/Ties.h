@@ -1,16 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "Quillbook/host/component.h"
+#include "standin/component/Extensions.h"
 #include "standin/component/Subscriptions.h"
 
 struct YORBaseUnknown::Ties {
-  struct Extension {
-    const YORMetaClass* implementation;
-    std::unique_ptr<YORBaseUnknown> object;
-  };
+  using Extension = standin::Extensions::Extension;
 
   // Makes `extension` a part of `object`, which then owns it.
   static YORBaseUnknown* Attach(YORBaseUnknown& object, const YORMetaClass& implementation,
@@ -20,7 +17,7 @@ struct YORBaseUnknown::Ties {
   void Retire();
   void DropSubscribers();
 
-  std::vector<Extension> extensions;
+  standin::Extensions extensions;
   standin::Subscriptions subscribers;
   standin::MadeSubscriptions publishers;
   std::shared_ptr<const void> lifetime;

@@ -15,6 +15,25 @@ class IFetch : public virtual YORBaseUnknown {
   int fetched = 0;
 };
 
+// Marks that one object keeps, each in an extension of its own.
+YOR_HANDLE(IFirstMark);
+class IFirstMark : public virtual YORBaseUnknown {
+  YOR_INTERFACE(IFirstMark)
+  int mark = 0;
+};
+
+YOR_HANDLE(ISecondMark);
+class ISecondMark : public virtual YORBaseUnknown {
+  YOR_INTERFACE(ISecondMark)
+  int mark = 0;
+};
+
+YOR_HANDLE(IThirdMark);
+class IThirdMark : public virtual YORBaseUnknown {
+  YOR_INTERFACE(IThirdMark)
+  int mark = 0;
+};
+
 namespace {
 
 struct Animal : virtual YORBaseUnknown {
@@ -43,7 +62,18 @@ struct Seal : Animal {
 
 const bool kSealsDecline = YORBaseUnknown::MayDecline({&ISound::Id()});
 
+struct FirstMark : IFirstMark {};
+struct SecondMark : ISecondMark {};
+struct ThirdMark : IThirdMark {};
+
 }  // namespace
+
+YOR_REGISTER_CLASS(FirstMark, DataExtension, YORBaseUnknown, "Herd");
+YOR_REGISTER_TIE(FirstMark, IFirstMark);
+YOR_REGISTER_CLASS(SecondMark, DataExtension, YORBaseUnknown, "Herd");
+YOR_REGISTER_TIE(SecondMark, ISecondMark);
+YOR_REGISTER_CLASS(ThirdMark, DataExtension, YORBaseUnknown, "Herd");
+YOR_REGISTER_TIE(ThirdMark, IThirdMark);
 
 YOR_REGISTER_CLASS(Grunt, CodeExtension, YORBaseUnknown, "Animal");
 YOR_REGISTER_TIE(Grunt, ISound);
@@ -77,6 +107,14 @@ TEST_F(Components, ConditionIsAskedAtEveryQueryAndTheExtensionLasts) {
   EXPECT_FALSE(IFetch_var(ISound_var(puppy)));
   puppy->awake = true;
   EXPECT_EQ(IFetch_var(puppy)->fetched, 3);
+}
+
+TEST_F(Components, EachOfManyExtensionsKeepsItsState) {
+  const auto cow = YORMake<Animal>("Herd");
+  IFirstMark_var(cow)->mark = 1;
+  ISecondMark_var(cow)->mark = 2;
+  IThirdMark_var(cow)->mark = 3;
+  EXPECT_EQ(IFirstMark_var(cow)->mark + 10 * ISecondMark_var(cow)->mark + 100 * IThirdMark_var(cow)->mark, 321);
 }
 
 // Objects of several layouts in turn, each answering in its own way: by its class, by an extension, or not at all.
