@@ -36,8 +36,14 @@ bool CanBeCopiedAs(const YORIRymParm_var& parameter, const YORFormat* format) {
                       YORFormat::kResultWithLinkAllViews);
 }
 
+// A result stands for its parameter's value alone, so no relation goes with it.
+bool IsResultFormat(const YORFormat* format) {
+  return YORIsFormat(format, YORFormat::kResult, YORFormat::kResultWithoutLink);
+}
+
 // Null when it has none, or that is to stay behind.
-YORIRymRelation_var FormulaToTakeAlong(const YORIRymParm_var& parameter) {
+YORIRymRelation_var FormulaToTakeAlong(const YORIRymParm_var& parameter, const YORFormat* format) {
+  if (IsResultFormat(format)) return nullptr;
   const YORIRymRelation_var formula = parameter->DrivingRelation();
   if (!YORPasteSupport::IsFormula(formula) || IsSpecUnderUdF(parameter) || IsSpecUnderUdF(formula)) return nullptr;
   if (YORRym_IsNewLitt(parameter) && YORRym_GetFather(parameter).Answers<OrvelProduct>()) return nullptr;
@@ -112,7 +118,7 @@ bool YORRymParmCCP::BoundaryExtract(Objects& objects, const Objects* others, con
     objects.RemoveValue(parm);
     return true;
   }
-  if (const YORIRymRelation_var formula = FormulaToTakeAlong(parm); formula && !objects.Contains(formula)) {
+  if (const YORIRymRelation_var formula = FormulaToTakeAlong(parm, format); formula && !objects.Contains(formula)) {
     objects.Append(formula);
   }
   return YORRym_IsNewLitt(parm) || ObjectCCP_SPEC::BoundaryExtract(objects, others, format);

@@ -6,6 +6,7 @@
 #include "standin/documents/Part.h"
 #include "standin/documents/Product.h"
 #include "standin/host/Answers.h"
+#include "standin/host/Host.h"
 
 namespace standin {
 namespace {
@@ -93,8 +94,14 @@ YOR_REGISTER_TIE(ProductImportManager, YORIVudImportManager);
 
 YOR_REGISTER_CLASS(YORMmuPartInfrastructureSettingCtrl, Component, YORBaseUnknown, YORNoLateType);
 
+// The controller reads the answers at each call, so one serves all callers: a copy of thousands asks at each object.
+struct SettingsController : HostState {
+  const YORIMmiPartInfrastructureSettingAtt_var controller =
+      YORInstantiateComponent("YORMmuPartInfrastructureSettingCtrl");
+};
+
 }  // namespace standin
 
 YORIMmiPartInfrastructureSettingAtt_var YORGetPartInfrastructureSettings() {
-  return standin::Options().hasSettings ? YORInstantiateComponent("YORMmuPartInfrastructureSettingCtrl") : nullptr;
+  return standin::Options().hasSettings ? standin::Host::State<standin::SettingsController>().controller : nullptr;
 }
