@@ -230,7 +230,7 @@ void Parameter::OnRemove() {
 }
 
 void Parameter::OnUsedFeatureRemoved(Feature& feature) {
-  if (auto* writer = dynamic_cast<Valuator*>(&feature)) RemoveWriter(*writer);
+  if (auto* writer = YORQuery<Valuator>(&feature)) RemoveWriter(*writer);
   if (OwningObject().get() == feature.GetImpl()) return Remove();
   DropFromValue(feature);
 }

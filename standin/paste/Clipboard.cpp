@@ -58,8 +58,8 @@ class Move {
     WithoutUnplaced(drop_.Run(drag_.Run(sources, /*targets=*/nullptr), &targets));
     sources.RemoveIf([this](const YORBaseUnknown_var& source) { return !CopyOf(source); });
 
-    const Objects going = removal::Gather(sources);
-    for (const Feature_var& source : YOROnly<Feature>(going)) {
+    const removal::Gathered going = removal::Gather(sources);
+    for (const Feature_var& source : YOROnly<Feature>(going.objects)) {
       Redirect(*source);
       source->ForEachDescendant([this](Feature& descendant) { Redirect(descendant); });
     }

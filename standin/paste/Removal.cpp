@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <ranges>
 #include <unordered_set>
+#include <vector>
 
+#include "Quillbook/host/component/AddressMap.h"
 #include "Quillbook/host/documents/SelectionFilter.h"
 #include "standin/frame/Frame.h"
 #include "standin/knowledge/Parameter.h"
@@ -29,59 +31,96 @@ int DepthOf(const Feature& feature) {
   return depth;
 }
 
-// Shallower first, and in the order of the selection among those of one depth. A selection of siblings, the most
-// common, is in order already.
-YORListVal<Feature_var> ByDepth(YORListVal<Feature_var> features) {
+// The features of the selection, which holds them: shallower first, and in the order of the selection among those of
+// one depth. A selection of siblings, the most common, is in order already.
+std::vector<Feature*> ByDepth(const Objects& selection) {
+  std::vector<Feature*> features;
+  features.reserve(selection.Size());
+  for (const YORBaseUnknown_var& object : selection) {
+    if (Feature* const feature = Feature::Of(object)) features.push_back(feature);
+  }
   std::vector<std::pair<int, std::size_t>> order;
-  order.reserve(features.Size());
-  for (const Feature_var& feature : features) order.emplace_back(DepthOf(*feature), order.size());
+  order.reserve(features.size());
+  for (const Feature* feature : features) order.emplace_back(DepthOf(*feature), order.size());
   if (std::ranges::is_sorted(order)) return features;
   std::ranges::sort(order);
-  YORListVal<Feature_var> sorted;
-  for (const auto& [depth, index] : order) sorted.Append(std::move(features[static_cast<int>(index) + 1]));
+  std::vector<Feature*> sorted;
+  sorted.reserve(features.size());
+  for (const auto& [depth, index] : order) sorted.push_back(features[index]);
   return sorted;
 }
 
+// What the adapters said of each feature asked, and of the fathers of those spared, by address: the list of those that
+// go holds them, and the few that stay are held apart.
 class Gathering {
  public:
-  explicit Gathering(const Objects& selection) : selection_(selection) {}
+  explicit Gathering(const Objects& selection)
+      : selection_(selection), verdicts_(static_cast<std::size_t>(selection.Size())) {}
 
-  Objects Run() {
-    for (const Feature_var& feature : ByDepth(YOROnly<Feature>(selection_))) {
-      if (!LiesBelowAny(feature, going_)) Ask(feature);
+  Gathered Run() {
+    for (Feature* feature : ByDepth(selection_)) {
+      if (!LiesBelowOneThatGoes(*feature)) Ask(*feature);
     }
-    if (!staying_.IsEmpty()) {
-      inOrder_.RemoveIf([this](const YORBaseUnknown_var& object) { return !going_.Contains(object); });
-    }
-    return inOrder_;
+    if (!spared_.IsEmpty()) LeaveOutSpared();
+    return std::move(going_);
   }
 
  private:
-  void Ask(const Feature_var& feature) {
-    if (feature->IsRemoved() || staying_.Contains(feature) || going_.Contains(feature)) return;
-    const YORICutAndPastable_var adapter = feature;
-    Objects objects = {feature};
-    if (!adapter->BoundaryRemove(objects, &selection_, adapter->ListRemoveFormats().First()) ||
-        !objects.RemoveValue(feature)) {
-      return Spare(feature);
+  enum class Verdict { Unasked, Goes, Stays };
+
+  Verdict VerdictOn(const Feature& feature) const {
+    const Verdict* const verdict = verdicts_.Find(&feature);
+    return verdict ? *verdict : Verdict::Unasked;
+  }
+  bool Goes(const Feature& feature) const { return VerdictOn(feature) == Verdict::Goes; }
+
+  bool LiesBelowOneThatGoes(const Feature& feature) const {
+    for (const Feature* father = feature.Father(); father; father = father->Father()) {
+      if (Goes(*father)) return true;
     }
-    going_.Insert(feature);
-    inOrder_.Append(feature);
-    for (const Feature_var& content : YOROnly<Feature>(objects)) Ask(content);
+    return false;
   }
 
-  // With all that holds it.
-  void Spare(Feature_var feature) {
-    for (; feature; feature = feature->Father()) {
-      staying_.Insert(feature);
-      going_.Erase(feature);
+  void Ask(Feature& feature) {
+    if (feature.IsRemoved() || VerdictOn(feature) != Verdict::Unasked) return;
+    const YORBaseUnknown_var object = &feature;
+    const YORICutAndPastable_var adapter = object;
+    Objects objects = {object};
+    if (!adapter->BoundaryRemove(objects, &selection_, adapter->ListRemoveFormats().First()) ||
+        !objects.RemoveValue(object)) {
+      return Spare(feature);
+    }
+    verdicts_.Assign(&feature, Verdict::Goes);
+    going_.objects.Append(object);
+    going_.adapters.push_back(adapter.get());
+    for (const YORBaseUnknown_var& content : objects) {
+      if (Feature* const contained = Feature::Of(content)) Ask(*contained);
+    }
+  }
+
+  void LeaveOutSpared() {
+    Gathered going;
+    for (int position = 1; position <= going_.objects.Size(); ++position) {
+      const YORBaseUnknown_var& object = going_.objects[position];
+      if (!Goes(*Feature::Of(object))) continue;
+      going.objects.Append(object);
+      going.adapters.push_back(&going_.AdapterAt(position));
+    }
+    going_ = std::move(going);
+  }
+
+  // With all that holds it. What holds one that stays was spared with it.
+  void Spare(Feature& feature) {
+    for (Feature* held = &feature; held && VerdictOn(*held) != Verdict::Stays; held = held->Father()) {
+      verdicts_.Assign(held, Verdict::Stays);
+      spared_.Append(held);
     }
   }
 
   const Objects& selection_;
-  YORIdentitySet going_;
-  YORIdentitySet staying_;
-  Objects inOrder_;
+  YORAddressMap<Verdict> verdicts_;
+  Gathered going_;
+  Objects spared_;
 };
 
 bool IsRemoved(const YORBaseUnknown_var& object) {
@@ -114,8 +153,8 @@ void ForgetRemoved(YORFrmEditor& editor) {
   editor.SetUIActivePath(active.SubPathTo(active.Find<YORIUIActivate>()));
 }
 
-void RemoveOne(const YORICutAndPastable_var& adapter) {
-  adapter->Remove({adapter}, adapter->ListRemoveFormats().First());
+void RemoveOne(const YORBaseUnknown_var& object, YORICutAndPastable& adapter) {
+  adapter.Remove({object}, adapter.ListRemoveFormats().First());
 }
 
 // Asked of every object that goes, so it reads no more than the parameter's own list of readers.
@@ -126,17 +165,18 @@ bool IsRead(const YORBaseUnknown_var& object) {
 
 // As one deletion, from the last, which is the cheapest for a father to lose. A parameter that relations still read
 // when its turn comes waits until the others have gone: the readers that go with them then never hear of its loss.
-void RemoveEach(const Objects& gathered) {
-  const Feature::Deletion deletion(YOROnly<Feature>(gathered));
-  std::vector<YORICutAndPastable_var> read;
-  for (const YORICutAndPastable_var adapter : gathered | std::views::reverse) {
-    if (IsRead(adapter)) {
-      read.push_back(adapter);
+void RemoveEach(const Gathered& gathered) {
+  const Feature::Deletion deletion(YOROnly<Feature>(gathered.objects));
+  const auto removeAt = [&](int position) { RemoveOne(gathered.objects[position], gathered.AdapterAt(position)); };
+  std::vector<int> read;
+  for (int position = gathered.objects.Size(); position >= 1; --position) {
+    if (IsRead(gathered.objects[position])) {
+      read.push_back(position);
     } else {
-      RemoveOne(adapter);
+      removeAt(position);
     }
   }
-  for (const YORICutAndPastable_var& adapter : read) RemoveOne(adapter);
+  for (const int position : read) removeAt(position);
 }
 
 }  // namespace
@@ -163,9 +203,9 @@ Objects Filter(std::string_view command, const YORListValYORPathElement& selecti
   return LeavesOf(remaining.Elements());
 }
 
-Objects Gather(const Objects& selection) { return Gathering(selection).Run(); }
+Gathered Gather(const Objects& selection) { return Gathering(selection).Run(); }
 
-void Remove(const Objects& gathered) {
+void Remove(const Gathered& gathered) {
   RemoveEach(gathered);
   for (const YORHandle<YORFrmEditor>& editor : Frame::Current().Editors()) ForgetRemoved(*editor);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "standin/paste/Transfer.h"
 
@@ -10,10 +11,18 @@ namespace standin::removal {
 // The leaves of the elements of the selection on which its objects let "Cut" or "Delete" act.
 Objects Filter(std::string_view command, const YORListValYORPathElement& selection);
 
+// What is to go, in the order in which the adapters agreed, and the adapter of each, which its object holds.
+struct Gathered {
+  YORICutAndPastable& AdapterAt(int position) const { return *adapters[static_cast<std::size_t>(position) - 1]; }
+
+  Objects objects;
+  std::vector<YORICutAndPastable*> adapters;  // by position in `objects`, less one
+};
+
 // Asks the adapters, each set before its contents, and answers what is to go. They may ask the user.
-Objects Gather(const Objects& selection);
+Gathered Gather(const Objects& selection);
 
 // No editor goes on showing them as selected, highlighted or active.
-void Remove(const Objects& gathered);
+void Remove(const Gathered& gathered);
 
 }  // namespace standin::removal

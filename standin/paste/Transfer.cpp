@@ -25,13 +25,6 @@ bool IsGone(const YORBaseUnknown_var& object) {
 
 }  // namespace
 
-bool LiesBelowAny(const YORBaseUnknown_var& object, const YORIdentitySet& others) {
-  for (Feature_var above = Feature::Of(object)->Father(); above; above = above->Father()) {
-    if (others.Contains(above)) return true;
-  }
-  return false;
-}
-
 Transfer::Transfer(const YORFormat* format) : Transfer(*YORMake<Container>(Container::kClipboardLateType), format) {}
 
 Transfer::Transfer(Container& destination, const YORFormat* format)

@@ -56,7 +56,4 @@ class Transfer : public YORBaseUnknown_Associations {
   std::vector<Turn> turns_;  // of each copy
 };
 
-// Whether one of them is its father, or lies further above it.
-bool LiesBelowAny(const YORBaseUnknown_var& object, const YORIdentitySet& others);
-
 }  // namespace standin
