@@ -95,12 +95,14 @@ Clipboard::Clipboard() {
 }
 
 bool Clipboard::Copy(const Objects& objects) {
-  const auto adapters = YOROnly<YORICutAndPastable>(objects);
-  if (adapters.IsEmpty()) return false;
+  const auto copiable = std::ranges::find_if(
+      objects, [](const YORBaseUnknown_var& object) { return object.Answers<YORICutAndPastable>(); });
+  if (copiable == objects.end()) return false;
 
+  const YORICutAndPastable_var adapter = *copiable;
   std::map<const YORFormat*, YORExtraction> extracted;
-  for (const YORFormat* format : adapters.First()->ListExtractFormats()) {
-    YORExtraction extraction = adapters.First()->Extract(objects, format);
+  for (const YORFormat* format : adapter->ListExtractFormats()) {
+    YORExtraction extraction = adapter->Extract(objects, format);
     if (!extraction.objects.IsEmpty()) extracted.emplace(format, std::move(extraction));
   }
   if (extracted.empty()) return false;

@@ -30,15 +30,18 @@ Transfer::Transfer(const YORFormat* format) : Transfer(*YORMake<Container>(Conta
 Transfer::Transfer(Container& destination, const YORFormat* format)
     : destination_(&destination), format_(format), copier_(destination) {}
 
-// The sets hold no handles: what is to be asked holds them all.
+// The sets hold no handles: what is to be asked holds them all. One list serves every object's answer, so that its
+// room is made once.
 Objects Transfer::Gather(const Objects& selection, const YORFormat* format) {
   Objects toAsk = selection;
   Objects gathered;
+  Objects objects;
   YORAddressMap<bool> asked(static_cast<std::size_t>(selection.Size()));
   for (int position = 1; position <= toAsk.Size(); ++position) {
     const YORICutAndPastable_var adapter = toAsk[position];
     if (IsGone(adapter) || !asked.TryEmplace(adapter.Object(), true).second) continue;
-    Objects objects = {adapter};
+    objects.RemoveAll();
+    objects.Append(adapter);
     if (!adapter->BoundaryExtract(objects, &selection, format)) continue;
     if (objects.RemoveValue(adapter)) gathered.Append(adapter);
     toAsk.AppendAll(objects);

@@ -13,7 +13,8 @@ YORBaseUnknown_var YORPathElement::SearchObject(const IID& id) const {
 YORPathElement YORPathElement::SubPathTo(const YORBaseUnknown_var& object) const {
   YORPathElement upper;
   const int last = objects_.Locate(object);
-  for (int position = 1; position <= last; ++position) upper.AddChildElement(objects_[position]);
+  upper.objects_.Reserve(last);
+  for (int position = 1; position <= last; ++position) upper.objects_.Append(objects_[position]);
   return upper;
 }
 
