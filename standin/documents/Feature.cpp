@@ -167,16 +167,16 @@ YORDocument* Feature::GetDocument() const { return GetContainer() ? GetContainer
 
 void Feature::Use(Feature& other) {
   if (removed_ || other.removed_ || &other == this) return;
-  if (++used_.try_emplace(other.creationStamp_, Link{&other, 0}).first->second.count > 1) return;
+  if (++used_.Add(other.creationStamp_, {&other, 0}).count > 1) return;
   other.AddRef();
-  other.users_.emplace(creationStamp_, Link{this, 1});
+  other.users_.Add(creationStamp_, {this, 1});
 }
 
 void Feature::StopUsing(Feature& other) {
-  const auto link = used_.find(other.creationStamp_);
-  if (link == used_.end() || --link->second.count > 0) return;
-  used_.erase(link);
-  other.users_.erase(creationStamp_);
+  UseTable::Link* const link = used_.Find(other.creationStamp_);
+  if (!link || --link->count > 0) return;
+  used_.Erase(other.creationStamp_);
+  other.users_.Erase(creationStamp_);
   other.Release();
 }
 
@@ -221,12 +221,12 @@ void Feature::ChangeUses(std::vector<YORBaseUnknown*> now, std::vector<YORBaseUn
 }
 
 // What lies on the clipboard is nobody's concern.
-YORListValYORISpecObject_var Feature::FeaturesOf(const Links& links) {
+YORListValYORISpecObject_var Feature::FeaturesOf(const UseTable& links) {
   YORListValYORISpecObject_var features;
-  for (const auto& [stamp, link] : links) {
+  links.ForEach([&](const UseTable::Link& link) {
     const Container* const container = link.feature->GetContainer();
     if (!container || !container->IsClipboard()) features.Append(link.feature);
-  }
+  });
   return features;
 }
 
@@ -242,7 +242,7 @@ void Feature::Touch() {
 
   // A feature that hangs on nothing is not saved, so it changes no document.
   const Feature& top = Top();
-  if (&top == container->Root() || !top.users_.empty()) container->NoteChange();
+  if (&top == container->Root() || !top.users_.IsEmpty()) container->NoteChange();
 }
 
 bool Feature::Update() {
@@ -315,17 +315,17 @@ void Feature::LetGo(YORComponentState state) {
 }
 
 void Feature::EndUses() {
-  for (const auto& [stamp, link] : std::exchange(used_, {})) {
-    link.feature->users_.erase(creationStamp_);
+  std::exchange(used_, {}).ForEach([this](const UseTable::Link& link) {
+    link.feature->users_.Erase(creationStamp_);
     link.feature->OnUserRemoved(*this);
     link.feature->Release();
-  }
+  });
 }
 
 void Feature::DismissUsers() {
-  while (!users_.empty()) {
-    const Feature_var user = users_.begin()->second.feature;
-    user->used_.at(creationStamp_).count = 1;
+  while (!users_.IsEmpty()) {
+    const Feature_var user = users_.First().feature;
+    user->used_.Find(creationStamp_)->count = 1;
     user->StopUsing(*this);
     user->DropFromAttributes(*this);
     user->OnUsedFeatureRemoved(*this);

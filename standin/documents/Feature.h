@@ -12,6 +12,7 @@
 #include "Quillbook/host/knowledge/Publisher.h"
 #include "Quillbook/host/visualization/PathElement.h"
 #include "standin/documents/Properties.h"
+#include "standin/documents/UseTable.h"
 
 namespace standin {
 
@@ -171,20 +172,20 @@ class Feature : public YORISpecObject,
   // Those on the clipboard too.
   template <class Visit>
   void ForEachUsed(Visit visit) const {
-    for (const auto& [stamp, link] : used_) visit(*link.feature);
+    used_.ForEach([&](const UseTable::Link& link) { visit(*link.feature); });
   }
 
   // Oldest first, as GetUsingFeatures lists them, without a list.
   template <class Visit>
   void ForEachUser(Visit visit) const {
-    for (const auto& [stamp, link] : users_) visit(*link.feature);
+    users_.ForEach([&](const UseTable::Link& link) { visit(*link.feature); });
   }
 
   // Changes. Touch gives a new stamp and marks the document as modified.
   void Touch();
   // A feature that hangs on nothing, that nothing uses or watches and that only its maker holds is in no document and
   // in nothing worked out before: its changes, its own stamp aside, leave ChangeCount as it is.
-  bool IsSeen() const { return father_ || GetContainer() || !users_.empty() || HasTies() || IsShared(); }
+  bool IsSeen() const { return father_ || GetContainer() || !users_.IsEmpty() || HasTies() || IsShared(); }
   YORUpdateStamp GetUpdateStamp() const override { return stamp_; }
   YORUpdateStamp CreationStamp() const { return creationStamp_; }
   bool IsUpToDate() const override { return upToDate_; }
@@ -232,14 +233,9 @@ class Feature : public YORISpecObject,
   friend class Container;
   friend class DocumentReader;
 
-  struct Link {
-    Feature* feature;
-    int count;
-  };
   struct DescendantLists;
-  using Links = std::map<YORUpdateStamp, Link>;  // by creation stamp
 
-  static YORListValYORISpecObject_var FeaturesOf(const Links& links);
+  static YORListValYORISpecObject_var FeaturesOf(const UseTable& links);
 
   template <class IsWanted>
   const std::vector<Feature*>& Descendants(const void* key, std::uint64_t generation, IsWanted isWanted) const;
@@ -266,8 +262,8 @@ class Feature : public YORISpecObject,
   Feature* father_ = nullptr;
   std::vector<Feature*> children_;  // with a reference on each
   Properties attributes_;
-  Links used_;
-  Links users_;
+  UseTable used_;
+  UseTable users_;
   mutable std::unique_ptr<NameIndex> childNames_;  // made when first needed
   mutable std::size_t indexInFather_ = 0;
   mutable std::size_t indexedChildren_ = 0;  // so many children, from the first, know their index
