@@ -40,60 +40,79 @@ YORListVal<YORDocument_var> DocumentsOf(const YORNotification* notification) {
 }  // namespace
 
 // A parameter may have come to lie where one that died was.
-bool liens_pour_un_document_donne::Holds(const YORRymParmExternalLink& link) const {
-  const auto found = active_.find(&link);
-  return found != active_.end() && found->second.entry->link;
+std::optional<std::size_t> liens_pour_un_document_donne::SlotOf(const YORRymParmExternalLink& link) const {
+  const std::size_t* const slot = slotsByLink_.Find(&link);
+  if (!slot) return std::nullopt;
+  const Entry& entry = entries_[*slot];
+  return entry.active && entry.link.get() == &link ? std::optional(*slot) : std::nullopt;
 }
 
 void liens_pour_un_document_donne::Add(YORRymParmExternalLink& link, const YORUnicodeString& path) {
   if (Holds(link)) return TraceAddition("deja present ", link);
-  const Groups::iterator group = path.IsEmpty() ? groups_.end() : GroupFor(path, link);
-  liste_wrs_activables& entries = group == groups_.end() ? direct_ : group->entries;
-  active_[&link] = {group, entries.insert(entries.end(), {&link})};
+  const std::size_t group = path.IsEmpty() ? kDirect : GroupFor(path, link);
+  const std::size_t slot = entries_.Append(ChainOf(group), {&link, group});
+  if (slotsByLink_.Size() > 2 * activeCount_ + kStaleSlack) IndexActive();
+  slotsByLink_.Assign(&link, slot);
+  ++activeCount_;
   link.SetWaiting(true);
   if (!document_) return TraceAddition("ajout sans DocId ", link);
   TraceAddition(path.IsEmpty() ? "ajout avec DocId " : "ajout avec DocId et chemin techno ", link);
 }
 
-auto liens_pour_un_document_donne::GroupFor(const YORUnicodeString& path, const YORRymParmExternalLink& link)
-    -> Groups::iterator {
-  if (const auto known = groupsByPath_.find(path.Characters()); known != groupsByPath_.end()) return known->second;
+std::size_t liens_pour_un_document_donne::GroupFor(const YORUnicodeString& path, const YORRymParmExternalLink& link) {
+  const auto [known, isNew] = groupsByPath_.try_emplace(path, kDirect);
+  if (!isNew) return known->second;
   TraceAddition("creation pour docid et chemin techno ", link);
-  const Groups::iterator group = groups_.insert(groups_.end(), {path});
-  groupsByPath_.emplace(group->path.Characters(), group);
-  return group;
+  known->second = groups_.Append(groupChain_, {&known->first});
+  return known->second;
+}
+
+// Each link that has an active entry, and no other.
+void liens_pour_un_document_donne::IndexActive() {
+  YORAddressMap<std::size_t> index(activeCount_);
+  const auto indexChain = [&](const YORSlotChain& chain) {
+    for (std::size_t slot = chain.first; slot != kNone; slot = entries_.Next(slot)) {
+      const Entry& entry = entries_[slot];
+      if (entry.active && entry.link.get()) index.Assign(entry.link.get(), slot);
+    }
+  };
+  indexChain(direct_);
+  for (std::size_t group = groupChain_.first; group != kNone; group = groups_.Next(group)) {
+    indexChain(groups_[group].entries);
+  }
+  slotsByLink_ = std::move(index);
 }
 
 void liens_pour_un_document_donne::Deactivate(YORRymParmExternalLink& link) {
-  if (!Holds(link)) return;
-  deactivated_.push_back(std::move(active_.extract(&link).mapped()));
-  deactivated_.back().entry->active = false;
+  const std::optional<std::size_t> slot = SlotOf(link);
+  if (!slot) return;
+  entries_[*slot].active = false;
+  --activeCount_;
+  deactivated_.push_back(*slot);
   link.SetWaiting(false);
 }
 
 void liens_pour_un_document_donne::ramasse_miettes() {
-  for (const Place& place : std::exchange(deactivated_, {})) Erase(place);
+  for (const std::size_t slot : std::exchange(deactivated_, {})) Erase(slot);
 }
 
-void liens_pour_un_document_donne::Erase(const Place& place) {
+void liens_pour_un_document_donne::Erase(std::size_t slot) {
   TraceCleaning("liste_wrs_activables");
-  if (place.group == groups_.end()) {
-    direct_.erase(place.entry);
-    return;
-  }
-  place.group->entries.erase(place.entry);
-  if (!place.group->entries.empty()) return;
+  const std::size_t group = entries_[slot].group;
+  entries_.Erase(ChainOf(group), slot);
+  if (group == kDirect || !groups_[group].entries.IsEmpty()) return;
   TraceCleaning("liens_pour_un_document_donne");
-  groupsByPath_.erase(place.group->path.Characters());
-  groups_.erase(place.group);
+  groupsByPath_.erase(*groups_[group].path);
+  groups_.Erase(groupChain_, group);
 }
 
+// Entries may be added as it goes, each at the end of its group: they are walked too.
 void liens_pour_un_document_donne::transmettre(const YORIDocId_var& document) {
   if (IsEmpty() || !IsConcernedBy(document)) return;
-  for (const Entry& entry : direct_) HandOver(entry);
-  for (const PathGroup& group : groups_) {
-    for (const Entry& entry : group.entries) {
-      if (!HandOver(entry)) break;
+  for (std::size_t slot = direct_.first; slot != kNone; slot = entries_.Next(slot)) HandOver(slot);
+  for (std::size_t group = groupChain_.first; group != kNone; group = groups_.Next(group)) {
+    for (std::size_t slot = groups_[group].entries.first; slot != kNone && HandOver(slot);) {
+      slot = entries_.Next(slot);
     }
   }
 }
@@ -111,8 +130,8 @@ bool liens_pour_un_document_donne::IsConcernedBy(const YORIDocId_var& document) 
   return true;
 }
 
-// False when the entry's parameter goes on waiting.
-bool liens_pour_un_document_donne::HandOver(const Entry& entry) {
+bool liens_pour_un_document_donne::HandOver(std::size_t slot) {
+  const Entry& entry = entries_[slot];
   YORRymParmExternalLink* const link = entry.active ? entry.link.get() : nullptr;
   const YORIExternalLink_var keptAlive = link;
   if (!keptAlive) return true;

@@ -1,16 +1,78 @@
 #pragma once
 
+#include <limits>
 #include <list>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "Quillbook/host/component/AddressMap.h"
 #include "Quillbook/host/documents/DocId.h"
 #include "Quillbook/host/documents/Document.h"
 #include "Quillbook/registration/Traces.h"
 
 class YORRymParmExternalLink;
+
+// One chain of YORChainedSlots: its first and last slots.
+struct YORSlotChain {
+  static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+  std::size_t first = kNone;
+  std::size_t last = kNone;
+  bool IsEmpty() const { return first == kNone; }
+};
+
+// Items kept in slots that are used again, each on one of several chains in the order of its arrival: once there is
+// room, adding and taking out cost no allocation and no walk.
+template <class Item>
+class YORChainedSlots {
+ public:
+  static constexpr std::size_t kNone = YORSlotChain::kNone;
+  using Chain = YORSlotChain;
+
+  Item& operator[](std::size_t slot) { return slots_[slot].item; }
+  const Item& operator[](std::size_t slot) const { return slots_[slot].item; }
+
+  // kNone after the last of its chain. Slots are stable: a slot added meanwhile comes later on its chain.
+  std::size_t Next(std::size_t slot) const { return slots_[slot].next; }
+
+  // At the end of the chain; the slot is the item's until it is erased.
+  std::size_t Append(Chain& chain, Item item) {
+    const std::size_t slot = TakeFreeSlot();
+    slots_[slot] = {std::move(item), chain.last, kNone};
+    (chain.IsEmpty() ? chain.first : slots_[chain.last].next) = slot;
+    chain.last = slot;
+    return slot;
+  }
+
+  void Erase(Chain& chain, std::size_t slot) {
+    Slot& erased = slots_[slot];
+    (erased.previous == kNone ? chain.first : slots_[erased.previous].next) = erased.next;
+    (erased.next == kNone ? chain.last : slots_[erased.next].previous) = erased.previous;
+    erased = {Item{}, kNone, free_};
+    free_ = slot;
+  }
+
+ private:
+  struct Slot {
+    Item item{};
+    std::size_t previous = kNone;
+    std::size_t next = kNone;  // of a free slot, the next free one
+  };
+
+  std::size_t TakeFreeSlot() {
+    if (free_ == kNone) {
+      slots_.emplace_back();
+      return slots_.size() - 1;
+    }
+    return std::exchange(free_, slots_[free_].next);
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t free_ = kNone;
+};
 
 // The external parameters that wait for one document, or for whichever comes. It keeps none of them alive.
 class liens_pour_un_document_donne {
@@ -20,7 +82,7 @@ class liens_pour_un_document_donne {
   liens_pour_un_document_donne& operator=(const liens_pour_un_document_donne&) = delete;
 
   const YORIDocId_var& Document() const { return document_; }
-  bool IsEmpty() const { return direct_.empty() && groups_.empty(); }
+  bool IsEmpty() const { return direct_.IsEmpty() && groupChain_.IsEmpty(); }
 
   // Those with the same path are tried together; the empty path is none.
   void Add(YORRymParmExternalLink& link, const YORUnicodeString& path);
@@ -33,39 +95,47 @@ class liens_pour_un_document_donne {
   void transmettre(const YORIDocId_var& document);
 
  private:
-  struct Entry {
-    YORWeak<YORRymParmExternalLink> link;
-    bool active = true;
-  };
-  using liste_wrs_activables = std::list<Entry>;
+  static constexpr std::size_t kNone = YORSlotChain::kNone;
+  static constexpr std::size_t kDirect = kNone;   // the group of an entry without a path
+  static constexpr std::size_t kStaleSlack = 64;  // links of erased entries that the index may keep beyond twice
 
   struct PathGroup {
-    YORUnicodeString path;
-    liste_wrs_activables entries{};
+    const YORUnicodeString* path = nullptr;  // its key in groupsByPath_
+    YORSlotChain entries{};
   };
+  using Groups = YORChainedSlots<PathGroup>;
 
-  using Groups = std::list<PathGroup>;
-
-  // The group is the end of the groups for an entry without a path.
-  struct Place {
-    Groups::iterator group;
-    liste_wrs_activables::iterator entry;
+  struct Entry {
+    YORWeak<YORRymParmExternalLink> link;
+    std::size_t group = kDirect;
+    bool active = true;
   };
+  using Entries = YORChainedSlots<Entry>;
 
-  bool Holds(const YORRymParmExternalLink& link) const;
-  Groups::iterator GroupFor(const YORUnicodeString& path, const YORRymParmExternalLink& link);
-  void Erase(const Place& place);
+  // The slot of the link's active entry, if it has one.
+  std::optional<std::size_t> SlotOf(const YORRymParmExternalLink& link) const;
+  bool Holds(const YORRymParmExternalLink& link) const { return SlotOf(link).has_value(); }
+  std::size_t GroupFor(const YORUnicodeString& path, const YORRymParmExternalLink& link);
+  YORSlotChain& ChainOf(std::size_t group) { return group == kDirect ? direct_ : groups_[group].entries; }
+  void Erase(std::size_t slot);
+  void IndexActive();
   bool IsConcernedBy(const YORIDocId_var& document);
-  static bool HandOver(const Entry& entry);
+  // False when the entry's parameter goes on waiting.
+  bool HandOver(std::size_t slot);
 
-  liste_wrs_activables direct_;
+  Entries entries_;
+  YORSlotChain direct_;
   Groups groups_;
+  YORSlotChain groupChain_;  // in the order of their creation
   YORIDocId_var document_;
   bool transmitted_ = false;
 
-  std::unordered_map<std::u32string_view, Groups::iterator> groupsByPath_;  // by the path that each group holds
-  std::unordered_map<const YORRymParmExternalLink*, Place> active_;
-  std::vector<Place> deactivated_;
+  std::unordered_map<YORUnicodeString, std::size_t> groupsByPath_;  // the group of each path
+  // The slots of active entries by their links' addresses, and of some that were since erased: a slot is the link's
+  // only while its entry holds it. Made anew when it has many more than there are.
+  YORAddressMap<std::size_t> slotsByLink_;
+  std::size_t activeCount_ = 0;
+  std::vector<std::size_t> deactivated_;
 };
 
 // Hands each document that is loaded to the external parameters that wait for it. There is one as long as any waits.

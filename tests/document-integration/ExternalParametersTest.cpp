@@ -411,6 +411,41 @@ TEST_F(ExternalParameters, ProductOfAnUnknownStorageIsAwaitedAsAnyDocument) {
   }
 }
 
+// Most of the waiting links go, from the middle and in pairs, and some of the others wait again in another order: those
+// left are all restored when their source opens, and the listener goes with the last.
+TEST_F(ExternalParameters, WaitingLinksComeAndGoInAnyOrder) {
+  constexpr int kCount = 300;
+  for (int number = 0; number < kCount; ++number) {
+    const TestParameter source = part.AddLength("");
+    if (number % 2 == 0) part.Publish(source->Name(), source);
+    Import(source, cover, number % 2 == 0 ? Mode::Published : Mode::Direct);
+  }
+  ReopenCoverAlone();
+  const std::vector<standin::Feature*>& imported = cover.Find("External parameters")->Children();
+  std::vector<TestParameter> waiting(imported.begin(), imported.end());
+  ASSERT_THAT(waiting, SizeIs(kCount));
+
+  for (std::size_t position = waiting.size(); position-- > 0;) {
+    if (position % 6 != 0) waiting[position]->Remove();
+  }
+  std::erase_if(waiting, [](const TestParameter& parameter) { return parameter->IsRemoved(); });
+  for (std::size_t position = 0; position + 1 < waiting.size(); position += 2) {
+    YORRymParmExternalLink& first = LinkOf(waiting[position]);
+    YORRymParmExternalLink& second = LinkOf(waiting[position + 1]);
+    PseudoOsmLinkListener::removeExternalParameter_prive(first);
+    PseudoOsmLinkListener::removeExternalParameter_prive(second);
+    first.Restore();
+    second.Restore();
+  }
+  for (const TestParameter& parameter : waiting) EXPECT_TRUE(LinkOf(parameter).IsWaiting()) << parameter.Name();
+
+  TestPart::Open(bracketFile);
+  for (const TestParameter& parameter : waiting) {
+    EXPECT_EQ(StatusOf(parameter), YORLinkStatus::Synchronized) << parameter.Name();
+  }
+  EXPECT_FALSE(PseudoOsmLinkListener::Exists());
+}
+
 TEST_F(ExternalParameters, FirstMissOfAPathEndsItsGroupAndScriptsHandNothingOver) {
   const TestParameter first = Import(Mode::Direct);
   const TestParameter second = Import(part.AddLength("Depth"), cover, Mode::Direct);
