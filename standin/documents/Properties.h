@@ -58,10 +58,15 @@ class Properties {
   auto end() { return entries_.end(); }
 
  private:
-  using Entry = std::pair<std::string, Property>;
+  // The name is the one copy that KeptName gives.
+  using Entry = std::pair<std::string_view, Property>;
 
   std::vector<Entry> entries_;
 };
+
+// The one copy of a property's name, which lasts as long as the process: names are few, and each is held by thousands
+// of features.
+std::string_view KeptName(std::string_view name);
 
 // Calls `visit` with each feature that a property holds, making no list of them.
 template <class Visit>
