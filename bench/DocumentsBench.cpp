@@ -22,6 +22,15 @@ EditMenu::Targets AddDrivenParameters(const TestPart& part, int count) {
   return driven;
 }
 
+// A new node of the set under the root, opened, with each child drawn. Kept out of line so that a profile can single
+// out the expand.
+[[gnu::noinline]] standin::TreeNode_var ExpandAndDraw(standin::Tree& tree, const YORBaseUnknown_var& setObject) {
+  auto set = YORMake<standin::TreeNode>(tree, &tree.Root(), setObject);
+  set->SetExpanded(true);
+  for (const standin::TreeNode_var& child : set->Children()) benchmark::DoNotOptimize(child->GetLook());
+  return set;
+}
+
 // All parameters but the first have a formula, and each is drawn with it as though the window were tall enough. With
 // `afresh`, a rename before each expand (not timed) leaves nothing that the tree drew before of use.
 void ExpandSet(benchmark::State& state, bool afresh) {
@@ -36,9 +45,7 @@ void ExpandSet(benchmark::State& state, bool afresh) {
   standin::Tree& tree = standin::Tree::Of(*YORFrmEditor::GetCurrentEditor());
   for (auto _ : state) {
     if (afresh) rename(state, workplace.user);
-    const auto set = YORMake<standin::TreeNode>(tree, &tree.Root(), part.ParameterSet());
-    set->SetExpanded(true);
-    for (const standin::TreeNode_var& child : set->Children()) benchmark::DoNotOptimize(child->GetLook());
+    ExpandAndDraw(tree, part.ParameterSet());  // the node goes within the timing, as a view's would
   }
 }
 
@@ -54,9 +61,7 @@ void ExpandNewSet(benchmark::State& state) {
     AddDrivenParameters(part, state.range(0) - 1);
     standin::Tree& tree = standin::Tree::Of(*YORFrmEditor::GetCurrentEditor());
     state.ResumeTiming();
-    standin::TreeNode_var set = YORMake<standin::TreeNode>(tree, &tree.Root(), part.ParameterSet());
-    set->SetExpanded(true);
-    for (const standin::TreeNode_var& child : set->Children()) benchmark::DoNotOptimize(child->GetLook());
+    standin::TreeNode_var set = ExpandAndDraw(tree, part.ParameterSet());
     state.PauseTiming();
     set = nullptr;
     part.Close();

@@ -1,9 +1,15 @@
 #include "standin/knowledge/KnowledgeObjects.h"
 
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
 #include "Quillbook/host/component/Dictionary.h"
 #include "Quillbook/host/features/Instance.h"
 #include "Quillbook/host/knowledge/Journal.h"
+#include "standin/documents/ChangeJournal.h"
 #include "standin/host/Answers.h"
+#include "standin/host/Forever.h"
 #include "standin/knowledge/Relation.h"
 
 namespace standin {
@@ -18,6 +24,44 @@ bool IsHidden(const Feature& feature) {
   if (const auto* parameter = YORQuery<Parameter>(&feature)) return parameter->IsHidden();
   if (const auto* relation = YORQuery<Relation>(&feature)) return relation->IsHidden();
   return feature.GetInteger(kHidden) != 0;
+}
+
+// The hidden children of the feature whose count was asked for last. A set's label asks at each drawing, so they are
+// kept while no feature is made, placed, moved or destroyed, and follow the features whose own state changes.
+struct HiddenChildren {
+  const Feature* holder = nullptr;
+  std::int64_t lifetimes = -1;
+  std::int64_t changes = -1;
+  std::unordered_set<const Feature*> hidden;
+
+  bool Follow(const Feature& asked) {
+    if (&asked != holder || LifetimeCount() != lifetimes) return false;
+    const std::optional<std::vector<Feature*>> changed = ChangedSince(changes);
+    if (!changed) return false;
+    for (const Feature* feature : *changed) {
+      if (feature->Father() != holder) continue;
+      if (IsHidden(*feature)) {
+        hidden.insert(feature);
+      } else {
+        hidden.erase(feature);
+      }
+    }
+    changes = ChangeCount();
+    return true;
+  }
+
+  void Count(const Feature& asked) {
+    *this = {.holder = &asked, .lifetimes = LifetimeCount(), .changes = ChangeCount()};
+    for (const Feature* child : asked.Children()) {
+      if (IsHidden(*child)) hidden.insert(child);
+    }
+  }
+};
+
+int HiddenChildrenOf(const Feature& holder) {
+  HiddenChildren& kept = Forever<HiddenChildren>();
+  if (!kept.Follow(holder)) kept.Count(holder);
+  return static_cast<int>(kept.hidden.size());
 }
 
 void Hide(Feature& feature, bool hidden) {
@@ -129,10 +173,11 @@ bool YORVudServices::IsTemporarilyBroken(const YORIInstance_var& instance) {
 int YORVudServices::HasHiddenObjectsInside(const YORIParmPublisher_var& publisher, bool recursively) {
   const standin::Feature* const holder = standin::Feature::Of(publisher);
   if (!holder) return 0;
+  if (!recursively) return standin::HiddenChildrenOf(*holder);
   int count = 0;
   for (standin::Feature* child : holder->Children()) {
     if (standin::IsHidden(*child)) ++count;
-    if (recursively) count += HasHiddenObjectsInside(child, recursively);
+    count += HasHiddenObjectsInside(child, recursively);
   }
   return count;
 }

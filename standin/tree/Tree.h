@@ -15,6 +15,12 @@ YOR_HANDLE(TreeNode);
 
 using TreeRevision = std::uint64_t;
 
+// When a node drew its object: the tree's revision, and the count of changes of features.
+struct TreeDrawing {
+  TreeRevision revision = 0;
+  std::int64_t changes = 0;
+};
+
 // It stays the same for as long as its father lists its object, and is safe to hold afterwards. When it goes, the next
 // node of its object in the tree takes over its children, with what they have drawn.
 class TreeNode : public YORNavigInstance, public YORIGraphNode {
@@ -64,21 +70,24 @@ class TreeNode : public YORNavigInstance, public YORIGraphNode {
   void SetHighlighted(bool highlighted) override;
 
  private:
+  void Draw();
   void TakeOverOrphans();
   void ListChildren();
   bool IsAtOrBelow(const YORAnyHandle& object) const;
   void Open(int furtherLevels);
 
-  const YORMetaClass& lateType_;
-  YORWeak<Tree> tree_;
-  YORWeak<TreeNode> father_;
+  // What a pass over thousands of children reads of each comes first, on as few lines of memory as may be.
   YORBaseUnknown_var object_;
-  Look look_;
-  std::vector<TreeNode_var> children_;
-  TreeRevision lookRevision_ = 0;
-  TreeRevision childrenRevision_ = 0;
+  TreeDrawing drawn_;
+  const YORDocument* document_ = nullptr;  // of the object when it was drawn; only compared
   bool expanded_ = false;
   bool highlighted_ = false;
+  YORWeak<TreeNode> father_;
+  const YORMetaClass& lateType_;
+  YORWeak<Tree> tree_;
+  Look look_;
+  std::vector<TreeNode_var> children_;
+  TreeRevision childrenRevision_ = 0;
 };
 
 // An extension of its editor.

@@ -2,6 +2,7 @@
 #include <unordered_map>
 
 #include "standin/component/Dictionary.h"
+#include "standin/documents/Feature.h"
 #include "standin/frame/Gestures.h"
 #include "standin/host/Forever.h"
 #include "standin/tree/Redraws.h"
@@ -36,11 +37,11 @@ YOR_REGISTER_TIE(PlainNode, YORINavigElement);
 YOR_REGISTER_TIE(PlainNode, YORINavigModify);
 
 TreeNode::TreeNode(Tree& tree, TreeNode* father, YORBaseUnknown_var object)
-    : lateType_(NodeTypeOf(object->GetMetaObject())),
-      tree_(&tree),
+    : object_(std::move(object)),
+      expanded_(!father),
       father_(father),
-      object_(std::move(object)),
-      expanded_(!father) {}
+      lateType_(NodeTypeOf(object_->GetMetaObject())),
+      tree_(&tree) {}
 
 TreeNode::~TreeNode() {
   if (Tree* const tree = tree_; tree && !children_.empty()) {
@@ -56,11 +57,20 @@ YORPathElement TreeNode::Path() const {
 
 const TreeNode::Look& TreeNode::GetLook() {
   Redraws& redraws = Redraws::Current();
-  if (std::exchange(lookRevision_, redraws.OfContent()) == redraws.OfContent()) return look_;
-  const auto drawing = redraws.Drawing();
+  if (drawn_.revision == redraws.OfContent()) return look_;
+  const TreeDrawing former = std::exchange(drawn_, redraws.Now());  // a decoration may read the look
+  if (!redraws.MayShowChangeSince(object_, document_, former)) return look_;
+  Draw();
+  drawn_ = redraws.Now();  // what the drawing changed, it has seen
+  return look_;
+}
+
+void TreeNode::Draw() {
+  const auto drawing = Redraws::Current().Drawing();
   YORQuery<YORINavigModify>(this)->UpdateElem(this);
   look_.label = LabelOf(object_);
-  return look_;
+  const Feature* const feature = Feature::Of(object_);
+  document_ = feature ? feature->GetDocument() : nullptr;
 }
 
 YORUnicodeString TreeNode::Tooltip() {

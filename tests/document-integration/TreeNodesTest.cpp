@@ -88,6 +88,22 @@ TEST_F(TreeNodes, DrivenParameterShowsItsValueAndFormula) {
   EXPECT_EQ(NodeOf(formula).Label(), "???\?=Depth*2");
 }
 
+TEST_F(TreeNodes, SetCountsItsHiddenMembersAsTheyAreHiddenShownAndRemoved) {
+  const auto depth = part.AddLength("Depth");
+  const NodeDriver set = NodeOf(part.ParameterSet());
+  EXPECT_EQ(set.Label(), "Parameters");
+
+  height->SetHidden(true);
+  EXPECT_EQ(set.Label(), "Parameters [...] (1)");
+  depth->SetHidden(true);
+  height->Rename("Size");
+  EXPECT_EQ(set.Label(), "Parameters [...] (2)");
+  height->SetHidden(false);
+  EXPECT_EQ(set.Label(), "Parameters [...] (1)");
+  depth->Remove();
+  EXPECT_EQ(set.Label(), "Parameters");
+}
+
 TEST_F(TreeNodes, OnlyTheUsersFormulasShowInAParametersLabel) {
   ViewWith(/*value=*/false, /*formula=*/true);
   const auto formula = part.AddFormula(width, "Height");
