@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "Quillbook/core/YOREditorContext.h"
 #include "Quillbook/core/YORPuxHybridBodyServices.h"
@@ -276,9 +277,9 @@ class YORRymParmCCP::Paster {
 
   void RememberSourcePath() {
     const YORBaseUnknown_var source = associations_.WasAssociatedTo(parameter_);
-    const YORPathElement selected = GetSourcePath(source, associations_);
-    const YORPathElement toSource = selected.SubPathTo(source);
-    adapter_.sourcePath_ = toSource ? toSource : selected;
+    YORPathElement selected = GetSourcePath(source, associations_);
+    YORPathElement toSource = selected.SubPathTo(source);
+    adapter_.sourcePath_ = toSource ? std::move(toSource) : std::move(selected);
   }
 
   void BecomeInWorkObject() {
