@@ -125,9 +125,11 @@ const YORMetaClass& YORBaseUnknown::MetaObject() {
   return meta;
 }
 
+// An extension retires with its object, also when it had no ties of its own then.
 std::weak_ptr<const void> YORBaseUnknown::Lifetime() const {
   Ties& ties = GetTies();
-  if (!ties.lifetime && !ties.retired) ties.lifetime = std::make_shared<char>();
+  const bool retired = ties.retired || (impl_ != this && impl_->ties_ && impl_->ties_->retired);
+  if (!ties.lifetime && !retired) ties.lifetime = std::make_shared<char>();
   return ties.lifetime;
 }
 
@@ -150,7 +152,10 @@ void YORBaseUnknown::Ties::Retire() {
       const YOREventHandler released = publisher->ties_->subscribers.Remove(callback);
     }
   }
-  for (const Extension& extension : extensions) extension.object->GetTies().Retire();
+  // One without ties has neither weak pointers nor subscriptions to end.
+  for (const Extension& extension : extensions) {
+    if (extension.object->HasTies()) extension.object->GetTies().Retire();
+  }
 }
 
 void YORBaseUnknown::Ties::DropSubscribers() {

@@ -1,5 +1,7 @@
 #include "Quillbook/host/component.h"
 
+#include <optional>
+
 #include "standin/component/Dictionary.h"
 #include "tests/support/HostTest.h"
 
@@ -26,6 +28,12 @@ YOR_HANDLE(ISecondMark);
 class ISecondMark : public virtual YORBaseUnknown {
   YOR_INTERFACE(ISecondMark)
   int mark = 0;
+};
+
+// An extension that, as it goes, asks whether a weak pointer to it would still reach it.
+YOR_HANDLE(IWatch);
+class IWatch : public virtual YORBaseUnknown {
+  YOR_INTERFACE(IWatch)
 };
 
 YOR_HANDLE(IThirdMark);
@@ -62,6 +70,11 @@ struct Seal : Animal {
 
 const bool kSealsDecline = YORBaseUnknown::MayDecline({&ISound::Id()});
 
+struct Watch : IWatch {
+  ~Watch() override { reachedAsItWent = YORWeak<Watch>(this) != nullptr; }
+  static inline std::optional<bool> reachedAsItWent;
+};
+
 struct FirstMark : IFirstMark {};
 struct SecondMark : ISecondMark {};
 struct ThirdMark : IThirdMark {};
@@ -74,6 +87,9 @@ YOR_REGISTER_CLASS(SecondMark, DataExtension, YORBaseUnknown, "Herd");
 YOR_REGISTER_TIE(SecondMark, ISecondMark);
 YOR_REGISTER_CLASS(ThirdMark, DataExtension, YORBaseUnknown, "Herd");
 YOR_REGISTER_TIE(ThirdMark, IThirdMark);
+
+YOR_REGISTER_CLASS(Watch, DataExtension, YORBaseUnknown, "Owl");
+YOR_REGISTER_TIE(Watch, IWatch);
 
 YOR_REGISTER_CLASS(Grunt, CodeExtension, YORBaseUnknown, "Animal");
 YOR_REGISTER_TIE(Grunt, ISound);
@@ -178,6 +194,13 @@ TEST_F(Components, HandleOnAnExtensionKeepsTheObjectAlive) {
   EXPECT_TRUE(dog->awake);
   sound = nullptr;
   EXPECT_FALSE(dog);
+}
+
+// Its object's destruction began before it went, though it had no ties of its own then.
+TEST_F(Components, ExtensionIsOutOfReachOfWeakPointersOnceItsObjectGoes) {
+  Watch::reachedAsItWent.reset();
+  YORMake<Animal>("Owl").Answers<IWatch>();
+  EXPECT_EQ(Watch::reachedAsItWent, false);
 }
 
 TEST_F(Components, MisuseRaisesTheHostsError) {
