@@ -195,7 +195,7 @@ class Feature : public YORISpecObject,
   void RedrawNode() override;
 
   void Remove() override;
-  bool IsRemoved() const override { return removed_; }
+  bool IsRemoved() const final { return removed_; }
 
   // Features that are removed one after another, as one deletion.
   class Deletion;

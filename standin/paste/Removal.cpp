@@ -123,8 +123,10 @@ class Gathering {
   Objects spared_;
 };
 
+// Only features can be removed. Asked through the class, the flag is read without touching the interface's part of
+// the object.
 bool IsRemoved(const YORBaseUnknown_var& object) {
-  const YORISpecObject* const feature = YORQuery<YORISpecObject>(object.Object());
+  const Feature* const feature = Feature::Of(object);
   return feature && feature->IsRemoved();
 }
 
