@@ -267,9 +267,7 @@ class DocumentReader {
     if (entries_.empty()) throw YORError("the document is empty");
 
     ForEachEntry([this](Entry& entry) {
-      Properties attributes = Decode(entry.attributes);
-      entry.feature->attributes_.Reserve(attributes.Size());
-      for (auto& [name, value] : attributes) entry.feature->SetAttribute(name, std::move(value));
+      GiveAttributes(*entry.feature, Decode(entry.attributes));
       entry.state = Decode(entry.stateMember);
     });
     ForEachEntry([](Entry& entry) { entry.feature->LoadState(entry.state); });
@@ -316,6 +314,23 @@ class DocumentReader {
     if (entries_.empty()) MakeRoot(*feature);
     if (father) Attach(*feature, *Find(ToInteger(*father)));
     return feature.get();
+  }
+
+  // As SetAttribute of each, in their order, whose names come once each. A feature that is read has none yet, and takes
+  // the decoded list as it is.
+  static void GiveAttributes(Feature& feature, Properties attributes) {
+    if (attributes.IsEmpty()) return;
+    if (!feature.attributes_.IsEmpty()) {
+      for (auto& [name, value] : attributes) feature.SetAttribute(name, std::move(value));
+      return;
+    }
+    Container* const container = feature.GetContainer();
+    for (const auto& [name, value] : attributes) {
+      if (container) container->NotePointer(feature, value);
+      ForEachFeatureIn(value, [&](const YORISpecObject_var& used) { feature.Use(*Feature::Of(used)); });
+    }
+    feature.attributes_ = std::move(attributes);
+    feature.Touch();
   }
 
   // A file holds runs of features of one late type, so the class found for the last one is tried first.
