@@ -25,6 +25,26 @@ constexpr const char* kActivityName = "Activity";
 
 YOR_NOTIFICATION(RelationModified);
 
+// A relation's lists are mostly short, and then a search along one costs less than an index of it.
+constexpr std::size_t kShortList = 16;
+
+// Each of `parameters` that is not among `unwanted`, in order.
+template <class Act>
+void ForEachNotAmong(const std::vector<Parameter_var>& parameters, const std::vector<Parameter_var>& unwanted,
+                     Act act) {
+  if (unwanted.size() <= kShortList) {
+    for (const Parameter_var& each : parameters) {
+      if (std::ranges::find(unwanted, each) == unwanted.end()) act(each);
+    }
+    return;
+  }
+  std::unordered_set<const Parameter*> excluded;
+  for (const Parameter_var& each : unwanted) excluded.insert(each.get());
+  for (const Parameter_var& each : parameters) {
+    if (!excluded.contains(each.get())) act(each);
+  }
+}
+
 struct MessageSwitch : HostState {
   bool enabled = true;
 };
@@ -91,10 +111,23 @@ void Relation::SignalModification() {
 
 // A parameter that is both an output and an input counts once, as an output.
 YORListValYORBaseUnknown_var Relation::Parameters() const {
-  ParameterList both = outputs_;
-  both.insert(both.end(), inputs_.begin(), inputs_.end());
   YORListValYORBaseUnknown_var parameters;
-  parameters.AppendAll(WithoutRepeats(std::move(both)));
+  if (outputs_.size() + inputs_.size() > kShortList) {
+    ParameterList both = outputs_;
+    both.insert(both.end(), inputs_.begin(), inputs_.end());
+    parameters.AppendAll(WithoutRepeats(std::move(both)));
+    return parameters;
+  }
+  parameters.Reserve(static_cast<int>(outputs_.size() + inputs_.size()));
+  const auto isRepeat = [](const ParameterList& list, auto position) {
+    return std::find(list.begin(), position, *position) != position;
+  };
+  for (auto output = outputs_.begin(); output != outputs_.end(); ++output) {
+    if (!isRepeat(outputs_, output)) parameters.Append(*output);
+  }
+  for (auto input = inputs_.begin(); input != inputs_.end(); ++input) {
+    if (std::ranges::find(outputs_, *input) == outputs_.end() && !isRepeat(inputs_, input)) parameters.Append(*input);
+  }
   return parameters;
 }
 
@@ -122,13 +155,13 @@ void Relation::ConnectOutput(const Parameter_var& output) {
 void Relation::Register(ParameterList inputs, ParameterList outputs) {
   const ParameterList formerInputs = std::exchange(inputs_, std::move(inputs));
   const ParameterList formerOutputs = std::exchange(outputs_, std::move(outputs));
-  for (const Parameter_var& input : Without(formerInputs, inputs_)) {
+  ForEachNotAmong(formerInputs, inputs_, [this](const Parameter_var& input) {
     if (input != activity_) input->RemoveReader(*this);
-  }
-  for (const Parameter_var& output : Without(formerOutputs, outputs_)) {
+  });
+  ForEachNotAmong(formerOutputs, outputs_, [this](const Parameter_var& output) {
     if (output->Driver() == this) output->SetDriver(nullptr);
     output->RemoveWriter(*this);
-  }
+  });
   for (const Parameter_var& input : inputs_) input->AddReader(*this);
   for (const Parameter_var& output : outputs_) output->AddWriter(*this);
 }
@@ -156,18 +189,11 @@ void Relation::Replace(const Replacements& replacements) {
   Connect(WithoutRepeats(Replaced(inputs_, replacements)), WithoutRepeats(Replaced(outputs_, replacements)));
 }
 
-// A relation's lists are mostly short, and then a search along one costs less than an index of it.
-constexpr std::size_t kShortList = 16;
-
-Relation::ParameterList Relation::Without(ParameterList parameters, const ParameterList& unwanted) {
-  if (unwanted.size() <= kShortList) {
-    std::erase_if(parameters, [&](const Parameter_var& each) { return std::ranges::count(unwanted, each) > 0; });
-    return parameters;
-  }
-  std::unordered_set<const Parameter*> excluded;
-  for (const Parameter_var& each : unwanted) excluded.insert(each.get());
-  std::erase_if(parameters, [&](const Parameter_var& each) { return excluded.contains(each.get()); });
-  return parameters;
+Relation::ParameterList Relation::Without(const ParameterList& parameters, const ParameterList& unwanted) {
+  ParameterList kept;
+  kept.reserve(parameters.size());
+  ForEachNotAmong(parameters, unwanted, [&](const Parameter_var& each) { kept.push_back(each); });
+  return kept;
 }
 
 // The first place of each, in the same order.

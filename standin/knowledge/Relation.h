@@ -131,7 +131,7 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
   static ParameterList FromSaved(const Properties& state, std::string_view name);
   static Parameter_var SavedParameter(const Properties& state, std::string_view name, const YORIRymType_var& type);
   static ParameterList Replaced(ParameterList parameters, const Replacements& replacements);
-  static ParameterList Without(ParameterList parameters, const ParameterList& unwanted);
+  static ParameterList Without(const ParameterList& parameters, const ParameterList& unwanted);
   static ParameterList WithoutRepeats(ParameterList parameters);
   static bool HasRepeats(const ParameterList& parameters);
 

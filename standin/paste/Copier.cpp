@@ -32,7 +32,7 @@ bool CanBeCopied(const Feature& feature) {
 }
 
 Feature_var Copier::CopyBlank(const Feature& original) {
-  const Feature_var copy = FeatureClass::New(original.IsA());
+  const Feature_var copy = Blank(original);
   copy->SetInitialName(original.OwnName());
   container_.Adopt(*copy);
   copies_.Assign(&original, copy.get());
@@ -42,6 +42,14 @@ Feature_var Copier::CopyBlank(const Feature& original) {
   for (const Feature* child : original.Children()) copy->AddChild(*CopyBlank(*child));
   entries_[place].awaited = entries_.size() - 1;
   return copy;
+}
+
+// The maker of each type is looked up once, since the originals are mostly of a few types.
+Feature_var Copier::Blank(const Feature& original) {
+  const YORMetaClass& type = original.GetMetaObject();
+  const auto [known, isNew] = makers_.try_emplace(&type);
+  if (isNew) known->second = FeatureClass::MakerOf(type.name);
+  return known->second ? known->second(type.name) : nullptr;
 }
 
 // A copy loads its state as soon as that is mapped, while its original and the state are still at hand: what a state

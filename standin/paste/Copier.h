@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "Quillbook/host/component/AddressMap.h"
@@ -44,6 +45,7 @@ class Copier {
   const std::deque<Entry>& Entries() const { return entries_; }
 
  private:
+  Feature_var Blank(const Feature& original);
   Property Mapped(Property value, const Feature& holder);
   void Finish(Entry& entry);
 
@@ -53,6 +55,7 @@ class Copier {
   std::vector<Feature_var> substitutes_;  // made in another way
   YORAddressMap<std::size_t> places_;     // of the entries' copies
   std::size_t* awaited_ = nullptr;        // of the entry being mapped
+  std::unordered_map<const YORMetaClass*, FeatureClass::Maker> makers_;
 };
 
 // False for what has a meaning only where it is: a root, an instance, a publication, a measure.
