@@ -37,12 +37,32 @@ std::u32string_view WithoutNumericSuffix(std::u32string_view name) {
   return StartsWithNonZeroNumber(name.substr(underscore + 1)) ? name.substr(0, underscore) : name;
 }
 
+YORPasteStage StageBetween(const YORIContainer_var& origin, const YORIContainer_var& destination) {
+  if (YORSpecIsClipSource(destination)) return YORPasteStage::IntoClipboard;
+  return origin && !YORSpecIsClipSource(origin) ? YORPasteStage::Cross : YORPasteStage::OutOfClipboard;
+}
+
 }  // namespace
 
 YORPasteStage StageOf(const YORBaseUnknown_var& source, const YORBaseUnknown_var& copy) {
-  if (YORSpecIsClipSource(YORRym_GetFeatContainer(copy))) return YORPasteStage::IntoClipboard;
+  return StageBetween(YORRym_GetFeatContainer(source), YORRym_GetFeatContainer(copy));
+}
+
+YORPasteStage StageOf(const YORBaseUnknown_var& source, const YORBaseUnknown_var& copy,
+                      const YORBaseUnknown_Associations& associations) {
+  struct Between {
+    const void* origin = nullptr;  // compared only, like the destination
+    const void* destination = nullptr;
+    std::optional<YORPasteStage> stage;
+  };
+  static YORPerPaste<Between> last;
   const YORIContainer_var origin = YORRym_GetFeatContainer(source);
-  return origin && !YORSpecIsClipSource(origin) ? YORPasteStage::Cross : YORPasteStage::OutOfClipboard;
+  const YORIContainer_var destination = YORRym_GetFeatContainer(copy);
+  Between& known = last.Of(associations, [] { return Between(); });
+  if (!known.stage || known.origin != origin.Object() || known.destination != destination.Object()) {
+    known = {origin.Object(), destination.Object(), StageBetween(origin, destination)};
+  }
+  return *known.stage;
 }
 
 bool IsOldMode() { return YORGetEnv("RYM_OLD_CCP").has_value(); }

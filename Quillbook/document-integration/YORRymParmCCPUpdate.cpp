@@ -300,7 +300,7 @@ class YORRymParmCCP::Paster {
   const YORISpecObject_var feature_ = parameter_;
   const YORIContainer_var container_ = YORRym_GetFeatContainer(parameter_);
   const YORIRymParm_var source_ = SourceOf(parameter_, associations_);
-  const YORPasteStage stage_ = YORPasteSupport::StageOf(source_, parameter_);
+  const YORPasteStage stage_ = YORPasteSupport::StageOf(source_, parameter_, associations_);
   const bool isResult_ = YORIsFormat(format_, YORFormat::kResult);
   const bool isInDrawing_ = container_.Answers<YORIDftDrawingContainer>();
   const bool isOldMode_ = YORPasteSupport::IsOldMode(associations_);

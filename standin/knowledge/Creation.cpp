@@ -28,7 +28,8 @@ void YORVudServices::BindToLiteralsRoot(const YORISpecObject_var& object, const 
   const standin::Feature* named = standin::Feature::Of(root);
   if (!object || !named) return;
   constexpr std::string_view kCall = "BindToLiteralsRoot ";
-  const std::string bound = object->GetDisplayName().Utf8();
+  const standin::Feature* feature = standin::Feature::Of(object);
+  const std::string bound = feature ? feature->DisplayName().Utf8() : object->GetDisplayName().Utf8();
   const std::string into = named->DisplayName().Utf8();
   std::string call;
   call.reserve(kCall.size() + bound.size() + 1 + into.size());
