@@ -114,6 +114,15 @@ class ParameterAim {
     return ofTarget_.Get() ? rootOfTarget_.Get() : YORPasteSupport::RootOf(YORILiteralsRoot_var(publisher));
   }
 
+  // Whether the target is a shape body or lies in one.
+  bool IsInShapeBody() {
+    if (!isInShapeBody_) {
+      const YORISpecObject_var target = Target();
+      isInShapeBody_ = Placement::IsAShapeBody(target) || Placement::IsUnderShapeBody(target);
+    }
+    return *isInShapeBody_;
+  }
+
  private:
   YORPerPasteRef<YORISpecObject> target_;
   YORPerPasteRef<YORIParmPublisher> publisher_;
@@ -121,6 +130,7 @@ class ParameterAim {
   YORProductTarget product_;
   YORPerPasteRef<YORILiteralsRoot> ofTarget_;
   YORPerPasteRef<YORIParmPublisher> rootOfTarget_;
+  std::optional<bool> isInShapeBody_;  // asked for once the hybrid bodies are known to be on
 };
 
 }  // namespace
@@ -179,7 +189,7 @@ class YORRymParmCCP::Paster {
   void Place(const YORPasteTargets& targets) {
     parameter_->SetUserAccessMode(AccessMode::User);
     context_.SetRoot(nullptr);
-    if (!targets.IsEmpty()) AimAt(ParameterAim::Of(targets, associations_));
+    if (!targets.IsEmpty()) AimAt(targets);
 
     if (isResult_) {
       if (context_.GetRoot()) context_.AddToCurrentExternalParamSet(feature_);
@@ -192,7 +202,9 @@ class YORRymParmCCP::Paster {
     publisher_ && !isOldMode_ ? YORRedraw(publisher_) : YORRedraw(context_.ParameterSet());
   }
 
-  void AimAt(ParameterAim& aim) {
+  void AimAt(const YORPasteTargets& targets) {
+    targets_ = &targets;
+    ParameterAim& aim = ParameterAim::Of(targets, associations_);
     target_ = aim.Target();
     publisher_ = aim.PublisherFor(feature_);
     sibling_ = aim.Sibling();
@@ -284,7 +296,7 @@ class YORRymParmCCP::Paster {
 
   void BecomeInWorkObject() {
     if (!target_ || !YORUILevelManager::RYM_HYBRIDBODY() || !YORVudEnvVarServices::RYM_HYBRIDBODY_PHASE2()) return;
-    if (!Placement::IsAShapeBody(target_) && !Placement::IsUnderShapeBody(target_)) return;
+    if (!ParameterAim::Of(*targets_, associations_).IsInShapeBody()) return;
     if (const YORIPrtPart_var part = Placement::GetPartInAShapeBodyContext(feature_)) part->SetCurrentFeature(feature_);
   }
 
@@ -306,7 +318,8 @@ class YORRymParmCCP::Paster {
   const bool isOldMode_ = YORPasteSupport::IsOldMode(associations_);
   bool isNameMoved_ = false;
 
-  // What the first target leads to.
+  // What the first target leads to; the targets are known wherever the target is.
+  const YORPasteTargets* targets_ = nullptr;
   YORISpecObject_var target_;
   YORISpecObject_var sibling_;
   YORIParmPublisher_var publisher_;

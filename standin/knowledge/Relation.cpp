@@ -180,13 +180,13 @@ bool Relation::ReplaceParameter(const YORIRymParm_var& former, const YORIRymParm
   const bool isOwn =
       formerParameter && (std::ranges::any_of(outputs_, isFormer) || std::ranges::any_of(inputs_, isFormer));
   if (!replacement || !isOwn || former->Type() != replacement->Type()) return false;
-  Replace({{Parameter::Of(former), replacement}});
+  Replace({formerParameter, replacement});
   NoteModification();
   return true;
 }
 
-void Relation::Replace(const Replacements& replacements) {
-  Connect(WithoutRepeats(Replaced(inputs_, replacements)), WithoutRepeats(Replaced(outputs_, replacements)));
+void Relation::Replace(const Replacement& replacement) {
+  Connect(WithoutRepeats(Replaced(inputs_, replacement)), WithoutRepeats(Replaced(outputs_, replacement)));
 }
 
 Relation::ParameterList Relation::Without(const ParameterList& parameters, const ParameterList& unwanted) {
@@ -224,9 +224,9 @@ bool Relation::HasRepeats(const ParameterList& parameters) {
   return std::ranges::any_of(parameters, [&](const Parameter_var& each) { return !seen.insert(each.get()).second; });
 }
 
-Relation::ParameterList Relation::Replaced(ParameterList parameters, const Replacements& replacements) {
+Relation::ParameterList Relation::Replaced(ParameterList parameters, const Replacement& replacement) {
   for (Parameter_var& parameter : parameters) {
-    if (const auto found = replacements.find(parameter.get()); found != replacements.end()) parameter = found->second;
+    if (parameter.get() == replacement.former) parameter = replacement.by;
   }
   return parameters;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "Quillbook/host/knowledge/Relation.h"
 #include "Quillbook/host/knowledge/Restore.h"
 #include "standin/knowledge/Parameter.h"
@@ -15,8 +13,11 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
   YOR_INTERFACE(Relation)
   using ParameterList = std::vector<Parameter_var>;
 
-  // What takes the place of each parameter; one that is not here stays.
-  using Replacements = std::unordered_map<const Parameter*, Parameter_var>;
+  // What takes the place of one parameter; the others stay.
+  struct Replacement {
+    const Parameter* former = nullptr;
+    Parameter_var by;
+  };
 
   // Its type is the one that is named like its late type, or like the nearest one above that.
   explicit Relation(std::string_view lateType);
@@ -108,7 +109,7 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
   bool IsActivity(const Parameter& parameter) const { return &parameter == activity_.get(); }
 
   // A kind that keeps parameters in members of its own extends this.
-  virtual void Replace(const Replacements& replacements);
+  virtual void Replace(const Replacement& replacement);
 
   // No parameter may be in a list twice. Nothing is evaluated; but see Activate for what deactivates it.
   void Connect(ParameterList inputs, ParameterList outputs);
@@ -130,7 +131,7 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
   static YORListValYORISpecObject_var ToSaved(const ParameterList& parameters);
   static ParameterList FromSaved(const Properties& state, std::string_view name);
   static Parameter_var SavedParameter(const Properties& state, std::string_view name, const YORIRymType_var& type);
-  static ParameterList Replaced(ParameterList parameters, const Replacements& replacements);
+  static ParameterList Replaced(ParameterList parameters, const Replacement& replacement);
   static ParameterList Without(const ParameterList& parameters, const ParameterList& unwanted);
   static ParameterList WithoutRepeats(ParameterList parameters);
   static bool HasRepeats(const ParameterList& parameters);

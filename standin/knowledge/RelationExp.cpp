@@ -378,9 +378,9 @@ RelationExp::SharedProgram RelationExp::Rebound(const Program& program, const Pa
   return std::make_shared<const Program>(program.WithSlotObjects(std::move(objects)));
 }
 
-void RelationExp::Replace(const Replacements& replacements) {
+void RelationExp::Replace(const Replacement& replacement) {
   if (program_) {
-    const ParameterList parameters = Replaced(SlotParameters(), replacements);
+    const ParameterList parameters = Replaced(SlotParameters(), replacement);
     SharedProgram rebound = Rebound(*program_, parameters);
     if (!rebound) rebound = CompilePositional(PositionalBody(), parameters);
     if (rebound) {
@@ -389,7 +389,7 @@ void RelationExp::Replace(const Replacements& replacements) {
       SetBody(nullptr, Body(), /*unresolved=*/true);
     }
   }
-  Relation::Replace(replacements);
+  Relation::Replace(replacement);
 }
 
 void RelationExp::OnOutputLost(Parameter& output) {

@@ -105,7 +105,7 @@ class RelationExp : public Relation, public YORIRymRelationExp {
 
   void Compute() override;
   bool CanCompute() const override { return program_ != nullptr; }
-  void Replace(const Replacements& replacements) override;
+  void Replace(const Replacement& replacement) override;
   void OnRemove() override;
 
  private:

@@ -71,7 +71,7 @@ class DesignTable : public Relation, public YORIDesignTable, public YORISynchron
   void CreateOwnParameters() override;
   void Compute() override;
   void OnRestore() override { ForceRestoreIfNeeded(); }
-  void Replace(const Replacements& replacements) override;
+  void Replace(const Replacement& replacement) override;
   void OnRemove() override;
 
  private:

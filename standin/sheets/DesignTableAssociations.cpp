@@ -148,17 +148,17 @@ void DesignTable::OnOutputLost(Parameter& output) {
 }
 
 // Of two outputs that become one, the first keeps its column.
-void DesignTable::Replace(const Replacements& replacements) {
+void DesignTable::Replace(const Replacement& replacement) {
   YORIdentitySet seen;
   int position = 1;
-  for (const Parameter_var& output : Replaced(OutputList(), replacements)) {
+  for (const Parameter_var& output : Replaced(OutputList(), replacement)) {
     if (seen.Insert(output)) {
       ++position;
     } else if (names_.HasPosition(position)) {
       names_.RemovePosition(position);
     }
   }
-  Relation::Replace(replacements);
+  Relation::Replace(replacement);
 }
 
 // The filter
