@@ -427,10 +427,14 @@ void RelationExp::OnRemove() {
 
 // Evaluation
 
+// Read from the slots themselves: the program holds their parameters while it is there.
 std::vector<YORRymValue> RelationExp::SlotValues(const Substitutes& substitutes) const {
   std::vector<YORRymValue> values;
-  for (const Parameter_var& parameter : SlotParameters()) {
-    const auto substitute = substitutes.find(parameter.get());
+  if (!program_) return values;
+  values.reserve(program_->Slots().size());
+  for (const Program::Slot& slot : program_->Slots()) {
+    const Parameter* parameter = Parameter::Of(slot.object);
+    const auto substitute = substitutes.find(parameter);
     values.push_back(substitute == substitutes.end() ? parameter->Value() : substitute->second);
   }
   return values;

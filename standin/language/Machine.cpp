@@ -13,6 +13,9 @@ constexpr double kRoundingError = 1e-12;
 // A text that is doubled again and again must not exhaust the memory.
 constexpr int kLongestText = 1'000'000;
 
+// Most expressions need no deeper a stack: room for them is made at once.
+constexpr std::size_t kUsualDepth = 4;
+
 // A relation used as a function may come to call itself.
 constexpr int kDeepestCall = 50;
 int callDepth = 0;
@@ -22,6 +25,7 @@ int callDepth = 0;
 Machine::Machine(const Program& program, std::span<YORRymValue> slots, std::span<const YORRymValue> arguments)
     : program_(program), slots_(slots), locals_(arguments.begin(), arguments.end()) {
   YOR_ASSERT(slots.size() == program.slots_.size());
+  stack_.reserve(kUsualDepth);
   while (locals_.size() < program.body_->locals.size()) {
     locals_.push_back(YORRymValue::DefaultOf(program.body_->locals[locals_.size()].type));
   }
