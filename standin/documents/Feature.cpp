@@ -188,7 +188,20 @@ void Feature::ChangeUses(std::vector<YORBaseUnknown*> now, std::vector<YORBaseUn
   const auto [nowBack, beforeBack] = std::mismatch(now.rbegin(), now.rend(), before.rbegin(), before.rend());
   const auto [nowFrom, beforeFrom] = std::mismatch(now.begin(), nowBack.base(), before.begin(), beforeBack.base());
 
+  const auto featureOf = [](YORBaseUnknown* object) {
+    return YORQuery<YORISpecObject>(object) ? YORQuery<Feature>(object) : nullptr;
+  };
+  const auto stopUsing = [&](YORBaseUnknown* object) {
+    if (Feature* const used = featureOf(object)) StopUsing(*used);
+  };
+  // A removal drops the rest of the former ones as they are.
+  if (nowFrom == nowBack.base()) {
+    std::for_each(beforeFrom, beforeBack.base(), stopUsing);
+    return;
+  }
+
   std::vector<YORBaseUnknown*> dropped;
+  dropped.reserve(beforeBack.base() - beforeFrom);
   auto next = nowFrom;
   for (auto former = beforeFrom; former != beforeBack.base(); ++former) {
     if (next != nowBack.base() && *next == *former) {
@@ -209,15 +222,10 @@ void Feature::ChangeUses(std::vector<YORBaseUnknown*> now, std::vector<YORBaseUn
     dropped = std::move(onlyDropped);
   }
 
-  const auto featureOf = [](YORBaseUnknown* object) {
-    return YORQuery<YORISpecObject>(object) ? YORQuery<Feature>(object) : nullptr;
-  };
   for (YORBaseUnknown* object : added) {
     if (Feature* const used = featureOf(object)) Use(*used);
   }
-  for (YORBaseUnknown* object : dropped) {
-    if (Feature* const used = featureOf(object)) StopUsing(*used);
-  }
+  std::ranges::for_each(dropped, stopUsing);
 }
 
 // What lies on the clipboard is nobody's concern.

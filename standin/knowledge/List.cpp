@@ -22,7 +22,8 @@ class List : public YORIList {
   int GetSize() const override { return Items().Size(); }
 
   YORISpecObject_var GetMember(int position) const override {
-    return Items().HasPosition(position) ? Items()[position].AsObject() : nullptr;
+    const YORRymValue::List& items = Items();
+    return items.HasPosition(position) ? items[position].AsObject() : nullptr;
   }
 
   HRESULT CheckInsertion(const YORISpecObject_var& member) const override {
@@ -51,11 +52,13 @@ class List : public YORIList {
 
   HRESULT RemoveMembers(const std::vector<int>& positions) override {
     if (const HRESULT code = CheckChange(positions); FAILED(code)) return code;
-    std::vector<int> going = positions;
-    std::ranges::sort(going);
-    going.erase(std::ranges::unique(going).begin(), going.end());
-    if (going.empty()) return Store(Items());
-    TakeOut(Self(), going);
+    if (positions.empty()) return Store(Items());
+    // Those who remove what they show give the positions in order, which then need no copy.
+    if (IsAscending(positions)) {
+      TakeOut(Self(), positions);
+    } else {
+      TakeOut(Self(), AscendingAndDistinct(positions));
+    }
     return S_OK;
   }
 
@@ -80,10 +83,21 @@ class List : public YORIList {
   HRESULT Refuse(std::string_view key) const { return YORGetReturn(kTexts(key, Self().Name())); }
 
   HRESULT CheckChange(const std::vector<int>& positions) const {
-    if (Self().IsRemoved()) return Refuse("Removed");
-    if (Self().IsReadOnly() && Self().Father()) return Refuse("ReadOnly");
-    const auto exists = [this](int position) { return Items().HasPosition(position); };
+    const Parameter& self = Self();
+    if (self.IsRemoved()) return Refuse("Removed");
+    if (self.IsReadOnly() && self.Father()) return Refuse("ReadOnly");
+    const auto exists = [&items = self.Value().AsList()](int position) { return items.HasPosition(position); };
     return std::ranges::all_of(positions, exists) ? S_OK : Refuse("NoSuchPosition");
+  }
+
+  static bool IsAscending(const std::vector<int>& positions) {
+    return std::ranges::adjacent_find(positions, std::ranges::greater_equal()) == positions.end();
+  }
+
+  static std::vector<int> AscendingAndDistinct(std::vector<int> positions) {
+    std::ranges::sort(positions);
+    positions.erase(std::ranges::unique(positions).begin(), positions.end());
+    return positions;
   }
 
   HRESULT Store(YORRymValue::List items) {
@@ -196,7 +210,9 @@ YORIList_var YORDovListFactory::CreateList(const YORIContainer_var& factory, con
 }
 
 void YORVudListServices::FillCollectionFromList(const YORIList_var& list, YORListValYORBaseUnknown_var& collection) {
-  for (int position = 1; position <= list->GetSize(); ++position) {
-    if (const YORISpecObject_var member = list->GetMember(position)) collection.Append(member);
+  const int size = list->GetSize();
+  collection.Reserve(collection.Size() + size);
+  for (int position = 1; position <= size; ++position) {
+    if (YORISpecObject_var member = list->GetMember(position)) collection.Append(std::move(member));
   }
 }
