@@ -55,7 +55,7 @@ void YORPuxServices::HighlightElements(const YORListValYORBaseUnknown_var& eleme
   for (const YORBaseUnknown_var& element : elements) {
     if (YORPathElement path = PathOf(element)) paths.Append(std::move(path));
   }
-  set->AddElements(paths);
+  set->AddElements(std::move(paths));
 }
 
 void YORPuxServices::Highlight(const YORISpecObject_var& feature, bool highlighted) {

@@ -18,7 +18,9 @@ YORISpecObject_var Feature::GetRootFather() const { return &Top(); }
 
 YORPathElement Feature::BuildPath(const YORPathElement& context) const {
   YORPathElement path;
-  for (const Feature* step = this; step; step = step->father_) path.AddFatherElement(step);
+  // Gathered from the leaf up, and then turned the right way.
+  for (const Feature* step = this; step; step = step->father_) path.AddChildElement(step);
+  std::ranges::reverse(path.Objects());
 
   const YORBaseUnknown_var top = path.Top();
   const auto standsForTop = [&](const OrvelProduct_var& product) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "Quillbook/host/visualization.h"
 
@@ -25,6 +26,12 @@ void YORObjectSet::AddElement(const YORPathElement& path, bool notify) {
 void YORObjectSet::AddElements(const YORListValYORPathElement& paths) {
   bool changed = false;
   for (const YORPathElement& path : paths) changed |= Insert(path);
+  if (changed) DispatchCallbacks(ChangedEvent());
+}
+
+void YORObjectSet::AddElements(YORListValYORPathElement&& paths) {
+  bool changed = false;
+  for (YORPathElement& path : paths) changed |= Insert(std::move(path));
   if (changed) DispatchCallbacks(ChangedEvent());
 }
 
@@ -55,10 +62,20 @@ bool YORObjectSet::Contains(const YORPathElement& path) const {
 }
 
 bool YORObjectSet::Insert(const YORPathElement& path) {
-  if (!path || Contains(path)) return false;
-  elements_.Append(path);
-  if (!Grow(elements_.Size())) Place(elements_.Size());
+  if (!IsNew(path)) return false;
+  Append(path);
   return true;
+}
+
+bool YORObjectSet::Insert(YORPathElement&& path) {
+  if (!IsNew(path)) return false;
+  Append(std::move(path));
+  return true;
+}
+
+void YORObjectSet::Append(YORPathElement path) {
+  elements_.Append(std::move(path));
+  if (!Grow(elements_.Size())) Place(elements_.Size());
 }
 
 // At most half of the slots are taken. Answers whether the slots were laid out again, with every element placed.

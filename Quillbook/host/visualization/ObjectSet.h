@@ -16,11 +16,16 @@ class YORObjectSet : public YORCallbackManager {
   // Each publishes ChangedEvent when it changes the set, unless told not to.
   void AddElement(const YORPathElement& path, bool notify = true);
   void AddElements(const YORListValYORPathElement& paths);
+  void AddElements(YORListValYORPathElement&& paths);  // the paths move in
   void Empty(bool notify = true);
   void SetElements(const YORListValYORPathElement& paths);
 
  private:
+  // Whether the path was new to the set, and so added.
   bool Insert(const YORPathElement& path);
+  bool Insert(YORPathElement&& path);
+  bool IsNew(const YORPathElement& path) const { return path && !Contains(path); }
+  void Append(YORPathElement path);
   bool Grow(int count);
   std::size_t FirstSlot(const YORPathElement& path) const;
   void Place(int position);
