@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <numeric>
+#include <ranges>
 
 #include "Quillbook/host/component/Dictionary.h"
 #include "Quillbook/host/component/LastError.h"
@@ -27,19 +28,15 @@ class List : public YORIList {
   }
 
   HRESULT CheckInsertion(const YORISpecObject_var& member) const override {
-    const Feature* feature = Feature::Of(member);
-    if (feature == &Self()) return Refuse("HoldsItself");
-    if (!feature || feature->IsRemoved() || feature->IsVolatile()) return Refuse("NoFeature");
+    if (const HRESULT code = CheckMember(member); FAILED(code)) return code;
     return CheckChange({});
   }
 
   HRESULT InsertMembers(int position, const YORListValYORISpecObject_var& members) override {
     if (position == kAtEnd) position = GetSize() + 1;
     if (position < 1 || position > GetSize() + 1) return Refuse("NoSuchPosition");
-    for (const YORISpecObject_var& member : members) {
-      if (const HRESULT code = CheckInsertion(member); FAILED(code)) return code;
-    }
     if (members.IsEmpty()) return Store(Items());
+    if (const HRESULT code = CheckInsertions(members); FAILED(code)) return code;
 
     YORRymValue::List items;
     items.Reserve(members.Size());
@@ -63,10 +60,10 @@ class List : public YORIList {
   }
 
   HRESULT ExchangeMembers(const std::vector<Exchange>& inTurn) override {
-    for (const auto& [first, second] : inTurn) {
-      if (const HRESULT code = CheckChange({first, second}); FAILED(code)) return code;
-    }
-    if (!ChangesOrder(Items(), inTurn)) return Store(Items());
+    if (inTurn.empty()) return Store(Items());
+    const std::vector<int> touched = TouchedPositions(inTurn);
+    if (const HRESULT code = CheckChange(touched); FAILED(code)) return code;
+    if (!ChangesOrder(Items(), inTurn, touched)) return Store(Items());
     Reorder(Self(), inTurn);
     return S_OK;
   }
@@ -81,6 +78,22 @@ class List : public YORIList {
   const YORRymValue::List& Items() const { return Self().Value().AsList(); }
 
   HRESULT Refuse(std::string_view key) const { return YORGetReturn(kTexts(key, Self().Name())); }
+
+  HRESULT CheckMember(const YORISpecObject_var& member) const {
+    const Feature* feature = Feature::Of(member);
+    if (feature == &Self()) return Refuse("HoldsItself");
+    if (!feature || feature->IsRemoved() || feature->IsVolatile()) return Refuse("NoFeature");
+    return S_OK;
+  }
+
+  // As CheckInsertion of each in turn, which would refuse them all at the first for what the list itself forbids.
+  HRESULT CheckInsertions(const YORListValYORISpecObject_var& members) const {
+    if (const HRESULT code = CheckInsertion(members.First()); FAILED(code)) return code;
+    for (const YORISpecObject_var& member : members | std::views::drop(1)) {
+      if (const HRESULT code = CheckMember(member); FAILED(code)) return code;
+    }
+    return S_OK;
+  }
 
   HRESULT CheckChange(const std::vector<int>& positions) const {
     const Parameter& self = Self();
@@ -154,15 +167,30 @@ class List : public YORIList {
     list.ChangeList({}, {}, change, [keptAlive = Parameter_var(&list), back] { Reorder(*keptAlive, back); });
   }
 
-  // Whether the exchanges leave some position with another member than it has. Only the positions that they touch
-  // are followed, each to the one whose member it gets.
-  static bool ChangesOrder(const YORRymValue::List& members, const std::vector<Exchange>& inTurn) {
+  // Ascending and distinct. Rows that move run up or down the list, and then their positions come in order, taken
+  // from the end where they run down, and need no sorting.
+  static std::vector<int> TouchedPositions(const std::vector<Exchange>& inTurn) {
     std::vector<int> touched;
     touched.reserve(inTurn.size() * 2);
-    for (const auto& [first, second] : inTurn) touched.insert(touched.end(), {first, second});
-    std::ranges::sort(touched);
+    const auto add = [&touched](const Exchange& exchange) {
+      const auto [lower, upper] = std::minmax(exchange.first, exchange.second);
+      touched.push_back(lower);
+      touched.push_back(upper);
+    };
+    if (inTurn.front().first > inTurn.back().first) {
+      std::for_each(inTurn.rbegin(), inTurn.rend(), add);
+    } else {
+      std::ranges::for_each(inTurn, add);
+    }
+    if (!std::ranges::is_sorted(touched)) std::ranges::sort(touched);
     touched.erase(std::ranges::unique(touched).begin(), touched.end());
+    return touched;
+  }
 
+  // Whether the exchanges leave some position with another member than it has. Only the positions that they touch
+  // are followed, each to the one whose member it gets.
+  static bool ChangesOrder(const YORRymValue::List& members, const std::vector<Exchange>& inTurn,
+                           const std::vector<int>& touched) {
     std::vector<int> cameFrom = touched;
     const auto at = [&](int position) { return std::ranges::lower_bound(touched, position) - touched.begin(); };
     for (const auto& [first, second] : inTurn) std::swap(cameFrom[at(first)], cameFrom[at(second)]);

@@ -108,7 +108,7 @@ void YORDlgListControl::SetSelectedLines(const std::vector<int>& lines, YORNotif
   selected_.clear();
   std::ranges::copy_if(lines, std::back_inserter(selected_), [this](int line) { return HasLine(line); });
   if (!IsMultiSelect() && selected_.size() > 1) selected_.erase(selected_.begin(), selected_.end() - 1);
-  std::ranges::sort(selected_);
+  if (!std::ranges::is_sorted(selected_)) std::ranges::sort(selected_);
   selected_.erase(std::ranges::unique(selected_).begin(), selected_.end());
   Changed();
   NotifyIf(notify, GetSelectNotification());
