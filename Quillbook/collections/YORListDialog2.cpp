@@ -65,8 +65,9 @@ class ListRoot {
 
   bool IsKnown() const { return document_ != nullptr; }
 
-  bool Holds(const YORPathElement& picked) const {
-    if (YORRymParmServices::GetDocument(picked.Find<YORISpecObject>()) == document_) return true;
+  // The feature is the one that the pick shows.
+  bool Holds(const YORPathElement& picked, const YORISpecObject_var& feature) const {
+    if (YORRymParmServices::GetDocument(feature) == document_) return true;
     // The service tells whether the pick is under the root product only when it can; otherwise the path decides.
     if (document_->IsA() == YORProductDocumentType &&
         YORPuxServices::IsElementUnderTheRootProduct(picked, listPath_) == YORPuxServices::UnderRootProduct::Yes) {
@@ -88,7 +89,7 @@ YORListValYORISpecObject_var Insertable(const YORListValYORPathElement& picks, c
   for (const YORPathElement& picked : picks) {
     const YORISpecObject_var feature = picked.Find<YORISpecObject>();
     if (!feature || !root.IsKnown()) continue;
-    if (!root.Holds(picked)) {
+    if (!root.Holds(picked, feature)) {
       ShowRefusal(kOtherRoot, feature);
     } else if (!Succeeds(list->CheckInsertion(feature))) {
       ShowRefusal(kInsertionFailed, feature);

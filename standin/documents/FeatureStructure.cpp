@@ -17,7 +17,10 @@ bool Feature::IsUnder(const Feature& ancestor) const {
 YORISpecObject_var Feature::GetRootFather() const { return &Top(); }
 
 YORPathElement Feature::BuildPath(const YORPathElement& context) const {
+  int depth = 0;
+  for (const Feature* step = this; step; step = step->father_) ++depth;
   YORPathElement path;
+  path.Objects().Reserve(depth);
   // Gathered from the leaf up, and then turned the right way.
   for (const Feature* step = this; step; step = step->father_) path.AddChildElement(step);
   std::ranges::reverse(path.Objects());

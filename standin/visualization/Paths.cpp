@@ -30,6 +30,8 @@ void YORObjectSet::AddElements(const YORListValYORPathElement& paths) {
 }
 
 void YORObjectSet::AddElements(YORListValYORPathElement&& paths) {
+  // The slots are laid out once for all; those that the set holds already leave some unused.
+  Grow(elements_.Size() + paths.Size());
   bool changed = false;
   for (YORPathElement& path : paths) changed |= Insert(std::move(path));
   if (changed) DispatchCallbacks(ChangedEvent());
