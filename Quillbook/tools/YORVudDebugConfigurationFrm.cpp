@@ -226,7 +226,7 @@ void YORVudDebugConfigurationFrm::FillListOfParm(const YORListValYORBaseUnknown_
     const YORIRymParm_var parameter = parameters[position];
     if (!parameter || parameter->GetUserAccessMode() == YORIRymParm::UserAccessMode::NotSeen) continue;
     listedParameters_.Append(parameter);
-    parameterList_->AddLine({parameter->RelativeName(nullptr), parameter->Show()});
+    parameterList_->AddLine(YORCellsOf(parameter->RelativeName(nullptr), parameter->Show()));
   }
 }
 

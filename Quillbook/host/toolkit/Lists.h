@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "Quillbook/host/toolkit/Controls.h"
@@ -93,6 +94,15 @@ class YORDlgListControl : public YORDlgControl {
   int firstVisibleLine_ = 0;
   unsigned linesRevision_ = 0;
 };
+
+// Cells that take the texts given, without the copy of each that a braced list makes.
+template <class... Texts>
+YORDlgListControl::Cells YORCellsOf(Texts&&... texts) {
+  YORDlgListControl::Cells cells;
+  cells.reserve(sizeof...(texts));
+  (cells.emplace_back(std::forward<Texts>(texts)), ...);
+  return cells;
+}
 
 class YORDlgSelectorList : public YORDlgListControl {
   YOR_CLASS(YORDlgSelectorList, YORDlgListControl)
