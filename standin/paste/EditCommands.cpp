@@ -72,7 +72,10 @@ class YORDeleteCmd : public EditCommand {
   std::string_view Act(const Paths& selection) override {
     if (selection.IsEmpty()) return "NoSelection";
     Objects allowed = removal::Filter(GetName(), selection);
-    allowed.RemoveIf([](const YORBaseUnknown_var& object) { return !YORRym_GetFather(object); });
+    allowed.RemoveIf([](const YORBaseUnknown_var& object) {
+      const Feature* const feature = Feature::Of(object);
+      return !feature || !feature->Father();
+    });
     if (allowed.IsEmpty()) return "Protected";
     removal::Remove(removal::Gather(allowed));
     return "";

@@ -189,12 +189,15 @@ Objects Filter(std::string_view command, const YORListValYORPathElement& selecti
   remaining.SetElements(selection);
   bool narrowed = false;
   std::unordered_set<std::string_view> asked;
+  // Each late type keeps one name, so the last one asked is known by its address: most leaves share it.
+  const YORString* lastAsked = nullptr;
   for (const YORPathElement& path : selection) {
     // A late type that was asked once is not queried again, for thousands of parameters.
-    if (!path || asked.contains(LeafOf(path)->IsA())) continue;
+    if (!path || &LeafOf(path)->IsA() == lastAsked || asked.contains(LeafOf(path)->IsA())) continue;
     const YORICSOFilter_var filter = LeafOf(path);
     // Until a filter narrows the selection, every path of it remains.
     if (!filter || (narrowed && !remaining.Contains(path)) || !asked.insert(filter->IsA()).second) continue;
+    lastAsked = &filter->IsA();
     if (SUCCEEDED(filter->IsAvailableFor(command, &remaining))) continue;
 
     YORListValYORPathElement allowed;
