@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <locale>
+#include <memory>
 #include <ostream>
 
 namespace {
@@ -16,6 +17,7 @@ constexpr char32_t kFirstNonAscii = 0x80;
 
 // A UTF-8 sequence is a lead byte and up to three trailing bytes, 10xxxxxx. These go by the number of the latter.
 constexpr int kMostTrailingBytes = 3;
+constexpr std::size_t kMostBytesPerCharacter = kMostTrailingBytes + 1;
 constexpr char32_t kLeastCharacter[] = {0, 0x80, 0x800, 0x10000};
 constexpr unsigned char kLeadMark[] = {0x00, 0xC0, 0xE0, 0xF0};
 constexpr unsigned char kLeadPayload[] = {0x7F, 0x1F, 0x0F, 0x07};
@@ -64,7 +66,7 @@ char32_t Lower(char32_t character) {
 char32_t Upper(char32_t character) { return UnicodeCases().toupper(static_cast<wchar_t>(character)); }
 
 int OffsetOrNotFound(std::size_t offset) {
-  return offset == std::u32string::npos ? YORUnicodeString::kNotFound : static_cast<int>(offset);
+  return offset == std::u32string_view::npos ? YORUnicodeString::kNotFound : static_cast<int>(offset);
 }
 
 template <class Number>
@@ -79,14 +81,85 @@ std::optional<Number> ParseWhole(const YORUnicodeString& text) {
 
 }  // namespace
 
+YORUnicodeString YORUnicodeString::Of(std::u32string_view characters) {
+  YORUnicodeString text;
+  text.Assign(characters);
+  return text;
+}
+
 // Most texts are plain ASCII, which is a byte for a character both ways.
 YORUnicodeString::YORUnicodeString(std::string_view utf8) {
   if (std::ranges::all_of(utf8, IsAsciiByte)) {
-    characters_.assign(utf8.begin(), utf8.end());
+    if (utf8.size() > kInPlace) {
+      BecomeApart(std::u32string(utf8.begin(), utf8.end()));
+      return;
+    }
+    std::ranges::copy(utf8, InPlace());
+    length_ = static_cast<std::uint32_t>(utf8.size());
     return;
   }
-  characters_.reserve(utf8.size());
-  while (!utf8.empty()) characters_ += TakeCharacter(utf8);
+  if (utf8.size() > kMostBytesPerCharacter * kInPlace) Reserve(utf8.size());
+  while (!utf8.empty()) *this += TakeCharacter(utf8);
+}
+
+YORUnicodeString::YORUnicodeString(std::u32string characters) {
+  if (characters.size() <= kInPlace) {
+    Assign(characters);
+    return;
+  }
+  BecomeApart(std::move(characters));
+}
+
+YORUnicodeString& YORUnicodeString::operator=(const YORUnicodeString& other) {
+  if (this != &other) Assign(other.Characters());
+  return *this;
+}
+
+YORUnicodeString& YORUnicodeString::operator=(YORUnicodeString&& other) noexcept {
+  if (this == &other) return *this;
+  Clear();
+  TakeFrom(other);
+  return *this;
+}
+
+void YORUnicodeString::Assign(std::u32string_view characters) {
+  if (!IsInPlace()) {
+    Apart().assign(characters);
+    return;
+  }
+  if (characters.size() <= kInPlace) {
+    std::ranges::copy(characters, InPlace());
+    length_ = static_cast<std::uint32_t>(characters.size());
+    return;
+  }
+  BecomeApart(std::u32string(characters));
+}
+
+YORUnicodeString& YORUnicodeString::Append(std::u32string_view characters) {
+  const std::size_t length = Characters().size() + characters.size();
+  if (IsInPlace() && length <= kInPlace) {
+    std::ranges::copy(characters, InPlace() + length_);  // the two never overlap, even when a text is added to itself
+    length_ = static_cast<std::uint32_t>(length);
+    return *this;
+  }
+  if (IsInPlace()) {
+    std::u32string joined;
+    joined.reserve(std::max<std::size_t>(length, 2 * kInPlace));  // grows as the standard string would
+    joined.append(Characters()).append(characters);
+    BecomeApart(std::move(joined));
+    return *this;
+  }
+  Apart().append(characters);
+  return *this;
+}
+
+void YORUnicodeString::Reserve(std::size_t length) {
+  if (length <= kInPlace) return;
+  if (!IsInPlace()) return Apart().reserve(length);
+  std::u32string characters;
+  characters.reserve(length);
+  characters.append(Characters());
+  BecomeApart(std::move(characters));
 }
 
 YORUnicodeString YORUnicodeString::Join(const YORListValYORUnicodeString& pieces, const YORUnicodeString& separator) {
@@ -99,37 +172,39 @@ YORUnicodeString YORUnicodeString::Join(const YORListValYORUnicodeString& pieces
 }
 
 std::string YORUnicodeString::Utf8() const {
+  const std::u32string_view characters = Characters();
   std::string utf8;
-  if (std::ranges::all_of(characters_, [](char32_t character) { return character < kFirstNonAscii; })) {
-    utf8.resize(characters_.size());
-    std::ranges::transform(characters_, utf8.begin(), [](char32_t character) { return static_cast<char>(character); });
+  if (std::ranges::all_of(characters, [](char32_t character) { return character < kFirstNonAscii; })) {
+    utf8.resize(characters.size());
+    std::ranges::transform(characters, utf8.begin(), [](char32_t character) { return static_cast<char>(character); });
     return utf8;
   }
-  utf8.reserve(characters_.size());
-  for (const char32_t character : characters_) AppendUtf8(character, utf8);
+  utf8.reserve(characters.size());
+  for (const char32_t character : characters) AppendUtf8(character, utf8);
   return utf8;
 }
 
 int YORUnicodeString::Find(const YORUnicodeString& text, int from) const {
-  return OffsetOrNotFound(characters_.find(text.characters_, std::max(from, 0)));
+  return OffsetOrNotFound(Characters().find(text.Characters(), std::max(from, 0)));
 }
 
 int YORUnicodeString::FindLast(const YORUnicodeString& text) const {
-  return OffsetOrNotFound(characters_.rfind(text.characters_));
+  return OffsetOrNotFound(Characters().rfind(text.Characters()));
 }
 
 YORUnicodeString YORUnicodeString::SubString(int start, int length) const {
-  return YORUnicodeString(characters_.substr(std::clamp(start, 0, Length()), length < 0 ? Length() : length));
+  return Of(Characters().substr(std::clamp(start, 0, Length()), length < 0 ? Length() : length));
 }
 
 // Made in one piece, as a copy that grew would copy a long text twice.
 YORUnicodeString YORUnicodeString::Replaced(int start, int length, const YORUnicodeString& replacement) const {
+  const std::u32string_view characters = Characters();
   const int from = std::clamp(start, 0, Length());
   const int replaced = std::min(length < 0 ? Length() : length, Length() - from);
-  std::u32string characters;
-  characters.reserve(characters_.size() - replaced + replacement.characters_.size());
-  characters.append(characters_, 0, from).append(replacement.characters_).append(characters_, from + replaced);
-  return YORUnicodeString(std::move(characters));
+  YORUnicodeString result;
+  result.Reserve(characters.size() - replaced + replacement.Characters().size());
+  result.Append(characters.substr(0, from)).Append(replacement.Characters()).Append(characters.substr(from + replaced));
+  return result;
 }
 
 YORUnicodeString YORUnicodeString::ReplacedAll(const YORUnicodeString& text,
@@ -138,20 +213,21 @@ YORUnicodeString YORUnicodeString::ReplacedAll(const YORUnicodeString& text,
 }
 
 YORUnicodeString YORUnicodeString::Trimmed(std::u32string_view blanks) const {
-  const std::size_t first = characters_.find_first_not_of(blanks);
-  if (first == std::u32string::npos) return {};
-  return YORUnicodeString(characters_.substr(first, characters_.find_last_not_of(blanks) - first + 1));
+  const std::u32string_view characters = Characters();
+  const std::size_t first = characters.find_first_not_of(blanks);
+  if (first == std::u32string_view::npos) return {};
+  return Of(characters.substr(first, characters.find_last_not_of(blanks) - first + 1));
 }
 
 YORUnicodeString YORUnicodeString::ToLower() const {
   YORUnicodeString result = *this;
-  for (char32_t& character : result.characters_) character = Lower(character);
+  std::ranges::transform(Characters(), result.MutableCharacters(), Lower);
   return result;
 }
 
 YORUnicodeString YORUnicodeString::ToUpper() const {
   YORUnicodeString result = *this;
-  for (char32_t& character : result.characters_) character = Upper(character);
+  std::ranges::transform(Characters(), result.MutableCharacters(), Upper);
   return result;
 }
 

@@ -15,6 +15,41 @@ TEST(Text, CountsCharactersAndKeepsUtf8) {
   EXPECT_EQ(YORUnicodeString("a\xFF\xC0\x80z\xE2\x82"), "a\uFFFD\uFFFDz\uFFFD");
 }
 
+// Short texts are kept in place and longer ones apart; each operation must give the same text across that line.
+TEST(Text, OperationsAgreeForShortAndLongTexts) {
+  std::vector<std::string> texts;
+  for (const std::size_t length : {0, 1, 9, 10, 11, 12, 13, 14, 15, 16, 40}) {
+    texts.push_back(std::string(length, 'a'));
+    if (length > 0) texts.push_back(std::string(length - 1, 'b') + "𝑥");
+  }
+  for (const std::string& utf8 : texts) {
+    const YORUnicodeString text = utf8;
+    YORUnicodeString grown;
+    for (const char32_t character : text.Characters()) grown += character;
+    EXPECT_EQ(grown, text) << utf8;
+    EXPECT_EQ(std::hash<YORUnicodeString>()(grown), std::hash<YORUnicodeString>()(text));
+    EXPECT_EQ(text.Utf8(), utf8);
+
+    YORUnicodeString doubled = text;
+    doubled += doubled;
+    EXPECT_EQ(doubled.Utf8(), utf8 + utf8);
+    EXPECT_EQ(doubled.SubString(text.Length()), text);
+    EXPECT_EQ(doubled.Replaced(0, text.Length(), "x"), "x" + text);
+
+    YORUnicodeString moved = std::move(doubled);
+    EXPECT_EQ(moved.Utf8(), utf8 + utf8);
+    doubled = text;  // a text moved from may be given another
+    moved = doubled;
+    EXPECT_EQ(moved, text);
+    EXPECT_EQ(YORUnicodeString(std::u32string(text.Characters())), text);
+  }
+  YORUnicodeString once = std::string(30, 'e');
+  once = "short";  // a text apart that is given a short one
+  EXPECT_EQ(once, "short");
+  EXPECT_LT(once, YORUnicodeString("shortest"));
+  EXPECT_EQ(once.ToUpper(), "SHORT");
+}
+
 TEST(Text, NumbersMustFillTheTextAndFit) {
   EXPECT_EQ(YORUnicodeString(" +12 ").ToInteger(), 12);
   EXPECT_EQ(YORUnicodeString("-1.5e3").ToReal(), -1500);
