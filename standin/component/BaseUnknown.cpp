@@ -4,9 +4,9 @@
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 
+#include "Quillbook/host/component/AddressMap.h"
 #include "standin/component/Dictionary.h"
 #include "standin/component/Ties.h"
 
@@ -24,11 +24,12 @@ struct Placement {
 };
 
 // Where one interface lies within the objects of each layout met so far. Lists hold objects of one layout in a row,
-// and an interface that an extension answers meets two layouts in turn, so the last two layouts are kept at hand.
+// and an interface that an extension answers meets two layouts in turn, so the last two layouts are kept at hand; a
+// walk that meets more of them in turn finds the others by address.
 struct Offsets {
   std::array<Placement, 2> recent;
   std::size_t older = 0;  // which of the recent ones gives way next
-  std::unordered_map<const void*, std::ptrdiff_t> byLayout;
+  YORAddressMap<std::ptrdiff_t> byLayout;
 };
 
 // One entry for each interface, at its index, in chunks that are made as needed and never move: an interface may be
@@ -60,12 +61,12 @@ void* At(YORBaseUnknown* object, std::ptrdiff_t offset) {
 
 // The layout's offset, found by a cast the first time, and kept among the recent ones.
 [[gnu::noinline]] std::ptrdiff_t Learn(Offsets& offsets, YORBaseUnknown* object, const void* layout, IID::Cast cast) {
-  const auto [entry, isNew] = offsets.byLayout.try_emplace(layout, kAbsent);
+  const auto [offset, isNew] = offsets.byLayout.TryEmplace(layout, kAbsent);
   if (isNew) {
-    if (void* found = cast(object)) entry->second = static_cast<char*>(found) - reinterpret_cast<char*>(object);
+    if (void* found = cast(object)) *offset = static_cast<char*>(found) - reinterpret_cast<char*>(object);
   }
-  offsets.recent[std::exchange(offsets.older, 1 - offsets.older)] = {layout, entry->second};
-  return entry->second;
+  offsets.recent[std::exchange(offsets.older, 1 - offsets.older)] = {layout, *offset};
+  return *offset;
 }
 
 // The interface within the object when its layout was met lately; otherwise IID::FindIn, which learns it.

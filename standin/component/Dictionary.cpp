@@ -138,7 +138,6 @@ YORBaseUnknown* Dictionary::NewInstance(const YORMetaClass& implementation) cons
 
 void Dictionary::ForgetResolutions() {
   ++generation_;
-  resolutions_.clear();
   recentByInterface_.clear();
 }
 
@@ -166,10 +165,15 @@ const Dictionary::Resolution& Dictionary::ResolutionFor(const YORMetaClass& late
   for (const Recent::Resolved& resolved : recent.resolved) {
     if (resolved.lateType == &lateType) return *resolved.resolution;
   }
-  const auto [entry, isNew] = resolutions_[&lateType].try_emplace(&id);
-  if (isNew) entry->second = &resolved_.emplace_back(Resolve(lateType, id));
-  recent.resolved[std::exchange(recent.older, 1 - recent.older)] = {&lateType, entry->second};
-  return *entry->second;
+  const Resolution* resolution = nullptr;
+  if (const Resolution* const* known = recent.byLateType.Find(&lateType)) {
+    resolution = *known;
+  } else {
+    resolution = &resolved_.emplace_back(Resolve(lateType, id));
+    recent.byLateType.Assign(&lateType, resolution);
+  }
+  recent.resolved[std::exchange(recent.older, 1 - recent.older)] = {&lateType, resolution};
+  return *resolution;
 }
 
 Dictionary::Resolution Dictionary::Resolve(const YORMetaClass& lateType, const IID& id) const {

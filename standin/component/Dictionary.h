@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Quillbook/host/component/AddressMap.h"
 #include "Quillbook/host/component/Dictionary.h"
 
 namespace standin {
@@ -75,7 +76,7 @@ class Dictionary {
   };
 
   // Whether any late type binds an interface, and the last two late types for which it was resolved: a walk down a
-  // tree meets features and their parameters in turn.
+  // tree meets features and their parameters in turn. The others are found by the address of their metaobject.
   struct Recent {
     struct Resolved {
       const YORMetaClass* lateType = nullptr;
@@ -85,6 +86,7 @@ class Dictionary {
     bool bound = false;
     std::size_t older = 0;
     std::array<Resolved, 2> resolved;
+    YORAddressMap<const Resolution*> byLateType;
   };
 
   Recent& RecentFor(const IID& id) {
@@ -104,7 +106,6 @@ class Dictionary {
   std::unordered_map<const YORMetaClass*, YORCondition> exportedConditions_;
   // A resolution stays where it is, even once forgotten, for a condition may query in turn while it is asked.
   std::deque<Resolution> resolved_;
-  std::unordered_map<const YORMetaClass*, std::unordered_map<const IID*, const Resolution*>> resolutions_;
   std::vector<Recent> recentByInterface_;
   std::uint64_t generation_ = 0;
 };
