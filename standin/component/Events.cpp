@@ -29,9 +29,9 @@ void RemoveSubscriberCallbacks(YORBaseUnknown* subscriber, const YORBaseUnknown*
   // Either party may have thousands of subscriptions, but rarely both.
   const auto& made = subscriber->GetTies().publishers;
   const auto& received = publisher->GetImpl()->GetTies().subscribers;
-  const std::vector<YORCallback> shared =
+  const standin::FewCallbacks shared =
       made.Size() < received.Size() ? made.To(publisher->GetImpl()) : received.From(subscriber);
-  for (const YORCallback callback : shared) RemoveCallback(subscriber, callback);
+  for (const YORCallback callback : shared.All()) RemoveCallback(subscriber, callback);
 }
 
 // Most publishers have no subscribers: those are not even held.

@@ -43,8 +43,8 @@ YORBaseUnknown* MadeSubscriptions::Remove(YORCallback callback) {
   return publisher;
 }
 
-std::vector<YORCallback> MadeSubscriptions::To(const YORBaseUnknown* publisher) const {
-  std::vector<YORCallback> callbacks;
+FewCallbacks MadeSubscriptions::To(const YORBaseUnknown* publisher) const {
+  FewCallbacks callbacks;
   for (const Made& made : made_) {
     if (made.publisher == publisher) callbacks.push_back(made.callback);
   }
@@ -111,8 +111,8 @@ void Subscriptions::Dispatch(const YOREvent& event) {
   for (std::size_t at = 0; at < waiting_.size() && waiting_[at]->callback <= newest; ++at) deliver(*waiting_[at]);
 }
 
-std::vector<YORCallback> Subscriptions::From(const YORBaseUnknown* subscriber) const {
-  std::vector<YORCallback> callbacks;
+FewCallbacks Subscriptions::From(const YORBaseUnknown* subscriber) const {
+  FewCallbacks callbacks;
   for (const Subscription& subscription : subscriptions_) {
     if (subscription.subscriber == subscriber) callbacks.push_back(subscription.callback);
   }

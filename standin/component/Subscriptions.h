@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +28,32 @@ void MakeRoom(std::vector<Entry>& entries) {
   if (entries.capacity() == 0) entries.reserve(kFirstRoom);
 }
 
+// Callbacks gathered to act on once the table that listed them is no more read. Two parties mostly share a few
+// subscriptions, which then need no block of their own.
+class FewCallbacks {
+ public:
+  void push_back(YORCallback callback) {
+    if (apart_.empty() && size_ < kInPlace) {
+      inPlace_[size_++] = callback;
+      return;
+    }
+    if (apart_.empty()) apart_.assign(inPlace_.begin(), inPlace_.end());
+    apart_.push_back(callback);
+    ++size_;
+  }
+
+  std::span<const YORCallback> All() const {
+    return apart_.empty() ? std::span<const YORCallback>(inPlace_.data(), size_) : std::span<const YORCallback>(apart_);
+  }
+
+ private:
+  static constexpr std::size_t kInPlace = 8;
+
+  std::array<YORCallback, kInPlace> inPlace_{};
+  std::vector<YORCallback> apart_;  // all of them, once there are more than fit in place
+  std::size_t size_ = 0;
+};
+
 // The subscriptions that one object has made, with their publishers.
 class MadeSubscriptions {
  public:
@@ -43,7 +71,7 @@ class MadeSubscriptions {
   YORBaseUnknown* Remove(YORCallback callback);
 
   // Those to the publisher.
-  std::vector<YORCallback> To(const YORBaseUnknown* publisher) const;
+  FewCallbacks To(const YORBaseUnknown* publisher) const;
 
   // All of them, which are no more here.
   std::vector<Made> TakeAll();
@@ -80,7 +108,7 @@ class Subscriptions {
   void Dispatch(const YOREvent& event);
 
   // Those made by the subscriber.
-  std::vector<YORCallback> From(const YORBaseUnknown* subscriber) const;
+  FewCallbacks From(const YORBaseUnknown* subscriber) const;
 
   // All of them, which are no more here; not while a dispatch runs.
   std::vector<Subscription> TakeAll();
