@@ -86,7 +86,6 @@ void Copy(benchmark::State& state) {
   workplace.user.Select(AddDrivenParameters(workplace.part, state.range(0)));
   for (auto _ : state) {
     workplace.user.Start("Copy");
-    workplace.answers.calls.clear();
   }
 }
 
@@ -107,7 +106,6 @@ void PasteAndDelete(benchmark::State& state, std::string_view timed) {
     workplace.user.Select(EditMenu::Targets(pasted.begin(), pasted.end()));
     choose("Delete");
     cover.Close();
-    workplace.answers.calls.clear();
     state.ResumeTiming();
   }
 }

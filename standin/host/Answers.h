@@ -1,10 +1,12 @@
 #pragma once
 
+#include <concepts>
 #include <ctime>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "standin/host/Host.h"
@@ -191,12 +193,22 @@ struct Answers : HostState {
     std::vector<std::string> lines;  // OrvelParameter Width.Rename("Breadth")
   } journal;
 
-  // The calls whose only effect here is to be remembered, oldest first: "Update AutoUpdate".
+  // The calls whose only effect here is to be remembered, oldest first: "Update AutoUpdate". They are kept only for
+  // someone who reads them, such as a test: in the desk the record would grow without end.
   std::vector<std::string> calls;
+  bool keepsCalls = false;
 };
 
 inline Answers& TheAnswers() { return Host::State<Answers>(); }
 
-inline void RecordCall(std::string call) { TheAnswers().calls.push_back(std::move(call)); }
+inline void RecordCall(std::string call) {
+  if (Answers& answers = TheAnswers(); answers.keepsCalls) answers.calls.push_back(std::move(call));
+}
+
+// For a call whose text costs something to write: it is written only while calls are kept.
+template <std::invocable MakeCall>
+void RecordCall(MakeCall&& makeCall) {
+  if (Answers& answers = TheAnswers(); answers.keepsCalls) answers.calls.push_back(std::forward<MakeCall>(makeCall)());
+}
 
 }  // namespace standin

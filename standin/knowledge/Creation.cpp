@@ -27,12 +27,14 @@ YORIRymParm_var YORVudServices::CreateParmFromSelectedFeature(const YORIRymType_
 void YORVudServices::BindToLiteralsRoot(const YORISpecObject_var& object, const YORIParmPublisher_var& root) {
   const standin::Feature* named = standin::Feature::Of(root);
   if (!object || !named) return;
-  constexpr std::string_view kCall = "BindToLiteralsRoot ";
-  const standin::Feature* feature = standin::Feature::Of(object);
-  const std::string bound = feature ? feature->DisplayName().Utf8() : object->GetDisplayName().Utf8();
-  const std::string into = named->DisplayName().Utf8();
-  std::string call;
-  call.reserve(kCall.size() + bound.size() + 1 + into.size());
-  call.append(kCall).append(bound).append(" ").append(into);
-  standin::RecordCall(std::move(call));
+  standin::RecordCall([&] {
+    constexpr std::string_view kCall = "BindToLiteralsRoot ";
+    const standin::Feature* feature = standin::Feature::Of(object);
+    const std::string bound = feature ? feature->DisplayName().Utf8() : object->GetDisplayName().Utf8();
+    const std::string into = named->DisplayName().Utf8();
+    std::string call;
+    call.reserve(kCall.size() + bound.size() + 1 + into.size());
+    call.append(kCall).append(bound).append(" ").append(into);
+    return call;
+  });
 }

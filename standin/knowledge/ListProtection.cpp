@@ -6,7 +6,8 @@ namespace YORRymProxiesServices {
 
 ListProtection::ListProtection(const YORListValYORBaseUnknown_var& objects, std::string_view kind,
                                std::string_view reason) {
-  standin::RecordCall(("Protect " + std::to_string(objects.Size()) + " ").append(kind).append(": ").append(reason));
+  standin::RecordCall(
+      [&] { return ("Protect " + std::to_string(objects.Size()) + " ").append(kind).append(": ").append(reason); });
 }
 
 ListProtection::~ListProtection() { standin::RecordCall("EndProtection"); }

@@ -25,17 +25,19 @@ namespace {
 // The details come in pieces, which are written one after the other.
 void Record(std::string_view call, const YORBaseUnknown_var& object,
             std::initializer_list<std::string_view> details = {}) {
-  const Feature* feature = Feature::Of(object);
-  const std::string name =
-      feature ? feature->DisplayName().Utf8() : YORISpecObject_var(object)->GetDisplayName().Utf8();
-  std::size_t detailsSize = 0;
-  for (const std::string_view piece : details) detailsSize += piece.size();
-  std::string line;
-  line.reserve(call.size() + name.size() + detailsSize + 2);
-  line.append(call).append(" ").append(name);
-  if (detailsSize > 0) line.append(" ");
-  for (const std::string_view piece : details) line.append(piece);
-  standin::RecordCall(std::move(line));
+  standin::RecordCall([&] {
+    const Feature* feature = Feature::Of(object);
+    const std::string name =
+        feature ? feature->DisplayName().Utf8() : YORISpecObject_var(object)->GetDisplayName().Utf8();
+    std::size_t detailsSize = 0;
+    for (const std::string_view piece : details) detailsSize += piece.size();
+    std::string line;
+    line.reserve(call.size() + name.size() + detailsSize + 2);
+    line.append(call).append(" ").append(name);
+    if (detailsSize > 0) line.append(" ");
+    for (const std::string_view piece : details) line.append(piece);
+    return line;
+  });
 }
 
 class RelationReplacement : public YORIReplace {

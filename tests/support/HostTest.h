@@ -57,8 +57,11 @@ struct FreshHost {
   standin::Answers& answers = standin::TheAnswers();
 };
 
-// The base of the tests that need no user. It fails on a missing catalog text.
+// The base of the tests that need no user. It keeps the calls that the host records, and fails on a missing catalog
+// text.
 class HostTest : public testing::Test, public FreshHost {
  protected:
+  HostTest() { answers.keepsCalls = true; }
+
   void TearDown() override;
 };
