@@ -31,8 +31,8 @@ void ChangeParameter(benchmark::State& state) {
   auto* owner = new OwnerDialog;
   auto* frame = new YORRymParamFrame(workplace.part, owner, parameters[0], "Frame", YORRymWithSpinner);
   const auto subscriptions = [&] {
-    std::size_t count = frame->GetTies().publishers.Size();
-    for (const TestParameter& parameter : parameters) count += parameter->GetImpl()->GetTies().subscribers.Size();
+    std::size_t count = frame->GetTies().Publishers().Size();
+    for (const TestParameter& parameter : parameters) count += parameter->GetImpl()->GetTies().Subscribers().Size();
     return count;
   };
   const std::size_t widgets = WidgetsOf(*owner).size();

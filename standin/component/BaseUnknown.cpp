@@ -145,12 +145,27 @@ YORBaseUnknown* YORBaseUnknown::Ties::Attach(YORBaseUnknown& object, const YORMe
   return object.GetTies().extensions.push_back({&implementation, std::move(extension)}).object.get();
 }
 
+YORBaseUnknown::Ties::EventTables& YORBaseUnknown::Ties::Events() {
+  if (!events_) events_ = std::make_unique<EventTables>();
+  return *events_;
+}
+
+const standin::Subscriptions& YORBaseUnknown::Ties::Subscribers() const {
+  static const standin::Subscriptions none;
+  return events_ ? events_->subscribers : none;
+}
+
+const standin::MadeSubscriptions& YORBaseUnknown::Ties::Publishers() const {
+  static const standin::MadeSubscriptions none;
+  return events_ ? events_->publishers : none;
+}
+
 void YORBaseUnknown::Ties::Retire() {
   retired = true;
   lifetime.reset();
-  if (publishers.Size() != 0) {
-    for (const auto& [callback, publisher] : publishers.TakeAll()) {
-      const YOREventHandler released = publisher->ties_->subscribers.Remove(callback);
+  if (events_ && events_->publishers.Size() != 0) {
+    for (const auto& [callback, publisher] : events_->publishers.TakeAll()) {
+      const YOREventHandler released = publisher->ties_->Subscribers().Remove(callback);
     }
   }
   // One without ties has neither weak pointers nor subscriptions to end.
@@ -160,8 +175,8 @@ void YORBaseUnknown::Ties::Retire() {
 }
 
 void YORBaseUnknown::Ties::DropSubscribers() {
-  if (subscribers.Size() == 0) return;
-  for (const auto& subscription : subscribers.TakeAll()) {
-    if (subscription.subscriber) subscription.subscriber->ties_->publishers.Remove(subscription.callback);
+  if (!events_ || events_->subscribers.Size() == 0) return;
+  for (const auto& subscription : events_->subscribers.TakeAll()) {
+    if (subscription.subscriber) subscription.subscriber->ties_->Publishers().Remove(subscription.callback);
   }
 }

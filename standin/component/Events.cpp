@@ -1,5 +1,7 @@
 #include "Quillbook/host/component/Events.h"
 
+#include <utility>
+
 #include "standin/component/Ties.h"
 #include "standin/host/Forever.h"
 
@@ -12,23 +14,31 @@ YORCallback YORSubscribe(YORBaseUnknown* subscriber, YORBaseUnknown* publisher, 
                          YOREventHandler handler) {
   if (!publisher) return 0;
   const YORCallback callback = standin::NextCallbackId();
-  publisher->GetImpl()->GetTies().subscribers.Add(callback, subscriber, event, std::move(handler));
-  subscriber->GetTies().publishers.Add(callback, publisher->GetImpl());
+  publisher->GetImpl()->GetTies().Subscribers().Add(callback, subscriber, event, std::move(handler));
+  subscriber->GetTies().Publishers().Add(callback, publisher->GetImpl());
   return callback;
 }
 
+namespace {
+
+bool HasSubscriptions(const YORBaseUnknown* object) {
+  return object->HasTies() && object->GetTies().HasSubscriptions();
+}
+
+}  // namespace
+
 void RemoveCallback(YORBaseUnknown* subscriber, YORCallback callback) {
-  if (!subscriber->HasTies()) return;
-  if (YORBaseUnknown* const publisher = subscriber->GetTies().publishers.Remove(callback)) {
-    const YOREventHandler released = publisher->GetTies().subscribers.Remove(callback);
+  if (!HasSubscriptions(subscriber)) return;
+  if (YORBaseUnknown* const publisher = subscriber->GetTies().Publishers().Remove(callback)) {
+    const YOREventHandler released = publisher->GetTies().Subscribers().Remove(callback);
   }
 }
 
 void RemoveSubscriberCallbacks(YORBaseUnknown* subscriber, const YORBaseUnknown* publisher) {
-  if (!publisher || !subscriber->HasTies() || !publisher->GetImpl()->HasTies()) return;
+  if (!publisher || !HasSubscriptions(subscriber) || !HasSubscriptions(publisher->GetImpl())) return;
   // Either party may have thousands of subscriptions, but rarely both.
-  const auto& made = subscriber->GetTies().publishers;
-  const auto& received = publisher->GetImpl()->GetTies().subscribers;
+  const auto& made = std::as_const(subscriber->GetTies()).Publishers();
+  const auto& received = std::as_const(publisher->GetImpl()->GetTies()).Subscribers();
   const standin::FewCallbacks shared =
       made.Size() < received.Size() ? made.To(publisher->GetImpl()) : received.From(subscriber);
   for (const YORCallback callback : shared.All()) RemoveCallback(subscriber, callback);
@@ -37,8 +47,8 @@ void RemoveSubscriberCallbacks(YORBaseUnknown* subscriber, const YORBaseUnknown*
 // Most publishers have no subscribers: those are not even held.
 void DispatchCallbacks(YORBaseUnknown* publisher, std::string_view event, YORNotification* notification, void* data) {
   YORBaseUnknown* const object = publisher ? publisher->GetImpl() : nullptr;
-  if (!object || !object->HasTies()) return;
-  standin::Subscriptions& subscriptions = object->GetTies().subscribers;
+  if (!object || !HasSubscriptions(object)) return;
+  standin::Subscriptions& subscriptions = object->GetTies().Subscribers();
   if (subscriptions.Size() == 0) return;
   const YORBaseUnknown_var keptAlive = object;
   subscriptions.Dispatch({event, object, notification, data});

@@ -6,6 +6,8 @@
 #include "standin/component/Extensions.h"
 #include "standin/component/Subscriptions.h"
 
+// Most objects that have ties have extensions or are held weakly; fewer take part in events, whose tables are
+// therefore apart, made with the first subscription.
 struct YORBaseUnknown::Ties {
   using Extension = standin::Extensions::Extension;
 
@@ -17,11 +19,27 @@ struct YORBaseUnknown::Ties {
   void Retire();
   void DropSubscribers();
 
+  // The subscriptions to the object and those that it made; the tables are made on first use, and read as empty
+  // without it.
+  standin::Subscriptions& Subscribers() { return Events().subscribers; }
+  const standin::Subscriptions& Subscribers() const;
+  standin::MadeSubscriptions& Publishers() { return Events().publishers; }
+  const standin::MadeSubscriptions& Publishers() const;
+  bool HasSubscriptions() const { return events_ != nullptr; }
+
   standin::Extensions extensions;
-  standin::Subscriptions subscribers;
-  standin::MadeSubscriptions publishers;
   std::shared_ptr<const void> lifetime;
   bool retired = false;
+
+ private:
+  struct EventTables {
+    standin::Subscriptions subscribers;
+    standin::MadeSubscriptions publishers;
+  };
+
+  EventTables& Events();
+
+  std::unique_ptr<EventTables> events_;
 };
 
 namespace standin {

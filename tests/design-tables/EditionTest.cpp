@@ -121,7 +121,7 @@ TEST_F(Edition, SpreadsheetIsWatchedOnceHoweverOftenTheTableIsShown) {
   dialog.Check("ActivityCheck");
   EXPECT_THAT(TakeMessages(), ElementsAre(MessageFrom("T2", "Warning", "Width")));
 
-  EXPECT_EQ(table.Sheet()->GetTies().subscribers.Count(YORIRymOleSheet::ModificationEvent()), 1);
+  EXPECT_EQ(table.Sheet()->GetTies().Subscribers().Count(YORIRymOleSheet::ModificationEvent()), 1);
 }
 
 TEST_F(Edition, ManagedSheetIsFetchedBeforeItIsOpened) {

@@ -25,7 +25,7 @@ YORRymParmExternalLink& LinkOf(const YORIBreak_var& parameter) {
   return static_cast<YORRymParmExternalLink&>(*parameter);
 }
 YORLinkStatus StatusOf(const TestParameter& parameter) { return YORRymParmServices::GetLinkStatus(parameter); }
-std::size_t SubscribersOf(const YORBaseUnknown_var& publisher) { return publisher->GetTies().subscribers.Size(); }
+std::size_t SubscribersOf(const YORBaseUnknown_var& publisher) { return publisher->GetTies().Subscribers().Size(); }
 YORIDocId_var IdOf(const TestDocument& document) { return YORDocumentServices::GetDocId(document.Document()); }
 
 // Bracket has Height, which it publishes as Span. Cover imports it.

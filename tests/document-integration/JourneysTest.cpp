@@ -17,7 +17,7 @@ using State = YORISynchronize::State;
 YORRymParmExternalLink& LinkOf(const TestParameter& parameter) {
   return static_cast<YORRymParmExternalLink&>(*YORIBreak_var(parameter));
 }
-std::size_t SessionSubscribers() { return YORSession::GetPtrSession()->GetTies().subscribers.Size(); }
+std::size_t SessionSubscribers() { return YORSession::GetPtrSession()->GetTies().Subscribers().Size(); }
 
 // Bracket's Formula.1 drives Width by Height*2; Cover is empty.
 class Journeys : public UserTest {
