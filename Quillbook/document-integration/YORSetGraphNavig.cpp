@@ -56,13 +56,19 @@ bool ChooseGroupingByKind() {
 
 bool IsExternalSet(const YORBaseUnknown_var& set) { return set->IsA() == YORRYM_SPEC_ExternalParameterSet; }
 
+// The father whose materials the set shows, or null.
+YORISpecObject_var FatherWithMaterials(const YORBaseUnknown_var& set) {
+  YORISpecObject_var father = YORRym_GetFather(set);
+  return IsExternalSet(set) || father.Answers<YORIRymParameterSet>() ? nullptr : father;
+}
+
+bool IsShownMaterial(const YORIRymParm_var& parameter) {
+  return parameter && !parameter->IsHidden() && YORParmGraphNavig::IsMaterial(parameter);
+}
+
 YORListValYORBaseUnknown_var MaterialsBeside(const YORBaseUnknown_var& set) {
-  const YORISpecObject_var father = YORRym_GetFather(set);
-  if (IsExternalSet(set) || father.Answers<YORIRymParameterSet>()) return {};
-  YORListValYORBaseUnknown_var materials = ChildrenOf(father, YORIRymParm::Id());
-  materials.RemoveIf([](const YORIRymParm_var& parameter) {
-    return parameter->IsHidden() || !YORParmGraphNavig::IsMaterial(parameter);
-  });
+  YORListValYORBaseUnknown_var materials = ChildrenOf(FatherWithMaterials(set), YORIRymParm::Id());
+  materials.RemoveIf([](const YORIRymParm_var& parameter) { return !IsShownMaterial(parameter); });
   return materials;
 }
 
@@ -70,6 +76,12 @@ bool IsShownInParameterSet(const YORBaseUnknown_var& member, const YORINavigateO
   if (const YORIRymParm_var parameter = member; parameter && !parameter->IsHidden()) return true;
   if (const YORIRymRelation_var relation = member) return !relation->IsHidden();
   return YORPuxIsShownUnder(member, set) || (member.Answers<YORIRymParameterSet>() && !YORPuxIsHidden(member));
+}
+
+// Of a feature of the set.
+bool IsListedMember(const YORBaseUnknown_var& member, const YORINavigateObject_var& set, bool setsComeLast) {
+  if (setsComeLast && member.Answers<YORIRymParameterSet>()) return true;
+  return IsShownInParameterSet(member, set);
 }
 
 // Relation sets
@@ -162,6 +174,16 @@ YORListValYORBaseUnknown_var YORParamSetGraphNavig::GetChildren() {
   }
   if (setsComeLast) children.AppendAll(ChildrenOf(set, YORIRymParameterSet::Id()));
   return children;
+}
+
+// What GetChildren asks of each member and material, which reads nothing else that a change of a feature's own state
+// can alter.
+std::optional<bool> YORParamSetGraphNavig::Lists(const YORBaseUnknown_var& feature) {
+  const YORINavigateObject_var set = this;
+  const YORISpecObject_var father = YORRym_GetFather(feature);
+  if (!set || !father || !feature.Answers<YORISpecObject>()) return false;
+  if (father == set) return IsListedMember(feature, set, ChooseGroupingByKind());
+  return father == FatherWithMaterials(set) && IsShownMaterial(feature);
 }
 
 YORListValYORUnicodeString YORRelSetGraphNavig::GetNodeLabels() {

@@ -10,6 +10,7 @@ class YORParamSetGraphNavig : public YORINavigateObject, public YORPuxHiddenFlag
 
   // The materials of the set's father come first.
   YORListValYORBaseUnknown_var GetChildren() override;
+  std::optional<bool> Lists(const YORBaseUnknown_var& feature) override;
 };
 
 class YORRelSetGraphNavig : public YORINavigateObject, public YORINavigateFilter {

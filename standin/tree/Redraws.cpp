@@ -79,14 +79,8 @@ const Redraws::Reach* Redraws::ReachSince(const TreeDrawing& drawn) {
 
   reach_ = {.since = drawn, .until = content_};
   reachesAll_ = true;
-  std::optional<std::vector<Feature*>> changed = standin::ChangedSince(drawn.changes);
+  const std::optional<std::vector<Feature*>> changed = FewChangedSince(drawn);
   if (!changed) return nullptr;
-  for (const auto& [revision, feature] : nodesToRedraw_) {
-    if (revision <= drawn.revision) continue;
-    if (!feature) return nullptr;
-    if (std::ranges::find(*changed, feature.get()) == changed->end()) changed->push_back(feature);
-  }
-  if (changed->empty() || changed->size() > kFewChanges) return nullptr;
 
   reach_.document = changed->front()->GetDocument();
   for (const Feature* feature : *changed) {
@@ -95,6 +89,19 @@ const Redraws::Reach* Redraws::ReachSince(const TreeDrawing& drawn) {
   }
   reachesAll_ = false;
   return &reach_;
+}
+
+std::optional<std::vector<Feature*>> Redraws::FewChangedSince(const TreeDrawing& drawn) const {
+  if (drawn.revision < lastChangeOfAll_) return std::nullopt;
+  std::optional<std::vector<Feature*>> changed = standin::ChangedSince(drawn.changes);
+  if (!changed) return std::nullopt;
+  for (const auto& [revision, feature] : nodesToRedraw_) {
+    if (revision <= drawn.revision) continue;
+    if (!feature) return std::nullopt;
+    if (std::ranges::find(*changed, feature.get()) == changed->end()) changed->push_back(feature);
+  }
+  if (changed->empty() || changed->size() > kFewChanges) return std::nullopt;
+  return changed;
 }
 
 void Redraws::AddAround(Reach& reach, const Feature& changed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -35,6 +36,10 @@ class Redraws : public HostState {
   // False only when no change since `drawn` can show in what a node of the object drew then. The document is the
   // object's, or null if it is no feature of one.
   bool MayShowChangeSince(const YORAnyHandle& object, const YORDocument* document, const TreeDrawing& drawn);
+
+  // The few features whose own state changed, or whose nodes were asked to be drawn again, since the drawing; none when
+  // anything else changed, or too much did.
+  std::optional<std::vector<Feature*>> FewChangedSince(const TreeDrawing& drawn) const;
 
   // Drawing a check evaluates it, which must not ask for the next drawing.
   YORScopedValue<bool> Drawing() { return {drawing_, true}; }

@@ -72,6 +72,8 @@ class TreeNode : public YORNavigInstance, public YORIGraphNode {
  private:
   void Draw();
   void TakeOverOrphans();
+  bool MayListOthersSince(const TreeDrawing& listed);
+  bool IsListed(const YORAnyHandle& object);
   void ListChildren();
   bool IsAtOrBelow(const YORAnyHandle& object) const;
   void Open(int furtherLevels);
@@ -87,7 +89,8 @@ class TreeNode : public YORNavigInstance, public YORIGraphNode {
   YORWeak<Tree> tree_;
   Look look_;
   std::vector<TreeNode_var> children_;
-  TreeRevision childrenRevision_ = 0;
+  std::vector<const YORBaseUnknown*> childObjects_;  // by address; made when first asked after a listing
+  TreeDrawing childrenListed_;
 };
 
 // An extension of its editor.
@@ -117,12 +120,13 @@ class Tree : public YORNavigController {
  private:
   friend class TreeNode;
 
-  // The nodes of its children that the last node to go with any left, for the next node of its object. The revision of
-  // the content when they were listed tells whether they need listing again.
+  // The nodes of its children that the last node to go with any left, for the next node of its object. When they were
+  // listed tells whether they need listing again.
   struct Orphans {
     YORBaseUnknown_var father;
     std::vector<TreeNode_var> nodes;
-    TreeRevision listed = 0;
+    std::vector<const YORBaseUnknown*> objects;
+    TreeDrawing listed;
   };
   void KeepOrphans(Orphans orphans);
   Orphans TakeOrphans(const YORAnyHandle& father);

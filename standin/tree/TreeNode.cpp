@@ -45,7 +45,7 @@ TreeNode::TreeNode(Tree& tree, TreeNode* father, YORBaseUnknown_var object)
 
 TreeNode::~TreeNode() {
   if (Tree* const tree = tree_; tree && !children_.empty()) {
-    tree->KeepOrphans({object_, std::move(children_), childrenRevision_});
+    tree->KeepOrphans({object_, std::move(children_), std::move(childObjects_), childrenListed_});
   }
 }
 
@@ -81,22 +81,47 @@ YORUnicodeString TreeNode::Tooltip() {
 
 const std::vector<TreeNode_var>& TreeNode::Children() {
   if (!tree_) return children_;
-  if (childrenRevision_ == 0) TakeOverOrphans();
-  const TreeRevision revision = Redraws::Current().OfContent();
-  if (std::exchange(childrenRevision_, revision) != revision) ListChildren();
+  if (childrenListed_.revision == 0) TakeOverOrphans();
+  Redraws& redraws = Redraws::Current();
+  if (childrenListed_.revision == redraws.OfContent()) return children_;
+  if (MayListOthersSince(std::exchange(childrenListed_, redraws.Now()))) ListChildren();
   return children_;
 }
 
-// They are this node's children as they were the former's: unless they were listed at this revision, ListChildren keeps
-// those that its object still lists.
+// They are this node's children as they were the former's: unless nothing since they were listed can have changed
+// them, ListChildren keeps those that its object still lists.
 void TreeNode::TakeOverOrphans() {
   Tree::Orphans orphans = tree_->TakeOrphans(object_);
-  std::erase_if(orphans.nodes, [this](const TreeNode_var& node) { return IsAtOrBelow(node->object_); });
+  if (std::erase_if(orphans.nodes, [this](const TreeNode_var& node) { return IsAtOrBelow(node->object_); }) > 0) {
+    orphans.objects.clear();
+  }
   if (orphans.nodes.empty()) return;
   const YORWeak<TreeNode> self(this);
   for (const TreeNode_var& node : orphans.nodes) node->father_ = self;
   children_ = std::move(orphans.nodes);
-  childrenRevision_ = orphans.listed;
+  childObjects_ = std::move(orphans.objects);
+  childrenListed_ = orphans.listed;
+}
+
+// An object that chooses its children by each one's own state may be asked only about the few that changed.
+bool TreeNode::MayListOthersSince(const TreeDrawing& listed) {
+  const YORINavigateObject_var navigation = object_;
+  const std::optional<std::vector<Feature*>> changed = Redraws::Current().FewChangedSince(listed);
+  if (!navigation || !changed) return true;
+  return std::ranges::any_of(*changed, [&](const YORBaseUnknown_var& feature) {
+    if (object_ == feature) return true;
+    const std::optional<bool> lists = navigation->Lists(feature);
+    return !lists || (*lists && !IsAtOrBelow(feature)) != IsListed(feature);
+  });
+}
+
+bool TreeNode::IsListed(const YORAnyHandle& object) {
+  if (childObjects_.size() != children_.size()) {
+    childObjects_.clear();
+    for (const TreeNode_var& child : children_) childObjects_.push_back(child->object_.Object());
+    std::ranges::sort(childObjects_);
+  }
+  return std::ranges::binary_search(childObjects_, object.Object());
 }
 
 void TreeNode::ListChildren() {
@@ -105,6 +130,7 @@ void TreeNode::ListChildren() {
   const auto drawing = Redraws::Current().Drawing();
   const YORListValYORBaseUnknown_var objects = navigation->GetChildren();
   if (std::ranges::equal(objects, children_, {}, {}, &TreeNode::object_)) return;
+  childObjects_.clear();
 
   std::unordered_map<YORBaseUnknown_var, TreeNode_var> former;
   for (const TreeNode_var& child : std::exchange(children_, {})) former.emplace(child->object_, child);

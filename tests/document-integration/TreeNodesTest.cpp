@@ -104,6 +104,28 @@ TEST_F(TreeNodes, SetCountsItsHiddenMembersAsTheyAreHiddenShownAndRemoved) {
   EXPECT_EQ(set.Label(), "Parameters");
 }
 
+// A set keeps its listed members after a change of their own state only while that change neither hides nor shows one.
+TEST_F(TreeNodes, SetListsAgainTheMembersThatTheirOwnChangesHideShowOrMakeMaterials) {
+  const auto block = part.AddFeature("Block");
+  const auto colour = block.AddString("Colour");
+  const NodeDriver own = NodeOf(block.AddParameterSet("Own"));
+  const NodeDriver set = NodeOf(part.ParameterSet());
+  EXPECT_THAT(set.ChildLabels(), ElementsAre("Height", "Width"));
+  EXPECT_THAT(own.ChildLabels(), IsEmpty());
+
+  width->Rename("Breadth");
+  EXPECT_THAT(set.ChildLabels(), ElementsAre("Height", "Breadth"));
+  height->SetHidden(true);
+  EXPECT_THAT(set.ChildLabels(), ElementsAre("Breadth"));
+  height->SetHidden(false);
+  EXPECT_THAT(set.ChildLabels(), ElementsAre("Height", "Breadth"));
+
+  colour->Rename("Material");
+  EXPECT_THAT(own.ChildLabels(), ElementsAre("Material"));
+  colour->SetHidden(true);
+  EXPECT_THAT(own.ChildLabels(), IsEmpty());
+}
+
 TEST_F(TreeNodes, OnlyTheUsersFormulasShowInAParametersLabel) {
   ViewWith(/*value=*/false, /*formula=*/true);
   const auto formula = part.AddFormula(width, "Height");

@@ -19,6 +19,12 @@ class YORINavigateObject : public virtual YORBaseUnknown {
 
   // The tree shows them all: it is for the object to ask their filters.
   virtual YORListValYORBaseUnknown_var GetChildren() = 0;
+
+  // Whether GetChildren lists a feature now, for an object that chooses its children by what each one's own state
+  // (a name, a flag, a mode) and place say of it alone, in an order that places alone decide. The tree then keeps its
+  // list of them after a change of a few features' own state, unless one of those would come or go, or is this
+  // object. None for any other object, whose children the tree lists again after every change.
+  virtual std::optional<bool> Lists([[maybe_unused]] const YORBaseUnknown_var& feature) { return std::nullopt; }
 };
 
 class YORINavigateFilter : public virtual YORBaseUnknown {
