@@ -388,8 +388,11 @@ YORListValYORISpecObject_var Relation::ToSaved(const ParameterList& parameters) 
 
 // Read in place: copying the list would take a reference on each parameter twice over.
 Relation::ParameterList Relation::FromSaved(const Properties& state, std::string_view name) {
+  return FromSaved(state.FindAs<YORListValYORISpecObject_var>(name));
+}
+
+Relation::ParameterList Relation::FromSaved(const YORListValYORISpecObject_var* saved) {
   ParameterList parameters;
-  const auto* saved = state.FindAs<YORListValYORISpecObject_var>(name);
   if (!saved) return parameters;
   parameters.reserve(static_cast<std::size_t>(saved->Size()));
   for (const YORISpecObject_var& feature : *saved) {
@@ -421,17 +424,50 @@ void Relation::SaveState(Properties& state) const {
   state.Set("upToDate", IsUpToDate());
 }
 
-// Nothing is evaluated or searched for cycles here: one that a file brings is found by the first change to reach it.
+void Relation::Keep(CopiedState& state) const {
+  state.inputs = ToSaved(inputs_);
+  state.outputs = ToSaved(outputs_);
+  if (activity_) state.activity = activity_;
+  state.flags = {.state = state_,
+                 .active = active_,
+                 .synchronous = synchronous_,
+                 .integrated = integrated_,
+                 .readOnly = readOnly_,
+                 .hidden = hidden_,
+                 .upToDate = IsUpToDate()};
+}
+
 void Relation::FinishLoading(const Properties& state) {
-  state_ = static_cast<State>(state.Require<int>("state"));
-  active_ = state.Require<bool>("active");
-  synchronous_ = state.Get("synchronous", true);
-  integrated_ = state.Get("integrated", false);
-  readOnly_ = state.Get("readOnly", false);
-  hidden_ = state.Get("hidden", false);
-  SetUpToDate(state.Get("upToDate", true));
-  if (state.Find("activity")) AdoptActivity(SavedParameter(state, "activity", YORParmDictionary::BooleanType()));
-  Register(FromSaved(state, "inputs"), FromSaved(state, "outputs"));
+  const Flags flags{.state = static_cast<State>(state.Require<int>("state")),
+                    .active = state.Require<bool>("active"),
+                    .synchronous = state.Get("synchronous", true),
+                    .integrated = state.Get("integrated", false),
+                    .readOnly = state.Get("readOnly", false),
+                    .hidden = state.Get("hidden", false),
+                    .upToDate = state.Get("upToDate", true)};
+  const YORISpecObject_var* activity =
+      state.Find("activity") ? &state.Require<YORISpecObject_var>("activity") : nullptr;
+  Load({flags, activity, state.FindAs<YORListValYORISpecObject_var>("inputs"),
+        state.FindAs<YORListValYORISpecObject_var>("outputs")});
+}
+
+// Nothing is evaluated or searched for cycles here: one that a file brings is found by the first change to reach it.
+void Relation::Load(const Loaded& loaded) {
+  state_ = loaded.flags.state;
+  active_ = loaded.flags.active;
+  synchronous_ = loaded.flags.synchronous;
+  integrated_ = loaded.flags.integrated;
+  readOnly_ = loaded.flags.readOnly;
+  hidden_ = loaded.flags.hidden;
+  SetUpToDate(loaded.flags.upToDate);
+  if (loaded.activity) {
+    const Parameter_var activity = *loaded.activity;
+    if (!activity || activity->Type() != YORParmDictionary::BooleanType()) {
+      throw YORError(kTexts("WrongSavedParameter", "activity").Utf8());
+    }
+    AdoptActivity(activity);
+  }
+  Register(FromSaved(loaded.inputs), FromSaved(loaded.outputs));
   ClaimOutputs();
 }
 

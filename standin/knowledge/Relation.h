@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "Quillbook/host/knowledge/Relation.h"
 #include "Quillbook/host/knowledge/Restore.h"
 #include "standin/knowledge/Parameter.h"
@@ -29,6 +32,34 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
   void Initialize(Container& container, const YORUnicodeString& name);
 
   Relation_var CopyInto(Container& container) const;
+
+  // What SaveState keeps, typed. A copy takes its original's over without the saved form, with the same result, where
+  // the original's kind keeps nothing more than Relation and RelationExp do.
+  struct Flags {
+    State state = State::User;
+    bool active = true;
+    bool synchronous = true;
+    bool integrated = false;
+    bool readOnly = false;
+    bool hidden = false;
+    bool upToDate = true;
+  };
+  struct CopiedState {
+    virtual ~CopiedState() = default;
+
+    // The features that it refers to, in the order of the saved form, for a copier to map to their copies.
+    virtual void ForEachReference(const std::function<void(YORISpecObject_var&)>& visit);
+
+    YORListValYORISpecObject_var inputs;
+    YORListValYORISpecObject_var outputs;
+    YORISpecObject_var activity;  // null when it has none
+    Flags flags;
+  };
+
+  // Null for a kind that is copied through its saved state only.
+  std::unique_ptr<CopiedState> StateToCopy() const;
+  // On the copy, as FinishLoading would with the saved form of that state.
+  virtual void TakeState(CopiedState& state);
 
   // A relation on the clipboard is dormant, and so is a pasted one until it is restored: it neither follows its inputs
   // nor drives its outputs. It then becomes inactive if an output is another's, or lies in another container.
@@ -136,6 +167,12 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
   static ParameterList WithoutRepeats(ParameterList parameters);
   static bool HasRepeats(const ParameterList& parameters);
 
+  // A kind that keeps more of its own extends the state with that.
+  virtual std::unique_ptr<CopiedState> MakeStateToCopy() const;
+  void Keep(CopiedState& state) const;
+
+  static ParameterList FromSaved(const YORListValYORISpecObject_var* saved);
+
   void OnRenamed() override { SignalModification(); }
   void OnRemove() override;
 
@@ -146,6 +183,15 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
   void Change(T Relation::*member, T value) {
     if (std::exchange(this->*member, value) != value) NoteModification();
   }
+
+  // What loading a state does, from either form. Null lists are empty, and a null activity is none.
+  struct Loaded {
+    const Flags& flags;
+    const YORISpecObject_var* activity;
+    const YORListValYORISpecObject_var* inputs;
+    const YORListValYORISpecObject_var* outputs;
+  };
+  void Load(const Loaded& loaded);
 
   void Register(ParameterList inputs, ParameterList outputs);
   void CreateActivity();

@@ -1,9 +1,11 @@
 // Copies of relations, and how a pasted one comes to life.
 #include <algorithm>
+#include <typeindex>
 
 #include "Quillbook/host/knowledge/PasteServices.h"
 #include "standin/knowledge/Loops.h"
 #include "standin/knowledge/Relation.h"
+#include "standin/knowledge/RelationKinds.h"
 #include "standin/paste/Copier.h"
 
 namespace standin {
@@ -14,6 +16,38 @@ Relation_var Relation::CopyInto(Container& container) const {
   copier.LoadStates([](Properties& state) { state.Set("active", false); });
   copy->Deactivate();  // for its activity parameter to agree
   return copy;
+}
+
+namespace {
+
+// The kinds whose whole state Relation and RelationExp keep. Any other, a kind made later included, is copied through
+// its saved state.
+bool IsCopiedTyped(const Relation& relation) {
+  static const std::type_index kinds[] = {typeid(RelationExp), typeid(Formula), typeid(Procedure), typeid(Law),
+                                          typeid(Action)};
+  return std::ranges::find(kinds, std::type_index(typeid(relation))) != std::end(kinds);
+}
+
+}  // namespace
+
+void Relation::CopiedState::ForEachReference(const std::function<void(YORISpecObject_var&)>& visit) {
+  for (YORISpecObject_var& input : inputs) visit(input);
+  for (YORISpecObject_var& output : outputs) visit(output);
+  if (activity) visit(activity);
+}
+
+std::unique_ptr<Relation::CopiedState> Relation::StateToCopy() const {
+  return IsCopiedTyped(*this) ? MakeStateToCopy() : nullptr;
+}
+
+std::unique_ptr<Relation::CopiedState> Relation::MakeStateToCopy() const {
+  auto state = std::make_unique<CopiedState>();
+  Keep(*state);
+  return state;
+}
+
+void Relation::TakeState(CopiedState& state) {
+  Load({state.flags, state.activity ? &state.activity : nullptr, &state.inputs, &state.outputs});
 }
 
 void Relation::Restore() {

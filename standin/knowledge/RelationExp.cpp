@@ -469,6 +469,45 @@ void RelationExp::SaveState(Properties& state) const {
   state.Set("parameters", ToSaved(SlotParameters()));
 }
 
+// The program is handed over as while a HandingOver lives.
+struct RelationExp::CopiedBody : CopiedState {
+  void ForEachReference(const std::function<void(YORISpecObject_var&)>& visit) override {
+    CopiedState::ForEachReference(visit);
+    for (YORISpecObject_var& parameter : parameters) visit(parameter);
+  }
+
+  RelationExp_var original;  // while its body is valid
+  YORUnicodeString text;     // otherwise
+  bool unresolved = false;
+  YORListValYORISpecObject_var parameters;
+};
+
+std::unique_ptr<Relation::CopiedState> RelationExp::MakeStateToCopy() const {
+  auto state = std::make_unique<CopiedBody>();
+  Keep(*state);
+  if (program_) {
+    state->original = this;
+    state->parameters = ToSaved(SlotParameters());
+  } else {
+    state->text = Body();
+  }
+  state->unresolved = unresolved_;
+  return state;
+}
+
+void RelationExp::TakeState(CopiedState& state) {
+  auto& body = static_cast<CopiedBody&>(state);
+  Relation::TakeState(state);
+  if (!body.original) {
+    invalidText_ = std::move(body.text);
+    unresolved_ = body.unresolved;
+    return;
+  }
+  if (!body.original->program_) throw YORError("The program of a copied relation was not handed over");
+  TakeOver(*body.original, FromSaved(&body.parameters));
+  unresolved_ = body.unresolved || !program_;
+}
+
 // Should the program not fit the copied parameters, the copy compiles its original's body for them, as it would from
 // the saved texts.
 void RelationExp::TakeOver(const RelationExp& original, const ParameterList& parameters) {

@@ -91,6 +91,7 @@ class RelationExp : public Relation, public YORIRymRelationExp {
   void OnOutputLost(Parameter& output) override;
   void SaveState(Properties& state) const override;
   void FinishLoading(const Properties& state) override;
+  void TakeState(CopiedState& state) override;
 
  protected:
   // Those that it has with its present body, valid or not. Every other parameter that the body names is an input.
@@ -103,6 +104,7 @@ class RelationExp : public Relation, public YORIRymRelationExp {
   // than its body: no parameter that it drives would be let go.
   virtual bool IsGoingAlong() const { return false; }
 
+  std::unique_ptr<CopiedState> MakeStateToCopy() const override;
   void Compute() override;
   bool CanCompute() const override { return program_ != nullptr; }
   void Replace(const Replacement& replacement) override;
@@ -110,6 +112,7 @@ class RelationExp : public Relation, public YORIRymRelationExp {
 
  private:
   using SharedProgram = std::shared_ptr<const language::Program>;
+  struct CopiedBody;
 
   void SetBody(SharedProgram program, YORUnicodeString invalidText, bool unresolved = false);
   SharedProgram CompilePositional(const YORUnicodeString& text, const ParameterList& parameters) const;

@@ -1,6 +1,7 @@
 #include "standin/paste/Copier.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -67,42 +68,66 @@ void Copier::LoadStates(const std::function<void(Properties&)>& adjust) {
   std::size_t finished = 0;  // the entries before it have finished loading
   // By index, since mapping may add entries.
   for (std::size_t index = 0; index < entries_.size(); ++index) {
-    auto& [original, copy, state, awaited] = entries_[index];
-    awaited_ = &awaited;
-    for (const auto& [name, value] : original->Attributes()) copy->SetAttribute(name, Mapped(value, *original));
-    std::size_t& stateSize = stateSizes[&original->GetMetaObject()];
-    state.Reserve(stateSize);
-    original->SaveState(state);
-    stateSize = std::max(stateSize, state.Size());
-    for (auto& [name, value] : state) value = Mapped(std::move(value), *original);
-    awaited_ = nullptr;
-    if (index == 0 && adjust) adjust(state);
-    copy->LoadState(state);
+    Entry& entry = entries_[index];
+    awaited_ = &entry.awaited;
+    for (const auto& [name, value] : entry.original->Attributes()) {
+      entry.copy->SetAttribute(name, Mapped(value, *entry.original));
+    }
+    LoadState(entry, stateSizes[&entry.original->GetMetaObject()], index == 0 && adjust, adjust);
     while (mayFinishEarly && finished <= index && entries_[finished].awaited <= index) Finish(entries_[finished++]);
   }
   while (finished < entries_.size()) Finish(entries_[finished++]);
 }
 
+// A relation whose state is typed throughout hands it over as it is to a copy of its class, unless it is to be adjusted
+// in its saved form.
+void Copier::LoadState(Entry& entry, std::size_t& stateSize, bool isAdjusted,
+                       const std::function<void(Properties&)>& adjust) {
+  const Relation* relation = isAdjusted ? nullptr : Relation::Of(entry.original);
+  if (relation && typeid(*entry.copy) != typeid(*relation)) relation = nullptr;
+  entry.relationState = relation ? relation->StateToCopy() : nullptr;
+  if (entry.relationState) {
+    entry.relationState->ForEachReference([&](YORISpecObject_var& reference) { Map(reference, *entry.original); });
+    awaited_ = nullptr;
+    return;
+  }
+
+  Properties& state = entry.state;
+  state.Reserve(stateSize);
+  entry.original->SaveState(state);
+  stateSize = std::max(stateSize, state.Size());
+  for (auto& [name, value] : state) value = Mapped(std::move(value), *entry.original);
+  awaited_ = nullptr;
+  if (isAdjusted) adjust(state);
+  entry.copy->LoadState(state);
+}
+
 void Copier::Finish(Entry& entry) {
-  entry.copy->FinishLoading(std::exchange(entry.state, {}));
+  if (const auto relationState = std::exchange(entry.relationState, nullptr)) {
+    Relation::Of(entry.copy)->TakeState(*relationState);
+  } else {
+    entry.copy->FinishLoading(std::exchange(entry.state, {}));
+  }
   if (!entry.original->UserName().IsEmpty()) entry.copy->SetAlias(entry.original->UserName());
 }
 
+void Copier::Map(YORISpecObject_var& reference, const Feature& holder) {
+  const Feature* feature = Feature::Of(reference);
+  Feature* copy = nullptr;
+  if (Feature* const* known = copies_.Find(feature)) {
+    copy = *known;
+  } else if (feature && IsAccessoryOf(holder, *feature)) {
+    copy = CopyBlank(*feature).get();
+  } else {
+    return;
+  }
+  reference = copy;
+  const std::size_t* place = places_.Find(copy);
+  if (place && awaited_) *awaited_ = std::max(*awaited_, *place);
+}
+
 Property Copier::Mapped(Property value, const Feature& holder) {
-  const auto map = [&](YORISpecObject_var& reference) {
-    const Feature* feature = Feature::Of(reference);
-    Feature* copy = nullptr;
-    if (Feature* const* known = copies_.Find(feature)) {
-      copy = *known;
-    } else if (feature && IsAccessoryOf(holder, *feature)) {
-      copy = CopyBlank(*feature).get();
-    } else {
-      return;
-    }
-    reference = copy;
-    const std::size_t* place = places_.Find(copy);
-    if (place && awaited_) *awaited_ = std::max(*awaited_, *place);
-  };
+  const auto map = [&](YORISpecObject_var& reference) { Map(reference, holder); };
   if (auto* feature = std::get_if<YORISpecObject_var>(&value)) map(*feature);
   if (auto* features = std::get_if<YORListValYORISpecObject_var>(&value)) std::ranges::for_each(*features, map);
   return value;

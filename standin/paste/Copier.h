@@ -7,6 +7,7 @@
 
 #include "Quillbook/host/component/AddressMap.h"
 #include "standin/documents/Container.h"
+#include "standin/knowledge/Relation.h"
 
 namespace standin {
 
@@ -17,6 +18,7 @@ class Copier {
     Feature_var original;
     Feature_var copy;
     Properties state{};
+    std::unique_ptr<Relation::CopiedState> relationState{};  // taken over typed, in the place of `state`
     std::size_t awaited = 0;  // the last entry to load before this one finishes: its descendants, and what it refers to
   };
 
@@ -46,6 +48,8 @@ class Copier {
 
  private:
   Feature_var Blank(const Feature& original);
+  void LoadState(Entry& entry, std::size_t& stateSize, bool isAdjusted, const std::function<void(Properties&)>& adjust);
+  void Map(YORISpecObject_var& reference, const Feature& holder);
   Property Mapped(Property value, const Feature& holder);
   void Finish(Entry& entry);
 

@@ -1,5 +1,6 @@
 #include "Quillbook/host/knowledge/Parser.h"
 #include "standin/knowledge/Propagation.h"
+#include "standin/paste/Copier.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/Model.h"
 
@@ -340,6 +341,34 @@ TEST_F(Relations, ALawAssignsOnlyItsFormalsAndAnActionKnowsItsArguments) {
   parser.Parse("Height = a * b", Known());
   EXPECT_TRUE(parser.IsValid());
   EXPECT_FALSE(height->IsReadOnly());
+}
+
+// Whether a copy takes its original's state over as it is or loads it from the saved form, it keeps all of it.
+TEST_F(Relations, EveryKindIsCopiedAsItIs) {
+  part.AddFormula(height, "1mm")->Deactivate();
+  const auto rule = part.AddRule("Limit", "if (Width > 8mm) Height = Width / 2");
+  rule->SetHidden(true);
+  rule->SetReadOnly(true);
+  rule->SetSynchronous(false);
+  rule->IntegrateToUpdate(true);
+  rule->SetState(YORIRymRelation::State::Internal);
+  YORIRymCheck_var(part.AddCheck("Thin", "Height < 6mm"))->SetMessage("Too thick");
+  part.AddLaw("Double", {"x", "y"}, "y = 2 * x");
+  part.RelationSet()->Append(Factory()->CreateProgram("Broken", {"Width = ("}));
+  const auto depth = part.AddLength("Depth");
+  part.AddRule("Orphan", "Depth = Width");
+  depth->Remove();
+  // The copy lies nowhere yet, so that paths into it start with its own name.
+  std::string before = part.RelationSet().Snapshot();
+  for (std::size_t place; (place = before.find("Bracket\\Relations")) != std::string::npos;) before.erase(place, 8);
+
+  standin::Copier copier(*standin::Feature::Of(part.RelationSet())->GetContainer());
+  const TestFeature copy(copier.CopyBlank(*standin::Feature::Of(part.RelationSet())));
+  copier.LoadStates();
+
+  EXPECT_EQ(copy.Snapshot(), before);
+  EXPECT_THAT(before, HasSubstr("unresolved=1"));
+  EXPECT_THAT(before, HasSubstr("hidden=1"));
 }
 
 TEST_F(Relations, ACopyIsInactiveAndCanBePointedAtOtherParameters) {
