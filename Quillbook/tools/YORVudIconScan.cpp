@@ -1,7 +1,6 @@
 #include "Quillbook/tools/YORVudIconScan.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "Quillbook/host/documents/Files.h"
 #include "Quillbook/host/documents/ImageFiles.h"
@@ -33,15 +32,19 @@ YORVudIconScan::YORVudIconScan(YORUnicodeString iconSize, bool checksSizes)
   ScanIconsFromDirectories(ScanPath());
 }
 
-// The first file of a name decides alone.
+// The first file of a name decides alone: being sorted stably, it leads the run of its name.
 std::vector<YORString> YORVudIconScan::IconNames() const {
+  std::vector<const Candidate*> ordered;
+  ordered.reserve(candidates_.size());
+  for (const Candidate& candidate : candidates_) ordered.push_back(&candidate);
+  std::ranges::stable_sort(ordered, {}, &Candidate::name);
+  const auto repeated = std::ranges::unique(ordered, {}, &Candidate::name);
+  ordered.erase(repeated.begin(), repeated.end());
+
   std::vector<YORString> names;
-  std::unordered_set<YORString> seen;
-  for (const Candidate& candidate : candidates_) {
-    const bool isFirst = seen.insert(candidate.name).second;
-    if (isFirst && (!checksSizes_ || CheckIconsSize(candidate))) names.push_back(candidate.name);
+  for (const Candidate* candidate : ordered) {
+    if (!checksSizes_ || CheckIconsSize(*candidate)) names.push_back(candidate->name);
   }
-  std::ranges::sort(names);
   return names;
 }
 
@@ -55,15 +58,20 @@ YORListValYORUnicodeString YORVudIconScan::ScanPath() const {
 
 void YORVudIconScan::ScanIconsFromDirectories(const YORListValYORUnicodeString& directories) {
   for (const YORUnicodeString& directory : directories) {
-    for (const YORUnicodeString& fileName : YORReadDirectory(directory)) CheckEntry(fileName, directory);
+    const int prefix = YORMakePath(directory, "").Length();
+    const YORListValYORUnicodeString fileNames = YORReadDirectory(directory);
+    candidates_.reserve(candidates_.size() + static_cast<std::size_t>(fileNames.Size()));
+    for (const YORUnicodeString& fileName : fileNames) CheckEntry(fileName, directory, prefix);
   }
 }
 
-void YORVudIconScan::CheckEntry(const YORUnicodeString& fileName, const YORUnicodeString& directory) {
+// A path is the directory's prefix followed by the file's name, and is made only for a file to be read.
+void YORVudIconScan::CheckEntry(const YORUnicodeString& fileName, const YORUnicodeString& directory,
+                                int directoryPrefix) {
   const int dot = fileName.Find(".");
   if (!IsIconFileName(fileName) || dot < 1 || !AcceptsExtension(fileName.SubString(dot + 1))) return;
-  YORUnicodeString path = YORMakePath(directory, fileName);
-  if (path.Length() <= kLongestPath) candidates_.push_back({fileName.SubString(0, dot).Utf8(), std::move(path)});
+  if (directoryPrefix + fileName.Length() > kLongestPath) return;
+  candidates_.push_back({fileName.SubString(0, dot).Utf8(), checksSizes_ ? YORMakePath(directory, fileName) : ""});
 }
 
 bool YORVudIconScan::AcceptsExtension(const YORUnicodeString& extension) const {

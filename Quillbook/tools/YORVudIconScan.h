@@ -16,12 +16,12 @@ class YORVudIconScan {
  private:
   struct Candidate {
     YORString name;
-    YORUnicodeString path;
+    YORUnicodeString path;  // only where sizes are checked
   };
 
   YORListValYORUnicodeString ScanPath() const;
   void ScanIconsFromDirectories(const YORListValYORUnicodeString& directories);
-  void CheckEntry(const YORUnicodeString& fileName, const YORUnicodeString& directory);
+  void CheckEntry(const YORUnicodeString& fileName, const YORUnicodeString& directory, int directoryPrefix);
   bool AcceptsExtension(const YORUnicodeString& extension) const;
   bool CheckIconsSize(const Candidate& candidate) const;
 

@@ -1,9 +1,12 @@
 #include "Quillbook/host/documents/ImageFiles.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -43,17 +46,24 @@ YORPixelImage FromBmp(std::string_view header) {
   return {LittleEndian(header.substr(kWidthAt, bytes)), static_cast<int>(std::abs(height))};
 }
 
+struct DirectoryCloser {
+  void operator()(DIR* stream) const { closedir(stream); }
+};
+
 }  // namespace
 
 YORUnicodeString YORMakePath(const YORUnicodeString& directory, const YORUnicodeString& name) {
   return directory.IsEmpty() || directory.EndsWith("/") ? directory + name : directory + "/" + name;
 }
 
+// Read by the system's own calls, since a directory iterator makes a whole path of each entry.
 YORListValYORUnicodeString YORReadDirectory(const YORUnicodeString& directory) {
+  const std::unique_ptr<DIR, DirectoryCloser> stream(opendir(directory.Utf8().c_str()));
   YORListValYORUnicodeString names;
-  std::error_code error;
-  for (fs::directory_iterator entry(directory.Utf8(), error); !error && entry != end(entry); entry.increment(error)) {
-    names.Append(entry->path().filename().string());
+  if (!stream) return names;
+  while (const dirent* entry = readdir(stream.get())) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.Append(YORUnicodeString(name));
   }
   std::sort(names.begin(), names.end());
   return names;
