@@ -135,16 +135,40 @@ bool HoldsRemoved(const YORPathElement& path) {
   return std::ranges::any_of(path.Objects() | std::views::reverse, IsRemoved);
 }
 
+// Tells the paths of one list that hold a removed object. Such paths mostly go down from the same few objects, which
+// the last path that held none showed to stay: only the objects below those that it shares with that one are asked.
+// The list stays as it is while it is read.
+class RemovedOnPaths {
+ public:
+  bool HeldBy(const YORPathElement& path) {
+    const Objects& objects = path.Objects();
+    const auto below = std::ranges::subrange(objects.begin() + SharedFromTop(objects), objects.end());
+    if (std::ranges::any_of(below | std::views::reverse, IsRemoved)) return true;
+    lastKept_ = &objects;
+    return false;
+  }
+
+ private:
+  std::ptrdiff_t SharedFromTop(const Objects& objects) const {
+    if (!lastKept_) return 0;
+    return std::ranges::mismatch(objects, *lastKept_).in1 - objects.begin();
+  }
+
+  const Objects* lastKept_ = nullptr;
+};
+
 // A set that lost nothing is left as it is, without a copy of its paths.
 void ForgetRemoved(YORFrmEditor& editor) {
   for (YORObjectSet* set : {editor.GetCSO(), editor.GetHSO(), editor.GetPSO()}) {
     const YORListValYORPathElement& paths = set->Elements();
-    const auto firstRemoved = std::ranges::find_if(paths, HoldsRemoved);
+    RemovedOnPaths removed;
+    const auto holdsRemoved = [&](const YORPathElement& path) { return removed.HeldBy(path); };
+    const auto firstRemoved = std::ranges::find_if(paths, holdsRemoved);
     if (firstRemoved == paths.end()) continue;
     YORListValYORPathElement kept;
     kept.AppendAll(std::ranges::subrange(paths.begin(), firstRemoved));
     for (const YORPathElement& path : std::ranges::subrange(std::next(firstRemoved), paths.end())) {
-      if (!HoldsRemoved(path)) kept.Append(path);
+      if (!holdsRemoved(path)) kept.Append(path);
     }
     set->SetElements(kept);
   }

@@ -596,6 +596,23 @@ TEST_F(CopyAndPaste, SetWithHiddenContentsIsDeletedOnlyAfterOneQuestion) {
   EXPECT_TRUE(height->IsRemoved());
 }
 
+// Another window's selection loses what went with a deleted set, beside what shares the way down to it and stays.
+TEST_F(CopyAndPaste, DeletedObjectsLeaveEverySelection) {
+  const TestFeature dims = part.ParameterSet().AddParameterSet("Dims");
+  const TestParameter inner = dims.AddLength("Inner");
+  YORObjectSet& elsewhere = *Target(cover).Editor().GetCSO();
+  for (const Target& target :
+       {Target(height), Target(inner), Target(width), Target(dims), Target(part.ParameterSet())}) {
+    elsewhere.AddElement(target.path);
+  }
+
+  edit.Delete({dims});
+
+  EXPECT_TRUE(inner->IsRemoved());
+  EXPECT_THAT(elsewhere.Elements(),
+              ElementsAre(Target(height).path, Target(width).path, Target(part.ParameterSet()).path));
+}
+
 // Whatever the order of the selection, a formula that goes with its output is never turned into text, and one that
 // stays is.
 TEST_F(CopyAndPaste, InputDeletedWithSomeOfItsReadersLeavesTheOthersAsText) {
