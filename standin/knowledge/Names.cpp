@@ -73,7 +73,9 @@ YORUnicodeString YORRymValueServices::ValidPathname(YORUnicodeString name) {
   return std::move(quoted += kBackQuote);
 }
 
+// Most names have no back-quote, and are answered as they are.
 YORUnicodeString YORRymValueServices::SuppressBackQuote(const YORUnicodeString& name) {
+  if (name.Characters().find(kBackQuote) == std::u32string_view::npos) return name;
   std::u32string characters(name.Characters());
   std::erase(characters, kBackQuote);
   return YORUnicodeString(std::move(characters));
