@@ -59,7 +59,7 @@ class Move {
     sources.RemoveIf([this](const YORBaseUnknown_var& source) { return !CopyOf(source); });
 
     const removal::Gathered going = removal::Gather(sources);
-    for (const Feature_var& source : YOROnly<Feature>(going.objects)) {
+    for (const Feature_var& source : going.features) {
       Redirect(*source);
       source->ForEachDescendant([this](Feature& descendant) { Redirect(descendant); });
     }

@@ -17,19 +17,22 @@ Objects LeavesOf(const Paths& paths) {
   return leaves;
 }
 
-// It ends the running commands, and then acts once on what the user had selected.
+bool LeadsToNoFeature(const YORPathElement& path) {
+  const Feature* feature = Feature::Of(path.Objects().Last());
+  return !feature || feature->IsRemoved();
+}
+
+// It ends the running commands, and then acts once on what the user had selected. It keeps the selection as a set,
+// which is what the objects' filters judge.
 class EditCommand : public YORCommand {
  public:
   explicit EditCommand(YORString name) : YORCommand(std::move(name), YORCommandMode::Exclusive) {
-    if (YORFrmEditor* editor = YORFrmEditor::GetCurrentEditor()) selection_ = editor->GetCSO()->Elements();
+    if (YORFrmEditor* editor = YORFrmEditor::GetCurrentEditor()) selection_.SetElements(editor->GetCSO()->Elements());
   }
 
   YORStatusChange Activate(YORCommand*, YORNotification*) override {
     RequestDelayedDestruction();
-    selection_.RemoveIf([](const YORPathElement& path) {
-      const Feature* feature = Feature::Of(path.Leaf());
-      return !feature || feature->IsRemoved();
-    });
+    ForgetPathsToNoFeature();
     const std::string_view complaint = Act(selection_);
     if (!complaint.empty()) YORShowWarning(kTexts(complaint), kTexts(GetName() + ".Title"));
     return YORStatusChange::Completed;
@@ -37,19 +40,27 @@ class EditCommand : public YORCommand {
 
  protected:
   // Answers the key of the text that says why nothing was done, if that is so.
-  virtual std::string_view Act(const Paths& selection) = 0;
+  virtual std::string_view Act(const YORCSO& selection) = 0;
 
  private:
-  Paths selection_;
+  // A selection that has none of them is left as it is, without a copy of its paths.
+  void ForgetPathsToNoFeature() {
+    if (std::ranges::none_of(selection_.Elements(), LeadsToNoFeature)) return;
+    Paths kept = selection_.Elements();
+    kept.RemoveIf(LeadsToNoFeature);
+    selection_.SetElements(kept);
+  }
+
+  YORCSO selection_;
 };
 
 class YORCopyCmd : public EditCommand {
  public:
   YORCopyCmd() : EditCommand("Copy") {}
 
-  std::string_view Act(const Paths& selection) override {
-    if (selection.IsEmpty()) return "NoSelection";
-    return Clipboard::Current().Copy(LeavesOf(selection)) ? "" : "NotCopied";
+  std::string_view Act(const YORCSO& selection) override {
+    if (selection.Elements().IsEmpty()) return "NoSelection";
+    return Clipboard::Current().Copy(LeavesOf(selection.Elements())) ? "" : "NotCopied";
   }
 };
 
@@ -57,8 +68,8 @@ class YORCutCmd : public EditCommand {
  public:
   YORCutCmd() : EditCommand("Cut") {}
 
-  std::string_view Act(const Paths& selection) override {
-    if (selection.IsEmpty()) return "NoSelection";
+  std::string_view Act(const YORCSO& selection) override {
+    if (selection.Elements().IsEmpty()) return "NoSelection";
     const Objects allowed = removal::Filter(GetName(), selection);
     if (allowed.IsEmpty()) return "Protected";
     return Clipboard::Current().Cut(allowed) ? "" : "NotCopied";
@@ -69,8 +80,8 @@ class YORDeleteCmd : public EditCommand {
  public:
   YORDeleteCmd() : EditCommand("Delete") {}
 
-  std::string_view Act(const Paths& selection) override {
-    if (selection.IsEmpty()) return "NoSelection";
+  std::string_view Act(const YORCSO& selection) override {
+    if (selection.Elements().IsEmpty()) return "NoSelection";
     Objects allowed = removal::Filter(GetName(), selection);
     allowed.RemoveIf([](const YORBaseUnknown_var& object) {
       const Feature* const feature = Feature::Of(object);
@@ -89,8 +100,9 @@ class PasteCommand : public EditCommand {
 
   PasteCommand(Operation paste, std::string_view failure) : EditCommand("Paste"), paste_(paste), failure_(failure) {}
 
-  std::string_view Act(const Paths& selection) override {
-    const YORPathElement target = selection.IsEmpty() ? YORCurrentUIActivePath() : selection.First();
+  std::string_view Act(const YORCSO& selection) override {
+    const Paths& paths = selection.Elements();
+    const YORPathElement target = paths.IsEmpty() ? YORCurrentUIActivePath() : paths.First();
     if (Clipboard::Current().IsEmpty()) return "EmptyClipboard";
     if (!target) return "NoSelection";
     return (Clipboard::Current().*paste_)(target).IsEmpty() ? failure_ : "";

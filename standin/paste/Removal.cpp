@@ -91,7 +91,7 @@ class Gathering {
       return Spare(feature);
     }
     verdicts_.Assign(&feature, Verdict::Goes);
-    going_.objects.Append(object);
+    going_.features.Append(&feature);
     going_.adapters.push_back(adapter.get());
     for (const YORBaseUnknown_var& content : objects) {
       if (Feature* const contained = Feature::Of(content)) Ask(*contained);
@@ -100,10 +100,10 @@ class Gathering {
 
   void LeaveOutSpared() {
     Gathered going;
-    for (int position = 1; position <= going_.objects.Size(); ++position) {
-      const YORBaseUnknown_var& object = going_.objects[position];
-      if (!Goes(*Feature::Of(object))) continue;
-      going.objects.Append(object);
+    for (int position = 1; position <= going_.features.Size(); ++position) {
+      const Feature_var& feature = going_.features[position];
+      if (!Goes(*feature)) continue;
+      going.features.Append(feature);
       going.adapters.push_back(&going_.AdapterAt(position));
     }
     going_ = std::move(going);
@@ -179,24 +179,24 @@ void ForgetRemoved(YORFrmEditor& editor) {
   editor.SetUIActivePath(active.SubPathTo(active.Find<YORIUIActivate>()));
 }
 
-void RemoveOne(const YORBaseUnknown_var& object, YORICutAndPastable& adapter) {
-  adapter.Remove({object}, adapter.ListRemoveFormats().First());
+void RemoveOne(const Feature_var& feature, YORICutAndPastable& adapter) {
+  adapter.Remove({feature}, adapter.ListRemoveFormats().First());
 }
 
 // Asked of every object that goes, so it reads no more than the parameter's own list of readers.
-bool IsRead(const YORBaseUnknown_var& object) {
-  const Parameter* const parameter = YORQuery<Parameter>(object.Object());
+bool IsRead(const Feature_var& feature) {
+  const Parameter* const parameter = YORQuery<Parameter>(feature.Object());
   return parameter && !parameter->Readers().empty();
 }
 
 // As one deletion, from the last, which is the cheapest for a father to lose. A parameter that relations still read
 // when its turn comes waits until the others have gone: the readers that go with them then never hear of its loss.
 void RemoveEach(const Gathered& gathered) {
-  const Feature::Deletion deletion(YOROnly<Feature>(gathered.objects));
-  const auto removeAt = [&](int position) { RemoveOne(gathered.objects[position], gathered.AdapterAt(position)); };
+  const Feature::Deletion deletion(gathered.features);
+  const auto removeAt = [&](int position) { RemoveOne(gathered.features[position], gathered.AdapterAt(position)); };
   std::vector<int> read;
-  for (int position = gathered.objects.Size(); position >= 1; --position) {
-    if (IsRead(gathered.objects[position])) {
+  for (int position = gathered.features.Size(); position >= 1; --position) {
+    if (IsRead(gathered.features[position])) {
       read.push_back(position);
     } else {
       removeAt(position);
@@ -207,29 +207,29 @@ void RemoveEach(const Gathered& gathered) {
 
 }  // namespace
 
-// A filter judges the whole selection, so one of each late type is enough.
-Objects Filter(std::string_view command, const YORListValYORPathElement& selection) {
-  YORCSO remaining;
-  remaining.SetElements(selection);
-  bool narrowed = false;
+// A filter judges the whole selection, so one of each late type is enough. Until one narrows it, the filters are shown
+// the selection itself.
+Objects Filter(std::string_view command, const YORCSO& selection) {
+  const YORCSO* remaining = &selection;
+  YORCSO narrowed;
   std::unordered_set<std::string_view> asked;
   // Each late type keeps one name, so the last one asked is known by its address: most leaves share it.
   const YORString* lastAsked = nullptr;
-  for (const YORPathElement& path : selection) {
+  for (const YORPathElement& path : selection.Elements()) {
     // A late type that was asked once is not queried again, for thousands of parameters.
     if (!path || &LeafOf(path)->IsA() == lastAsked || asked.contains(LeafOf(path)->IsA())) continue;
     const YORICSOFilter_var filter = LeafOf(path);
-    // Until a filter narrows the selection, every path of it remains.
-    if (!filter || (narrowed && !remaining.Contains(path)) || !asked.insert(filter->IsA()).second) continue;
+    if (!filter || (remaining == &narrowed && !narrowed.Contains(path)) || !asked.insert(filter->IsA()).second)
+      continue;
     lastAsked = &filter->IsA();
-    if (SUCCEEDED(filter->IsAvailableFor(command, &remaining))) continue;
+    if (SUCCEEDED(filter->IsAvailableFor(command, remaining))) continue;
 
     YORListValYORPathElement allowed;
-    if (FAILED(filter->FilterElements(command, &remaining, allowed))) return {};
-    remaining.SetElements(allowed);
-    narrowed = true;
+    if (FAILED(filter->FilterElements(command, remaining, allowed))) return {};
+    narrowed.SetElements(allowed);
+    remaining = &narrowed;
   }
-  return LeavesOf(remaining.Elements());
+  return LeavesOf(remaining->Elements());
 }
 
 Gathered Gather(const Objects& selection) { return Gathering(selection).Run(); }

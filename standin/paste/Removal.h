@@ -4,19 +4,20 @@
 #include <string_view>
 #include <vector>
 
+#include "Quillbook/host/visualization/ObjectSet.h"
 #include "standin/paste/Transfer.h"
 
 namespace standin::removal {
 
 // The leaves of the elements of the selection on which its objects let "Cut" or "Delete" act.
-Objects Filter(std::string_view command, const YORListValYORPathElement& selection);
+Objects Filter(std::string_view command, const YORCSO& selection);
 
 // What is to go, in the order in which the adapters agreed, and the adapter of each, which its object holds.
 struct Gathered {
   YORICutAndPastable& AdapterAt(int position) const { return *adapters[static_cast<std::size_t>(position) - 1]; }
 
-  Objects objects;
-  std::vector<YORICutAndPastable*> adapters;  // by position in `objects`, less one
+  YORListVal<Feature_var> features;
+  std::vector<YORICutAndPastable*> adapters;  // by position in `features`, less one
 };
 
 // Asks the adapters, each set before its contents, and answers what is to go. They may ask the user.
