@@ -157,20 +157,27 @@ class RemovedOnPaths {
   const Objects* lastKept_ = nullptr;
 };
 
-// A set that lost nothing is left as it is, without a copy of its paths.
+// A set that lost nothing is left as it is, without a copy of its paths. The highlight mostly shows the selection, so a
+// set with the very paths of one that lost nothing is not looked at again.
 void ForgetRemoved(YORFrmEditor& editor) {
+  const YORListValYORPathElement* untouched = nullptr;
   for (YORObjectSet* set : {editor.GetCSO(), editor.GetHSO(), editor.GetPSO()}) {
     const YORListValYORPathElement& paths = set->Elements();
+    if (untouched && paths == *untouched) continue;
     RemovedOnPaths removed;
     const auto holdsRemoved = [&](const YORPathElement& path) { return removed.HeldBy(path); };
     const auto firstRemoved = std::ranges::find_if(paths, holdsRemoved);
-    if (firstRemoved == paths.end()) continue;
+    if (firstRemoved == paths.end()) {
+      untouched = &paths;
+      continue;
+    }
     YORListValYORPathElement kept;
     kept.AppendAll(std::ranges::subrange(paths.begin(), firstRemoved));
     for (const YORPathElement& path : std::ranges::subrange(std::next(firstRemoved), paths.end())) {
       if (!holdsRemoved(path)) kept.Append(path);
     }
     set->SetElements(kept);
+    untouched = nullptr;  // those who heard of the change may have changed any set
   }
 
   YORPathElement active = editor.GetUIActivePath();

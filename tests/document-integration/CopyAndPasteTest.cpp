@@ -596,20 +596,23 @@ TEST_F(CopyAndPaste, SetWithHiddenContentsIsDeletedOnlyAfterOneQuestion) {
   EXPECT_TRUE(height->IsRemoved());
 }
 
-// Another window's selection loses what went with a deleted set, beside what shares the way down to it and stays.
-TEST_F(CopyAndPaste, DeletedObjectsLeaveEverySelection) {
+// Another window's highlight loses what went with a deleted set, beside what shares the way down to it and stays,
+// even where its selection lost nothing.
+TEST_F(CopyAndPaste, DeletedObjectsLeaveEveryWindow) {
   const TestFeature dims = part.ParameterSet().AddParameterSet("Dims");
   const TestParameter inner = dims.AddLength("Inner");
-  YORObjectSet& elsewhere = *Target(cover).Editor().GetCSO();
+  YORFrmEditor& elsewhere = Target(cover).Editor();
+  elsewhere.GetCSO()->SetElements({Target(height).path, Target(width).path});
   for (const Target& target :
        {Target(height), Target(inner), Target(width), Target(dims), Target(part.ParameterSet())}) {
-    elsewhere.AddElement(target.path);
+    elsewhere.GetHSO()->AddElement(target.path);
   }
 
   edit.Delete({dims});
 
   EXPECT_TRUE(inner->IsRemoved());
-  EXPECT_THAT(elsewhere.Elements(),
+  EXPECT_THAT(elsewhere.GetCSO()->Elements(), ElementsAre(Target(height).path, Target(width).path));
+  EXPECT_THAT(elsewhere.GetHSO()->Elements(),
               ElementsAre(Target(height).path, Target(width).path, Target(part.ParameterSet()).path));
 }
 
