@@ -21,6 +21,14 @@ struct TreeDrawing {
   std::int64_t changes = 0;
 };
 
+// Where a node's father lists the node of an object, first.
+struct TreeChildPlace {
+  const YORBaseUnknown* object = nullptr;
+  std::size_t position = 0;
+
+  friend auto operator<=>(const TreeChildPlace&, const TreeChildPlace&) = default;
+};
+
 // It stays the same for as long as its father lists its object, and is safe to hold afterwards. When it goes, the next
 // node of its object in the tree takes over its children, with what they have drawn.
 class TreeNode : public YORNavigInstance, public YORIGraphNode {
@@ -73,7 +81,7 @@ class TreeNode : public YORNavigInstance, public YORIGraphNode {
   void Draw();
   void TakeOverOrphans();
   bool MayListOthersSince(const TreeDrawing& listed);
-  bool IsListed(const YORAnyHandle& object);
+  TreeNode* ListedChildFor(const YORAnyHandle& object);
   void ListChildren();
   bool IsAtOrBelow(const YORAnyHandle& object) const;
   void Open(int furtherLevels);
@@ -89,7 +97,7 @@ class TreeNode : public YORNavigInstance, public YORIGraphNode {
   YORWeak<Tree> tree_;
   Look look_;
   std::vector<TreeNode_var> children_;
-  std::vector<const YORBaseUnknown*> childObjects_;  // by address; made when first asked after a listing
+  std::vector<TreeChildPlace> childPlaces_;  // by address; made when first asked after a listing
   TreeDrawing childrenListed_;
 };
 
@@ -125,7 +133,7 @@ class Tree : public YORNavigController {
   struct Orphans {
     YORBaseUnknown_var father;
     std::vector<TreeNode_var> nodes;
-    std::vector<const YORBaseUnknown*> objects;
+    std::vector<TreeChildPlace> places;
     TreeDrawing listed;
   };
   void KeepOrphans(Orphans orphans);

@@ -45,7 +45,7 @@ TreeNode::TreeNode(Tree& tree, TreeNode* father, YORBaseUnknown_var object)
 
 TreeNode::~TreeNode() {
   if (Tree* const tree = tree_; tree && !children_.empty()) {
-    tree->KeepOrphans({object_, std::move(children_), std::move(childObjects_), childrenListed_});
+    tree->KeepOrphans({object_, std::move(children_), std::move(childPlaces_), childrenListed_});
   }
 }
 
@@ -93,13 +93,13 @@ const std::vector<TreeNode_var>& TreeNode::Children() {
 void TreeNode::TakeOverOrphans() {
   Tree::Orphans orphans = tree_->TakeOrphans(object_);
   if (std::erase_if(orphans.nodes, [this](const TreeNode_var& node) { return IsAtOrBelow(node->object_); }) > 0) {
-    orphans.objects.clear();
+    orphans.places.clear();
   }
   if (orphans.nodes.empty()) return;
   const YORWeak<TreeNode> self(this);
   for (const TreeNode_var& node : orphans.nodes) node->father_ = self;
   children_ = std::move(orphans.nodes);
-  childObjects_ = std::move(orphans.objects);
+  childPlaces_ = std::move(orphans.places);
   childrenListed_ = orphans.listed;
 }
 
@@ -111,17 +111,21 @@ bool TreeNode::MayListOthersSince(const TreeDrawing& listed) {
   return std::ranges::any_of(*changed, [&](const YORBaseUnknown_var& feature) {
     if (object_ == feature) return true;
     const std::optional<bool> lists = navigation->Lists(feature);
-    return !lists || (*lists && !IsAtOrBelow(feature)) != IsListed(feature);
+    return !lists || (*lists && !IsAtOrBelow(feature)) != (ListedChildFor(feature) != nullptr);
   });
 }
 
-bool TreeNode::IsListed(const YORAnyHandle& object) {
-  if (childObjects_.size() != children_.size()) {
-    childObjects_.clear();
-    for (const TreeNode_var& child : children_) childObjects_.push_back(child->object_.Object());
-    std::ranges::sort(childObjects_);
+// As listed last, without listing them again.
+TreeNode* TreeNode::ListedChildFor(const YORAnyHandle& object) {
+  if (childPlaces_.size() != children_.size()) {
+    childPlaces_.clear();
+    for (std::size_t position = 0; position < children_.size(); ++position) {
+      childPlaces_.push_back({children_[position]->object_.Object(), position});
+    }
+    std::ranges::sort(childPlaces_);
   }
-  return std::ranges::binary_search(childObjects_, object.Object());
+  const auto place = std::ranges::lower_bound(childPlaces_, object.Object(), {}, &TreeChildPlace::object);
+  return place != childPlaces_.end() && place->object == object.Object() ? children_[place->position].get() : nullptr;
 }
 
 void TreeNode::ListChildren() {
@@ -130,7 +134,7 @@ void TreeNode::ListChildren() {
   const auto drawing = Redraws::Current().Drawing();
   const YORListValYORBaseUnknown_var objects = navigation->GetChildren();
   if (std::ranges::equal(objects, children_, {}, {}, &TreeNode::object_)) return;
-  childObjects_.clear();
+  childPlaces_.clear();
 
   std::unordered_map<YORBaseUnknown_var, TreeNode_var> former;
   for (const TreeNode_var& child : std::exchange(children_, {})) former.emplace(child->object_, child);
@@ -146,8 +150,8 @@ bool TreeNode::IsAtOrBelow(const YORAnyHandle& object) const {
 }
 
 TreeNode* TreeNode::ChildFor(const YORAnyHandle& object) {
-  const auto found = std::ranges::find_if(Children(), [&](const auto& child) { return child->object_ == object; });
-  return found == children_.end() ? nullptr : found->get();
+  Children();
+  return ListedChildFor(object);
 }
 
 void TreeNode::SetExpanded(bool expanded) {

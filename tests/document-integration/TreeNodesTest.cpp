@@ -104,8 +104,11 @@ TEST_F(TreeNodes, SetCountsItsHiddenMembersAsTheyAreHiddenShownAndRemoved) {
   EXPECT_EQ(set.Label(), "Parameters");
 }
 
-// A set keeps its listed members after a change of their own state only while that change neither hides nor shows one.
+// A set keeps its listed members after a change of their own state only while that change neither hides nor shows one,
+// and finds each member's node where it is listed now.
 TEST_F(TreeNodes, SetListsAgainTheMembersThatTheirOwnChangesHideShowOrMakeMaterials) {
+  const auto depth = part.AddLength("Depth");
+  depth->SetHidden(true);
   const auto block = part.AddFeature("Block");
   const auto colour = block.AddString("Colour");
   const NodeDriver own = NodeOf(block.AddParameterSet("Own"));
@@ -119,6 +122,11 @@ TEST_F(TreeNodes, SetListsAgainTheMembersThatTheirOwnChangesHideShowOrMakeMateri
   EXPECT_THAT(set.ChildLabels(), ElementsAre("Breadth"));
   height->SetHidden(false);
   EXPECT_THAT(set.ChildLabels(), ElementsAre("Height", "Breadth"));
+  EXPECT_EQ(NodeOf(width).Label(), "Breadth");
+  height->SetHidden(true);
+  depth->SetHidden(false);
+  EXPECT_THAT(set.ChildLabels(), ElementsAre("Breadth", "Depth"));
+  EXPECT_EQ(NodeOf(width).Label(), "Breadth");
 
   colour->Rename("Material");
   EXPECT_THAT(own.ChildLabels(), ElementsAre("Material"));
