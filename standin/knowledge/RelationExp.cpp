@@ -57,7 +57,7 @@ struct RelationExp::CompilingMany::Memo {
       if (!IsSame(compiled.grammar, grammar) || compiled.positions != positions) continue;
       std::vector<YORBaseUnknown_var> objects;
       for (const std::size_t position : compiled.positionOfSlot) objects.emplace_back(parameters[position]);
-      return std::make_shared<const Program>(compiled.program->WithSlotObjects(std::move(objects)));
+      return std::make_shared<const Program>(compiled.program->WithSlotObjects(objects));
     }
     return nullptr;
   }
@@ -367,15 +367,12 @@ bool RelationExp::Names(const Feature& feature) const {
 RelationExp::SharedProgram RelationExp::Rebound(const Program& program, const ParameterList& parameters) {
   const std::vector<Program::Slot>& slots = program.Slots();
   if (parameters.size() != slots.size() || HasRepeats(parameters)) return nullptr;
-  std::vector<YORBaseUnknown_var> objects;
-  objects.reserve(slots.size());
   for (std::size_t index = 0; index < slots.size(); ++index) {
     const Parameter_var& parameter = parameters[index];
     if (!parameter || parameter->IsRemoved() || parameter->Type() != slots[index].type) return nullptr;
     if (slots[index].isAssigned && !ParameterScope::IsAssignable(*parameter)) return nullptr;
-    objects.emplace_back(parameter);
   }
-  return std::make_shared<const Program>(program.WithSlotObjects(std::move(objects)));
+  return std::make_shared<const Program>(program.WithSlotObjects(parameters));
 }
 
 void RelationExp::Replace(const Replacement& replacement) {

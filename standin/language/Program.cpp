@@ -27,14 +27,6 @@ Program Program::Compile(const YORUnicodeString& text, const Grammar& grammar, c
   return Compiler(text, grammar, scope).Compile();
 }
 
-// The copy shares the body, so that only its slots are made anew.
-Program Program::WithSlotObjects(std::vector<YORBaseUnknown_var> objects) const {
-  YOR_ASSERT(objects.size() == slots_.size());
-  Program rebound = *this;
-  for (std::size_t index = 0; index < objects.size(); ++index) rebound.slots_[index].object = std::move(objects[index]);
-  return rebound;
-}
-
 YORUnicodeString Program::Render(const std::function<YORUnicodeString(const Slot&)>& pathOf) const {
   std::vector<YORUnicodeString> names;
   for (const Slot& slot : slots_) {

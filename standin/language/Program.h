@@ -63,7 +63,15 @@ class Program {
 
   // The same program with other objects in its slots, one for each slot in order. It is what compiling would give
   // only when they are distinct and each is of its slot's type and as assignable as the slot needs.
-  Program WithSlotObjects(std::vector<YORBaseUnknown_var> objects) const;
+  // The copy shares the body, so that only its slots are made anew.
+  template <class Handles>
+  Program WithSlotObjects(const Handles& objects) const {
+    YOR_ASSERT(std::size(objects) == slots_.size());
+    Program rebound = *this;
+    auto object = std::begin(objects);
+    for (Slot& slot : rebound.slots_) slot.object = YORBaseUnknown_var(*object++);
+    return rebound;
+  }
   const YORIRymType_var& ResultType() const { return body_->resultType; }
 
   // The text with its layout and comments, and each name replaced by the path of its slot.
