@@ -47,6 +47,10 @@ void ForgetChangesBefore(std::int64_t count) {
   Journal().entries.clear();
 }
 
+Feature* FeatureOf(YORBaseUnknown* object) {
+  return YORQuery<YORISpecObject>(object) ? YORQuery<Feature>(object) : nullptr;
+}
+
 }  // namespace
 
 std::int64_t ChangeCount() { return changes; }
@@ -188,17 +192,8 @@ void Feature::ChangeUses(std::vector<YORBaseUnknown*> now, std::vector<YORBaseUn
   const auto [nowBack, beforeBack] = std::mismatch(now.rbegin(), now.rend(), before.rbegin(), before.rend());
   const auto [nowFrom, beforeFrom] = std::mismatch(now.begin(), nowBack.base(), before.begin(), beforeBack.base());
 
-  const auto featureOf = [](YORBaseUnknown* object) {
-    return YORQuery<YORISpecObject>(object) ? YORQuery<Feature>(object) : nullptr;
-  };
-  const auto stopUsing = [&](YORBaseUnknown* object) {
-    if (Feature* const used = featureOf(object)) StopUsing(*used);
-  };
   // A removal drops the rest of the former ones as they are.
-  if (nowFrom == nowBack.base()) {
-    std::for_each(beforeFrom, beforeBack.base(), stopUsing);
-    return;
-  }
+  if (nowFrom == nowBack.base()) return StopUsingAll({beforeFrom, beforeBack.base()});
 
   std::vector<YORBaseUnknown*> dropped;
   dropped.reserve(beforeBack.base() - beforeFrom);
@@ -221,11 +216,49 @@ void Feature::ChangeUses(std::vector<YORBaseUnknown*> now, std::vector<YORBaseUn
     added = std::move(onlyAdded);
     dropped = std::move(onlyDropped);
   }
+  UseAll(added);
+  StopUsingAll(dropped);
+}
 
-  for (YORBaseUnknown* object : added) {
-    if (Feature* const used = featureOf(object)) Use(*used);
+// The table takes them in the order of their stamps, in one pass.
+void Feature::UseAll(std::span<YORBaseUnknown* const> objects) {
+  if (removed_ || objects.empty()) return;
+  std::vector<UseTable::Entry> entries;
+  entries.reserve(objects.size());
+  for (YORBaseUnknown* const object : objects) {
+    Feature* const used = FeatureOf(object);
+    if (used && !used->removed_ && used != this) entries.push_back({used->creationStamp_, {used, 1}});
   }
-  std::ranges::for_each(dropped, stopUsing);
+  const auto byStamp = [](const UseTable::Entry& entry) { return entry.stamp; };
+  if (!std::ranges::is_sorted(entries, {}, byStamp)) std::ranges::sort(entries, {}, byStamp);
+  // A feature that comes more than once is counted once for each time.
+  auto kept = entries.begin();
+  for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+    if (kept != entries.begin() && std::prev(kept)->stamp == entry->stamp) {
+      ++std::prev(kept)->link.count;
+    } else {
+      *kept++ = *entry;
+    }
+  }
+  entries.erase(kept, entries.end());
+
+  for (const UseTable::Link& link : used_.AddAll(entries)) {
+    link.feature->AddRef();
+    link.feature->users_.Add(creationStamp_, {this, 1});
+  }
+}
+
+void Feature::StopUsingAll(std::span<YORBaseUnknown* const> objects) {
+  std::vector<YORUpdateStamp> stamps;
+  stamps.reserve(objects.size());
+  for (YORBaseUnknown* const object : objects) {
+    if (const Feature* const used = FeatureOf(object)) stamps.push_back(used->creationStamp_);
+  }
+  if (!std::ranges::is_sorted(stamps)) std::ranges::sort(stamps);
+  for (const UseTable::Link& link : used_.CountDown(stamps)) {
+    link.feature->users_.Erase(creationStamp_);
+    link.feature->Release();
+  }
 }
 
 // What lies on the clipboard is nobody's concern.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -166,6 +167,9 @@ class Feature : public YORISpecObject,
   // down again. The objects go by their addresses, so the caller keeps them alive; those that are no features are
   // left alone.
   void ChangeUses(std::vector<YORBaseUnknown*> now, std::vector<YORBaseUnknown*> before);
+  // As Use, or StopUsing, of each feature among the objects.
+  void UseAll(std::span<YORBaseUnknown* const> objects);
+  void StopUsingAll(std::span<YORBaseUnknown* const> objects);
   YORListValYORISpecObject_var GetUsedFeatures() const override;
   YORListValYORISpecObject_var GetUsingFeatures() const override;
 

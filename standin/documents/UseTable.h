@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
 #include <memory>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "Quillbook/host/features/SpecObject.h"
 
@@ -11,12 +12,18 @@ namespace standin {
 class Feature;
 
 // The features that one feature uses, or that use it, by their creation stamps, oldest first, each with a count.
-// Most features have one at most, which is kept in place; only a second one makes a table.
+// Most features have one at most, which is kept in place; only a second one makes a table. The table lies in one block
+// in the order of the stamps, so that a list of thousands changes in one pass over it. A link taken out leaves a gap
+// that the others pass over until the gaps outnumber the links: links taken out one by one then move nothing.
 class UseTable {
  public:
   struct Link {
-    Feature* feature = nullptr;
+    Feature* feature = nullptr;  // null in a gap
     int count = 0;
+  };
+  struct Entry {
+    YORUpdateStamp stamp = 0;
+    Link link;
   };
 
   UseTable() = default;
@@ -30,43 +37,26 @@ class UseTable {
     return *this;
   }
 
-  bool IsEmpty() const { return more_ ? more_->empty() : !one_.feature; }
+  bool IsEmpty() const { return more_ ? more_->IsEmpty() : !one_.feature; }
 
   // Null when the stamp is not there.
-  Link* Find(YORUpdateStamp stamp) {
-    if (more_) {
-      const auto found = more_->find(stamp);
-      return found == more_->end() ? nullptr : &found->second;
-    }
-    return one_.feature && stamp_ == stamp ? &one_ : nullptr;
-  }
+  Link* Find(YORUpdateStamp stamp);
 
   // The link of that stamp, which is `link` when it is new. It stays where it is until the next Add or Erase.
-  Link& Add(YORUpdateStamp stamp, Link link) {
-    if (Link* held = Find(stamp)) return *held;
-    if (!more_ && !one_.feature) {
-      stamp_ = stamp;
-      return one_ = link;
-    }
-    if (!more_) {
-      more_ = std::make_unique<std::map<YORUpdateStamp, Link>>();
-      more_->emplace(std::exchange(stamp_, 0), std::exchange(one_, {}));
-    }
-    return more_->emplace(stamp, link).first->second;
-  }
+  Link& Add(YORUpdateStamp stamp, Link link);
 
-  void Erase(YORUpdateStamp stamp) {
-    if (more_) {
-      more_->erase(stamp);
-      if (more_->empty()) more_.reset();
-    } else if (stamp_ == stamp) {
-      one_ = {};
-      stamp_ = 0;
-    }
-  }
+  void Erase(YORUpdateStamp stamp);
+
+  // As Add of each, whose counts add up, or are where the stamp is new. The entries are ascending, each stamp once.
+  // Answers the links that are new, oldest first.
+  std::vector<Link> AddAll(std::span<const Entry> entries);
+
+  // Counts down the link of each stamp once for each time that it comes; a stamp that is not there is passed over.
+  // The stamps are ascending. Answers the links that reached nought and went, oldest first.
+  std::vector<Link> CountDown(std::span<const YORUpdateStamp> stamps);
 
   // The oldest; the table must not be empty.
-  const Link& First() const { return more_ ? more_->begin()->second : one_; }
+  const Link& First() const { return more_ ? more_->First() : one_; }
 
   // Oldest first. `visit` must neither add nor erase.
   template <class Visit>
@@ -75,13 +65,36 @@ class UseTable {
       if (one_.feature) visit(one_);
       return;
     }
-    for (const auto& [stamp, link] : *more_) visit(link);
+    for (const Entry& entry : more_->entries) {
+      if (entry.link.feature) visit(entry.link);
+    }
   }
 
  private:
+  // Ascending stamps, gaps among them; `first` is the first link that is no gap.
+  struct Table {
+    std::vector<Entry> entries;
+    std::size_t gaps = 0;
+    std::size_t first = 0;
+
+    using Place = std::vector<Entry>::iterator;
+
+    bool IsEmpty() const { return gaps == entries.size(); }
+    const Link& First() const { return entries[first].link; }
+    Place LowerBound(Place from, YORUpdateStamp stamp);
+    Link* Held(Place at, YORUpdateStamp stamp);
+    Link& Insert(Place at, const Entry& entry);
+    void Empty(Entry& entry);
+    void InsertAll(std::vector<Entry> added);
+    void CloseGapsIfMany();
+  };
+
+  Table& MadeTable();
+  void DropTableIfEmpty();
+
   Link one_;
   YORUpdateStamp stamp_ = 0;
-  std::unique_ptr<std::map<YORUpdateStamp, Link>> more_;  // all of them, once there were two
+  std::unique_ptr<Table> more_;  // all of them, once there were two
 };
 
 }  // namespace standin

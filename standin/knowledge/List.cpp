@@ -141,17 +141,20 @@ class List : public YORIList {
 
   // The positions are ascending and distinct.
   static void TakeOut(Parameter& list, const std::vector<int>& positions) {
-    // Shared with what takes the removal back, which thus copies no handle.
+    // The members that go move into what takes the removal back, in the one pass that closes the gaps, which thus
+    // copies no handle.
     const auto going = std::make_shared<YORRymValue::List>();
     going->Reserve(static_cast<int>(positions.size()));
-    for (const int position : positions) going->Append(list.Value().AsList()[position]);
     const auto change = [&](YORRymValue::List& members) {
-      std::vector<bool> goes(members.size() + 1);
-      for (const int position : positions) goes[position] = true;
+      auto next = positions.begin();
       int kept = 0;
       for (int position = 1; position <= members.Size(); ++position) {
-        if (goes[position]) continue;
-        if (++kept != position) members[kept] = std::move(members[position]);
+        if (next != positions.end() && *next == position) {
+          going->Append(std::move(members[position]));
+          ++next;
+        } else if (++kept != position) {
+          members[kept] = std::move(members[position]);
+        }
       }
       while (members.Size() > kept) members.RemovePosition(members.Size());
     };

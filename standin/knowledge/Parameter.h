@@ -67,8 +67,9 @@ class Parameter : public Feature,
   void Store(YORRymValue value);
 
   // As Store of the list that `change` makes of the one held, which it changes in place unless another value shares
-  // it: the members that stay are left untouched. `came` and `went` are the items that it puts in, which it may move
-  // from, and takes out, and `undo` takes the change back. Only a value that is a list changes.
+  // it: the members that stay are left untouched. `came` are the items that it puts in, which it may move from, and
+  // `went` those that it takes out, which it may move there; `undo` takes the change back. Only a value that is a list
+  // changes.
   void ChangeList(const YORRymValue::List& came, const YORRymValue::List& went,
                   const std::function<void(YORRymValue::List&)>& change, std::function<void()> undo);
 

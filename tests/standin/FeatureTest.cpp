@@ -88,6 +88,42 @@ TEST_F(Features, MovesKeepEveryUseOfARepeatedMember) {
   EXPECT_THAT(NamesOf(YORIStructureAnalyse_var(list)->GetUsedFeatures()), ElementsAre("B", "C"));
 }
 
+// Members come and go in another order than that of their making, and go again from where others went before.
+TEST_F(Features, AListsUsesFollowMembersThatComeAndGoInAnyOrder) {
+  const TestFeature d = body.AddFeature("D");
+  const TestFeature e = body.AddFeature("E");
+  const YORIList_var list = part.AddParameter(YORParmDictionary::ListType(), "Members");
+  const auto used = [&list] { return NamesOf(YORIStructureAnalyse_var(list)->GetUsedFeatures()); };
+
+  list->InsertMembers(YORIList::kAtEnd, {e, c, a, d, b});
+  EXPECT_THAT(used(), ElementsAre("A", "B", "C", "D", "E"));
+  list->RemoveMembers({2, 5});
+  EXPECT_THAT(used(), ElementsAre("A", "D", "E"));
+  EXPECT_THAT(b->GetUsingFeatures(), IsEmpty());
+  list->InsertMembers(1, {c, b, c});
+  EXPECT_THAT(used(), ElementsAre("A", "B", "C", "D", "E"));
+  list->RemoveMembers({1, 2, 4});
+  EXPECT_THAT(used(), ElementsAre("A", "C", "D"));
+  EXPECT_THAT(NamesOf(c->GetUsingFeatures()), ElementsAre("Members"));
+  list->RemoveMembers({1, 2, 3});
+  EXPECT_THAT(used(), IsEmpty());
+  for (const TestFeature& member : {a, c, d}) EXPECT_THAT(member->GetUsingFeatures(), IsEmpty());
+}
+
+// The oldest user goes first, and each of the others still finds its use.
+TEST_F(Features, UsersLetGoOneByOneFromTheOldest) {
+  const TestFeature d = body.AddFeature("D");
+  for (const TestFeature& user : {b, c, d}) user->SetSpecObject("Support", a);
+  b->UnsetAttribute("Support");
+  EXPECT_THAT(NamesOf(a->GetUsingFeatures()), ElementsAre("C", "D"));
+  c->Remove();
+  EXPECT_THAT(NamesOf(a->GetUsingFeatures()), ElementsAre("D"));
+  b->SetSpecObject("Support", a);
+  EXPECT_THAT(NamesOf(a->GetUsingFeatures()), ElementsAre("B", "D"));
+  a->Remove();
+  for (const TestFeature& user : {b, d}) EXPECT_FALSE(user->IsValuated("Support"));
+}
+
 // Changes of a list happen in place; an undo takes each back, and a value taken before keeps the members it had.
 TEST_F(Features, AListsChangesAreUndoneToTheSameListAndLeaveEarlierValuesAlone) {
   const YORIList_var list = part.AddParameter(YORParmDictionary::ListType(), "Members");
