@@ -148,8 +148,9 @@ void YOREquivalentDimensionsDialog::SetListOfParmSelected(const YORListValYORBas
 
 void YOREquivalentDimensionsDialog::SetMultiListForDisplay() {
   if (!elementList_) return;
-  elementList_->ClearLines();
-  for (const YORIRymParm_var element : elements_) elementList_->AddLine({element->RelativeName(nullptr)});
+  elementList_->RewriteLines(elements_.Size(), [this](int line) {
+    return YORCellsOf(YORIRymParm_var(elements_[line + 1])->RelativeName(nullptr));
+  });
 }
 
 void YOREquivalentDimensionsDialog::Select() {
