@@ -30,8 +30,8 @@ Transfer::Transfer(const YORFormat* format) : Transfer(*YORMake<Container>(Conta
 Transfer::Transfer(Container& destination, const YORFormat* format)
     : destination_(&destination), format_(format), copier_(destination) {}
 
-// The sets hold no handles: what is to be asked holds them all. One list serves every object's answer, so that its
-// room is made once.
+// The map holds no handles: what is to be asked holds them all. It tells for each object asked whether it was gathered.
+// One list serves every object's answer, so that its room is made once.
 Objects Transfer::Gather(const Objects& selection, const YORFormat* format) {
   Objects toAsk = selection;
   Objects gathered;
@@ -39,18 +39,21 @@ Objects Transfer::Gather(const Objects& selection, const YORFormat* format) {
   YORAddressMap<bool> asked(static_cast<std::size_t>(selection.Size()));
   for (int position = 1; position <= toAsk.Size(); ++position) {
     const YORICutAndPastable_var adapter = toAsk[position];
-    if (IsGone(adapter) || !asked.TryEmplace(adapter.Object(), true).second) continue;
+    if (IsGone(adapter)) continue;
+    const auto [isGathered, isNew] = asked.TryEmplace(adapter.Object(), false);
+    if (!isNew) continue;
     objects.RemoveAll();
     objects.Append(adapter);
     if (!adapter->BoundaryExtract(objects, &selection, format)) continue;
-    if (objects.RemoveValue(adapter)) gathered.Append(adapter);
+    if (objects.RemoveValue(adapter)) {
+      gathered.Append(adapter);
+      *isGathered = true;
+    }
     toAsk.AppendAll(objects);
   }
-  YORAddressMap<bool> all(static_cast<std::size_t>(gathered.Size()));
-  for (const YORBaseUnknown_var& object : gathered) all.TryEmplace(object.Object(), true);
   gathered.RemoveIf([&](const YORBaseUnknown_var& object) {
     for (Feature* above = Feature::Of(object)->Father(); above; above = above->Father()) {
-      if (all.Find(above->GetImpl())) return true;
+      if (const bool* wasGathered = asked.Find(above->GetImpl()); wasGathered && *wasGathered) return true;
     }
     return false;
   });
