@@ -61,9 +61,12 @@ void* At(YORBaseUnknown* object, std::ptrdiff_t offset) {
 
 // The layout's offset, found by a cast the first time, and kept among the recent ones.
 [[gnu::noinline]] std::ptrdiff_t Learn(Offsets& offsets, YORBaseUnknown* object, const void* layout, IID::Cast cast) {
-  const auto [offset, isNew] = offsets.byLayout.TryEmplace(layout, kAbsent);
-  if (isNew) {
-    if (void* found = cast(object)) *offset = static_cast<char*>(found) - reinterpret_cast<char*>(object);
+  const std::ptrdiff_t* offset = offsets.byLayout.Find(layout);
+  if (!offset) {
+    void* const found = cast(object);
+    offset = offsets.byLayout
+                 .TryEmplace(layout, found ? static_cast<char*>(found) - reinterpret_cast<char*>(object) : kAbsent)
+                 .first;
   }
   offsets.recent[std::exchange(offsets.older, 1 - offsets.older)] = {layout, *offset};
   return *offset;
@@ -101,11 +104,10 @@ YORBaseUnknown::~YORBaseUnknown() {
   const auto extensions = std::move(ties_->extensions);
 }
 
-void YORBaseUnknown::Release() const {
-  if (--impl_->references_ > 0) return;
-  impl_->references_ = kImmortal;
-  if (impl_->ties_) impl_->ties_->Retire();
-  delete impl_;
+void YORBaseUnknown::Destroy() const {
+  references_ = kImmortal;
+  if (ties_) ties_->Retire();
+  delete this;
 }
 
 bool YORBaseUnknown::MayDecline(std::initializer_list<const IID*> ids) {

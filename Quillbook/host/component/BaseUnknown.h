@@ -91,7 +91,9 @@ class YORBaseUnknown {
 
   // A new object has one reference. Prefer handles and YORMake to these two.
   void AddRef() const { ++impl_->references_; }
-  void Release() const;
+  void Release() const {
+    if (--impl_->references_ <= 0) impl_->Destroy();
+  }
 
   // The underlying object: the one that an extension extends, otherwise this one.
   YORBaseUnknown* GetImpl() const { return impl_; }
@@ -128,6 +130,9 @@ class YORBaseUnknown {
 
  private:
   friend struct Ties;
+
+  // Ends the object once its last reference is let go.
+  void Destroy() const;
 
   YORBaseUnknown* impl_ = this;
   mutable int references_ = 1;
