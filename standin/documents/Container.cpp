@@ -74,19 +74,7 @@ void Container::NotePointer(const Feature& feature, const Property& value) {
   std::vector<int>& pointers =
       name->publication.IsEmpty() ? pointersToObjects_[name->object] : pointersToPublications_[name->publication];
   InsertInOrder(pointers, feature.Identifier());
-}
-
-YORListVal<Feature_var> Container::Pointers() const {
-  std::vector<int> all;
-  const auto gather = [&](const auto& lists) {
-    for (const auto& [key, identifiers] : lists) all.insert(all.end(), identifiers.begin(), identifiers.end());
-  };
-  gather(pointersToObjects_);
-  gather(pointersToPublications_);
-  std::ranges::sort(all);
-  const auto repeated = std::ranges::unique(all);
-  all.erase(repeated.begin(), repeated.end());
-  return FindEach(all);
+  InsertInOrder(pointers_, feature.Identifier());
 }
 
 YORListVal<Feature_var> Container::PointersTo(const YORLinkName& name) const {
@@ -102,7 +90,6 @@ void Container::NoteChange() {
 
 // In passes, so that no feature hears of the end of another of the same container.
 void Container::Close() {
-  const auto features = std::exchange(features_, {});
   root_ = nullptr;
   document_ = nullptr;
   NotePlaceChange();
@@ -110,19 +97,23 @@ void Container::Close() {
   numberedNames_ = {};
   pointersToObjects_.clear();
   pointersToPublications_.clear();
-  // Gathered once in the map's order, so that the later passes need not walk its nodes again. The map keeps them alive.
-  std::vector<Feature*> closing;
-  closing.reserve(features.size());
-  for (const auto& [identifier, feature] : features) {
+  pointers_ = {};
+  // Taken out of the map in its order, so that the later passes need not walk its nodes again.
+  std::vector<Feature_var> closing;
+  closing.reserve(features_.size());
+  for (auto& [identifier, feature] : features_) {
     feature->removed_ = true;
     feature->descendantLists_.reset();
     feature->container_ = nullptr;
-    closing.push_back(feature.get());
+    closing.push_back(std::move(feature));
   }
-  for (Feature* feature : closing) feature->LetGo(YORComponentState::Unloaded);
-  for (Feature* feature : closing) {
+  features_ = {};
+  for (const Feature_var& feature : closing) feature->LetGo(YORComponentState::Unloaded);
+  // Each goes as soon as its users have let go, while it is at hand; a child goes with its father.
+  for (Feature_var& feature : closing) {
     feature->DismissUsers();
     feature->ReleaseChildren();
+    feature = nullptr;
   }
 }
 

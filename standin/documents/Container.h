@@ -59,10 +59,16 @@ class Container : public YORIContainer, public YORILinkableObject {
   // In no particular order.
   const std::unordered_map<int, Feature_var>& Features() const { return features_; }
 
-  // The features that have held a link name, oldest first: any, or one for that object of whatever document.
-  YORListVal<Feature_var> Pointers() const;
+  // The features that have held a link name, oldest first: any, or one for that object of whatever document. The
+  // walk over all makes no list; `visit` must not add or take away any.
+  template <class Visit>
+  void ForEachPointer(Visit visit) const {
+    for (const int identifier : pointers_) {
+      if (Feature* feature = Find(identifier)) visit(*feature);
+    }
+  }
   YORListVal<Feature_var> PointersTo(const YORLinkName& name) const;
-  bool HasHeldLinkNames() const { return !pointersToObjects_.empty() || !pointersToPublications_.empty(); }
+  bool HasHeldLinkNames() const { return !pointers_.empty(); }
 
   // Removes every feature, without deletion events.
   void Close();
@@ -86,6 +92,7 @@ class Container : public YORIContainer, public YORILinkableObject {
   // no publication, otherwise by the publication's name.
   std::unordered_map<int, std::vector<int>> pointersToObjects_;
   std::unordered_map<YORUnicodeString, std::vector<int>> pointersToPublications_;
+  std::vector<int> pointers_;  // all of those, in order
   int lastIdentifier_ = 0;
 };
 

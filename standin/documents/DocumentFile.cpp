@@ -5,6 +5,7 @@
 #include <deque>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "standin/documents/FileId.h"
 #include "standin/documents/JsonTree.h"
@@ -247,22 +248,43 @@ class DocumentReader {
     const JsonValue* stamp = nullptr;
   };
 
+  // What the last pass gives a feature, taken from its line while that is at hand. A value of the wrong kind is kept
+  // as it is, to be refused in its turn.
+  struct Ending {
+    explicit Ending(const Line& line) : upToDate(line.upToDate), stamp(line.stamp) {
+      if (upToDate && upToDate->IsBoolean()) isUpToDate = std::exchange(upToDate, nullptr)->Boolean();
+      if (stamp && stamp->IsInteger()) savedStamp = ToStamp(*std::exchange(stamp, nullptr));
+    }
+
+    void GiveTo(Feature& feature) const {
+      feature.upToDate_ = upToDate ? upToDate->Boolean() : isUpToDate;
+      if (stamp) feature.stamp_ = ToStamp(*stamp);
+      if (savedStamp) feature.stamp_ = *savedStamp;
+    }
+
+    const JsonValue* upToDate;
+    const JsonValue* stamp;
+    bool isUpToDate = true;
+    std::optional<YORUpdateStamp> savedStamp;
+  };
+
   // What the later passes read of a line.
   struct Entry {
     const JsonValue* attributes;
-    const JsonValue* upToDate;
-    const JsonValue* stamp;
     const JsonValue* stateMember;
+    Ending ending;
     Feature* feature;  // held by the document, or among the volatile ones
     Properties state;
   };
 
   void ReadContent(const JsonValue& content) {
     ReadHeading(content);
-    for (const JsonValue& written : Items(Member(content, "features"))) {
+    const std::span<const JsonValue> lines = Items(Member(content, "features"));
+    document_->Content().features_.reserve(lines.size());
+    for (const JsonValue& written : lines) {
       current_ = entries_.size() + 1;
       const Line line(written);
-      entries_.push_back({line.attributes, line.upToDate, line.stamp, line.state, NewFeature(line)});
+      entries_.push_back({line.attributes, line.state, Ending(line), NewFeature(line)});
     }
     if (entries_.empty()) throw YORError("the document is empty");
 
@@ -271,13 +293,12 @@ class DocumentReader {
       entry.state = Decode(entry.stateMember);
     });
     ForEachEntry([](Entry& entry) { entry.feature->LoadState(entry.state); });
-    ForEachEntry([](Entry& entry) { entry.feature->FinishLoading(entry.state); });
-    // Each state goes here, while it is at hand, which spares a walk over all of them.
+    // Each state goes as soon as it has served, while it is at hand.
     ForEachEntry([](Entry& entry) {
-      entry.feature->upToDate_ = entry.upToDate ? entry.upToDate->Boolean() : true;
-      if (entry.stamp) entry.feature->stamp_ = ToStamp(*entry.stamp);
+      entry.feature->FinishLoading(entry.state);
       entry.state = {};
     });
+    ForEachEntry([](Entry& entry) { entry.ending.GiveTo(*entry.feature); });
   }
 
   void ReadHeading(const JsonValue& content) {

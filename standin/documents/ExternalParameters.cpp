@@ -37,10 +37,13 @@ class FailureReport : public YORIMfSynchroFailureReportMng {
 
 // A link object gives way to those who go through it.
 template <class Visit>
+void ForEachCarrierOf(Feature& pointer, Visit visit) {
+  YORQuery<DocumentLink>(&pointer) ? pointer.ForEachUser(visit) : visit(pointer);
+}
+
+template <class Visit>
 void ForEachCarrierOf(const YORListVal<Feature_var>& pointers, Visit visit) {
-  for (const Feature_var& pointer : pointers) {
-    pointer.Answers<DocumentLink>() ? pointer->ForEachUser(visit) : visit(*pointer);
-  }
+  for (const Feature_var& pointer : pointers) ForEachCarrierOf(*pointer, visit);
 }
 
 }  // namespace
@@ -74,9 +77,10 @@ YORListVal<Feature_var> LinkedFeaturesOf(const Container& container) {
 
 std::vector<LinkedFeature> LinksOf(const Container& container) {
   std::vector<LinkedFeature> links;
-  ForEachCarrierOf(container.Pointers(), [&](Feature& carrier) {
+  const auto take = [&](Feature& carrier) {
     if (const YORLinkName* name = HeldLinkName(carrier)) links.push_back({&carrier, name});
-  });
+  };
+  container.ForEachPointer([&](Feature& pointer) { ForEachCarrierOf(pointer, take); });
   return links;
 }
 

@@ -91,10 +91,10 @@ std::int64_t PathCount() { return paths; }
 std::int64_t LifetimeCount() { return lifetimes; }
 
 Feature::Feature(std::string_view lateType, YORUnicodeString name)
-    : lateType_(fct_FindMetaObject(lateType)),
-      name_(std::move(name)),
-      creationStamp_(NextStamp()),
-      stamp_(creationStamp_) {
+    : creationStamp_(NextStamp()),
+      stamp_(creationStamp_),
+      lateType_(fct_FindMetaObject(lateType)),
+      name_(std::move(name)) {
   ++lifetimes;
 }
 

@@ -256,11 +256,13 @@ class Feature : public YORISpecObject,
   void EndUses();
   void LetGo(YORComponentState state);
 
-  // What a walk over all the features of a container reads, such as its closing, comes first and together.
+  // What a walk over all the features of a container reads, such as its reading or closing, comes first and together.
   bool removed_ = false;
   bool going_ = false;
   bool upToDate_ = true;
   int identifier_ = 0;
+  const YORUpdateStamp creationStamp_;  // what the uses of other features know it by
+  YORUpdateStamp stamp_;
   mutable std::unique_ptr<DescendantLists> descendantLists_;  // made when first asked for
   YORWeak<Container> container_;
   Feature* father_ = nullptr;
@@ -274,8 +276,6 @@ class Feature : public YORISpecObject,
   const YORMetaClass& lateType_;
   YORUnicodeString name_;
   YORUnicodeString alias_;
-  const YORUpdateStamp creationStamp_;
-  YORUpdateStamp stamp_;
 };
 
 // While one lives, the features that it was given, and all below them, are going. What would change a feature only

@@ -155,18 +155,19 @@ class Parameter : public Feature,
     YORUnicodeString path;
   };
 
+  // What a document's reading gives each parameter comes first and together, then what its removal takes away.
   YORIRymType_var type_;
   YORRymValue value_;
-  mutable PathMemo pathMemo_;
   std::unique_ptr<ValueOptions> options_;
-  std::map<YORUpdateStamp, Valuator*> readers_;  // by creation stamp
-  std::vector<Valuator*> writers_;
   Valuator* driver_ = nullptr;
   UserAccessMode accessMode_ = UserAccessMode::Write;
   Mode eventsMode_ = Mode::OnChange;
   bool locked_ = false;
   bool hidden_ = false;
   bool isReference_ = false;
+  std::map<YORUpdateStamp, Valuator*> readers_;  // by creation stamp
+  std::vector<Valuator*> writers_;
+  mutable PathMemo pathMemo_;
 };
 
 }  // namespace standin
