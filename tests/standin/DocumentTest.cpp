@@ -105,6 +105,8 @@ TEST_F(Documents, ABadFileIsNamedWithItsLineAndChangesNothing) {
       {good.ReplacedAll("0.01", "\"ten\""), "line 4: its value is not of its type"},
       {good.ReplacedAll("0.01", "1e999"), "line 4: it is cut short"},
       {good.ReplacedAll("\"feature\":2", "\"feature\":9"), "line 2: it refers to a feature that is missing"},
+      {good.ReplacedAll("\"stamp\":", "\"stamp\":true,\"former\":"), "line 2: a stamp is no whole number"},
+      {good.ReplacedAll("\"stamp\":", "\"upToDate\":0,\"stamp\":"), "line 2: a value is of the wrong kind"},
       {good.ReplacedAll("\"feature\":2", "\"feature\":2,\"in\":\"gone.part\""), "gone.part could not be read"},
       {good + "]", "line 7: it is cut short"},
       {good.ReplacedAll("\"id\":4", "\"id\":04"), "line 4: it is cut short"},
