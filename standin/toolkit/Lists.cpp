@@ -41,7 +41,8 @@ void YORDlgListControl::RemoveLines(const std::vector<int>& lines) {
 }
 
 void YORDlgListControl::ClearLines() {
-  lines_.clear();
+  spareLines_.clear();
+  spareLines_.swap(lines_);
   selected_.clear();
   firstVisibleLine_ = 0;
   LinesChanged();
@@ -121,8 +122,23 @@ void YORDlgListControl::ShiftSelection(int from, int count) {
 void YORDlgListControl::Insert(int position, Cells cells) {
   if (HasLine(position)) ShiftSelection(position, 1);
   // The cells move in: a braced list of lines would copy them.
-  lines_.insert(HasLine(position) ? lines_.begin() + position : lines_.end(), Line{.cells = std::move(cells)});
+  lines_.insert(HasLine(position) ? lines_.begin() + position : lines_.end(), LineWith(std::move(cells)));
   LinesChanged();
+}
+
+// A spare line's texts take the new ones in their own storage, and the fresh copies go at once.
+YORDlgListControl::Line YORDlgListControl::LineWith(Cells cells) {
+  if (spareLines_.empty()) return Line{.cells = std::move(cells)};
+  Line line = std::move(spareLines_.back());
+  spareLines_.pop_back();
+  line.shared.reset();
+  line.iconNames.clear();
+  if (line.cells.size() != cells.size()) {
+    line.cells = std::move(cells);
+  } else {
+    std::ranges::copy(cells, line.cells.begin());
+  }
+  return line;
 }
 
 void YORDlgListControl::LinesChanged() {

@@ -113,6 +113,26 @@ TEST_F(Widgets, RewritingLinesIsClearingAndAddingThem) {
   EXPECT_EQ(list->GetLineCount(), 0);
 }
 
+// The lines added after a clear show only what they are given, whatever the lines cleared held.
+TEST_F(Widgets, LinesAddedAfterAClearKeepNothingOfTheFormerOnes) {
+  auto* list = Listened<YORDlgMultiList>("List", YORDlgLstMultiSelect);
+  list->AddLine({"a", "a text too long to be held in place"});
+  list->AddLine({"b", "2", "3"});
+  list->SetLineIcon(0, "I_Icon");
+  list->AddSharedLine(std::make_shared<const YORDlgMultiList::Cells>(YORDlgMultiList::Cells{"shared"}));
+  list->ClearLines();
+
+  for (const char* text : {"x", "y", "z", "w"}) list->AddLine({text, "1"});
+  EXPECT_EQ(list->GetLineCount(), 4);
+  for (int line = 0; line < list->GetLineCount(); ++line) {
+    EXPECT_EQ(list->GetCell(line, 1), "1");
+    EXPECT_EQ(list->GetCell(line, 2), "");
+    EXPECT_EQ(list->GetLineIcon(line), "");
+    EXPECT_EQ(list->GetSharedCells(line), nullptr);
+  }
+  EXPECT_EQ(list->GetCell(3, 0), "w");
+}
+
 // The cells are shown as given, and a change of one line's cells leaves the giver's and the other lines' as they are.
 TEST_F(Widgets, SharedLinesChangeOnlyTheirOwnCopy) {
   auto* list = Listened<YORDlgMultiList>("List", YORDlgLstMultiSelect | YORDlgLstEditable);

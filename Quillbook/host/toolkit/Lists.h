@@ -90,6 +90,11 @@ class YORDlgListControl : public YORDlgControl {
   std::vector<Line> lines_;
 
  private:
+  Line LineWith(Cells cells);
+
+  // Those of the lines last cleared, whose storage the next lines added take over: a list is often cleared to be
+  // filled again.
+  std::vector<Line> spareLines_;
   std::vector<int> selected_;  // ascending, so that thousands of selected lines lie together
   int firstVisibleLine_ = 0;
   unsigned linesRevision_ = 0;
