@@ -376,13 +376,24 @@ void Relation::Assign(Parameter& output, const YORRymValue& value) {
 
 // Saving
 
+namespace {
+
+YORISpecObject_var SavedFormOf(const Parameter_var& parameter) {
+  YORBaseUnknown_var feature = SourceOf(*parameter);
+  if (!feature && parameter->IsVolatile()) feature = parameter->OwningObject();
+  return feature ? YORISpecObject_var(feature) : YORISpecObject_var(parameter);
+}
+
+Parameter_var FromSavedForm(const YORISpecObject_var& feature) {
+  if (Parameter* parameter = Parameter::Of(feature)) return parameter;
+  return Parameter::ReferenceTo(nullptr, *Feature_var(feature));
+}
+
+}  // namespace
+
 YORListValYORISpecObject_var Relation::ToSaved(const ParameterList& parameters) {
   YORListValYORISpecObject_var saved;
-  for (const Parameter_var& parameter : parameters) {
-    YORBaseUnknown_var feature = SourceOf(*parameter);
-    if (!feature && parameter->IsVolatile()) feature = parameter->OwningObject();
-    saved.Append(feature ? YORISpecObject_var(feature) : YORISpecObject_var(parameter));
-  }
+  for (const Parameter_var& parameter : parameters) saved.Append(SavedFormOf(parameter));
   return saved;
 }
 
@@ -395,14 +406,35 @@ Relation::ParameterList Relation::FromSaved(const YORListValYORISpecObject_var* 
   ParameterList parameters;
   if (!saved) return parameters;
   parameters.reserve(static_cast<std::size_t>(saved->Size()));
-  for (const YORISpecObject_var& feature : *saved) {
-    if (Parameter* parameter = Parameter::Of(feature)) {
-      parameters.emplace_back(parameter);
+  for (const YORISpecObject_var& feature : *saved) parameters.push_back(FromSavedForm(feature));
+  return parameters;
+}
+
+Relation::CopiedList& Relation::CopiedList::operator=(ParameterList kept) {
+  parameters_ = std::move(kept);
+  pending_.clear();
+  return *this;
+}
+
+// One that is saved as itself and left so is kept, as the round trip would give it back.
+void Relation::CopiedList::Map(const Visit& visit) {
+  for (std::size_t place = 0; place < parameters_.size(); ++place) {
+    Parameter_var& parameter = parameters_[place];
+    YORISpecObject_var saved = SavedFormOf(parameter);
+    const bool isItself = saved.Object() == parameter.Object();
+    visit(saved);
+    if (isItself && saved.Object() == parameter.Object()) continue;
+    if (Parameter* mapped = Parameter::Of(saved)) {
+      parameter = mapped;
     } else {
-      parameters.push_back(Parameter::ReferenceTo(nullptr, *Feature_var(feature)));
+      pending_.emplace_back(place, std::move(saved));
     }
   }
-  return parameters;
+}
+
+Relation::ParameterList Relation::CopiedList::Taken() {
+  for (const auto& [place, saved] : std::exchange(pending_, {})) parameters_[place] = FromSavedForm(saved);
+  return std::move(parameters_);
 }
 
 Parameter_var Relation::SavedParameter(const Properties& state, std::string_view name, const YORIRymType_var& type) {
@@ -425,8 +457,8 @@ void Relation::SaveState(Properties& state) const {
 }
 
 void Relation::Keep(CopiedState& state) const {
-  state.inputs = ToSaved(inputs_);
-  state.outputs = ToSaved(outputs_);
+  state.inputs = inputs_;
+  state.outputs = outputs_;
   if (activity_) state.activity = activity_;
   state.flags = {.state = state_,
                  .active = active_,
@@ -453,22 +485,25 @@ void Relation::FinishLoading(const Properties& state) {
 
 // Nothing is evaluated or searched for cycles here: one that a file brings is found by the first change to reach it.
 void Relation::Load(const Loaded& loaded) {
-  state_ = loaded.flags.state;
-  active_ = loaded.flags.active;
-  synchronous_ = loaded.flags.synchronous;
-  integrated_ = loaded.flags.integrated;
-  readOnly_ = loaded.flags.readOnly;
-  hidden_ = loaded.flags.hidden;
-  SetUpToDate(loaded.flags.upToDate);
-  if (loaded.activity) {
-    const Parameter_var activity = *loaded.activity;
-    if (!activity || activity->Type() != YORParmDictionary::BooleanType()) {
-      throw YORError(kTexts("WrongSavedParameter", "activity").Utf8());
-    }
-    AdoptActivity(activity);
-  }
+  LoadFlags(loaded.flags, loaded.activity);
   Register(FromSaved(loaded.inputs), FromSaved(loaded.outputs));
   ClaimOutputs();
+}
+
+void Relation::LoadFlags(const Flags& flags, const YORISpecObject_var* activity) {
+  state_ = flags.state;
+  active_ = flags.active;
+  synchronous_ = flags.synchronous;
+  integrated_ = flags.integrated;
+  readOnly_ = flags.readOnly;
+  hidden_ = flags.hidden;
+  SetUpToDate(flags.upToDate);
+  if (!activity) return;
+  const Parameter_var parameter = *activity;
+  if (!parameter || parameter->Type() != YORParmDictionary::BooleanType()) {
+    throw YORError(kTexts("WrongSavedParameter", "activity").Utf8());
+  }
+  AdoptActivity(parameter);
 }
 
 }  // namespace standin

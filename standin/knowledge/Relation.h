@@ -44,14 +44,26 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
     bool hidden = false;
     bool upToDate = true;
   };
+  using Visit = std::function<void(YORISpecObject_var&)>;
+  // A list of parameters shown to a copier in its saved form. One that the copier maps to a feature that is no
+  // parameter is made from that feature as the copy takes it, once that feature has loaded, as from the saved form.
+  struct CopiedList {
+    CopiedList& operator=(ParameterList kept);
+    void Map(const Visit& visit);
+    ParameterList Taken();
+
+   private:
+    ParameterList parameters_;
+    std::vector<std::pair<std::size_t, YORISpecObject_var>> pending_;  // by place
+  };
   struct CopiedState {
     virtual ~CopiedState() = default;
 
     // The features that it refers to, in the order of the saved form, for a copier to map to their copies.
-    virtual void ForEachReference(const std::function<void(YORISpecObject_var&)>& visit);
+    virtual void ForEachReference(const Visit& visit);
 
-    YORListValYORISpecObject_var inputs;
-    YORListValYORISpecObject_var outputs;
+    CopiedList inputs;
+    CopiedList outputs;
     YORISpecObject_var activity;  // null when it has none
     Flags flags;
   };
@@ -192,6 +204,7 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
     const YORListValYORISpecObject_var* outputs;
   };
   void Load(const Loaded& loaded);
+  void LoadFlags(const Flags& flags, const YORISpecObject_var* activity);
 
   void Register(ParameterList inputs, ParameterList outputs);
   void CreateActivity();

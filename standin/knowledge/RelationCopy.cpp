@@ -30,9 +30,9 @@ bool IsCopiedTyped(const Relation& relation) {
 
 }  // namespace
 
-void Relation::CopiedState::ForEachReference(const std::function<void(YORISpecObject_var&)>& visit) {
-  for (YORISpecObject_var& input : inputs) visit(input);
-  for (YORISpecObject_var& output : outputs) visit(output);
+void Relation::CopiedState::ForEachReference(const Visit& visit) {
+  inputs.Map(visit);
+  outputs.Map(visit);
   if (activity) visit(activity);
 }
 
@@ -47,7 +47,10 @@ std::unique_ptr<Relation::CopiedState> Relation::MakeStateToCopy() const {
 }
 
 void Relation::TakeState(CopiedState& state) {
-  Load({state.flags, state.activity ? &state.activity : nullptr, &state.inputs, &state.outputs});
+  LoadFlags(state.flags, state.activity ? &state.activity : nullptr);
+  ParameterList inputs = state.inputs.Taken();
+  Register(std::move(inputs), state.outputs.Taken());
+  ClaimOutputs();
 }
 
 void Relation::Restore() {

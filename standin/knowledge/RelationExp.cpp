@@ -468,15 +468,15 @@ void RelationExp::SaveState(Properties& state) const {
 
 // The program is handed over as while a HandingOver lives.
 struct RelationExp::CopiedBody : CopiedState {
-  void ForEachReference(const std::function<void(YORISpecObject_var&)>& visit) override {
+  void ForEachReference(const Visit& visit) override {
     CopiedState::ForEachReference(visit);
-    for (YORISpecObject_var& parameter : parameters) visit(parameter);
+    parameters.Map(visit);
   }
 
   RelationExp_var original;  // while its body is valid
   YORUnicodeString text;     // otherwise
   bool unresolved = false;
-  YORListValYORISpecObject_var parameters;
+  CopiedList parameters;
 };
 
 std::unique_ptr<Relation::CopiedState> RelationExp::MakeStateToCopy() const {
@@ -484,7 +484,7 @@ std::unique_ptr<Relation::CopiedState> RelationExp::MakeStateToCopy() const {
   Keep(*state);
   if (program_) {
     state->original = this;
-    state->parameters = ToSaved(SlotParameters());
+    state->parameters = SlotParameters();
   } else {
     state->text = Body();
   }
@@ -501,7 +501,7 @@ void RelationExp::TakeState(CopiedState& state) {
     return;
   }
   if (!body.original->program_) throw YORError("The program of a copied relation was not handed over");
-  TakeOver(*body.original, FromSaved(&body.parameters));
+  TakeOver(*body.original, body.parameters.Taken());
   unresolved_ = body.unresolved || !program_;
 }
 
