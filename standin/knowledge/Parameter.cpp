@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 
 #include "Quillbook/host/knowledge/Names.h"
 #include "Quillbook/host/text/Catalog.h"
@@ -22,6 +23,8 @@ const char* StoredLateTypeOf(const YORIRymType_var& type) {
   if (type->IsKindOf(YORRymContext::ListType())) return "ListType";
   return type->IsKindOf(YORParmDictionary::FeatureType()) ? "RymObjectRef" : "Literal";
 }
+
+bool IsAwake(const Valuator* reader) { return !reader->IsDormant(); }
 
 }  // namespace
 
@@ -171,10 +174,13 @@ void Parameter::RemoveWriter(Valuator& writer) {
 std::vector<Valuator*> Parameter::Readers() const {
   std::vector<Valuator*> readers;
   for (const auto& [stamp, reader] : readers_) {
-    if (!reader->IsDormant()) readers.push_back(reader);
+    if (IsAwake(reader)) readers.push_back(reader);
   }
   return readers;
 }
+
+// Stops at the first that is awake: a parameter that many relations read is not walked through.
+bool Parameter::HasReaders() const { return std::ranges::any_of(readers_ | std::views::values, IsAwake); }
 
 void Parameter::SetDriver(Valuator* driver) {
   if (driver && (IsRemoved() || driver->IsRemoved())) return;

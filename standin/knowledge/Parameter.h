@@ -103,6 +103,7 @@ class Parameter : public Feature,
   void AddWriter(Valuator& writer);
   void RemoveWriter(Valuator& writer);
   std::vector<Valuator*> Readers() const;  // oldest first
+  bool HasReaders() const;                 // without listing them
   const std::vector<Valuator*>& Writers() const { return writers_; }
 
   // The writer that gives it its value now, or null.

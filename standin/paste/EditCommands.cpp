@@ -82,11 +82,7 @@ class YORDeleteCmd : public EditCommand {
 
   std::string_view Act(const YORCSO& selection) override {
     if (selection.Elements().IsEmpty()) return "NoSelection";
-    Objects allowed = removal::Filter(GetName(), selection);
-    allowed.RemoveIf([](const YORBaseUnknown_var& object) {
-      const Feature* const feature = Feature::Of(object);
-      return !feature || !feature->Father();
-    });
+    const Objects allowed = removal::Filter(GetName(), selection, removal::Leaves::Held);
     if (allowed.IsEmpty()) return "Protected";
     removal::Remove(removal::Gather(allowed));
     return "";

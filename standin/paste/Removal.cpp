@@ -16,11 +16,17 @@ namespace {
 // The path's own handle: a copy would touch the object's reference count, far from what a filter reads.
 const YORBaseUnknown_var& LeafOf(const YORPathElement& path) { return path.Objects().Last(); }
 
-Objects LeavesOf(const YORListValYORPathElement& paths) {
+bool IsHeld(const YORBaseUnknown_var& object) {
+  const Feature* const feature = Feature::Of(object);
+  return feature && feature->Father();
+}
+
+// Told as each is taken, while its object is at hand.
+Objects LeavesOf(const YORListValYORPathElement& paths, Leaves which) {
   Objects leaves;
   leaves.Reserve(paths.Size());
   for (const YORPathElement& path : paths) {
-    if (path) leaves.Append(LeafOf(path));
+    if (path && (which == Leaves::Any || IsHeld(LeafOf(path)))) leaves.Append(LeafOf(path));
   }
   return leaves;
 }
@@ -190,10 +196,10 @@ void RemoveOne(const Feature_var& feature, YORICutAndPastable& adapter) {
   adapter.Remove({feature}, adapter.ListRemoveFormats().First());
 }
 
-// Asked of every object that goes, so it reads no more than the parameter's own list of readers.
+// Asked of every object that goes, so it reads no more of the parameter's own list of readers than the first awake.
 bool IsRead(const Feature_var& feature) {
   const Parameter* const parameter = YORQuery<Parameter>(feature.Object());
-  return parameter && !parameter->Readers().empty();
+  return parameter && parameter->HasReaders();
 }
 
 // As one deletion, from the last, which is the cheapest for a father to lose. A parameter that relations still read
@@ -216,7 +222,7 @@ void RemoveEach(const Gathered& gathered) {
 
 // A filter judges the whole selection, so one of each late type is enough. Until one narrows it, the filters are shown
 // the selection itself.
-Objects Filter(std::string_view command, const YORCSO& selection) {
+Objects Filter(std::string_view command, const YORCSO& selection, Leaves which) {
   const YORCSO* remaining = &selection;
   YORCSO narrowed;
   std::unordered_set<std::string_view> asked;
@@ -236,7 +242,7 @@ Objects Filter(std::string_view command, const YORCSO& selection) {
     narrowed.SetElements(allowed);
     remaining = &narrowed;
   }
-  return LeavesOf(remaining->Elements());
+  return LeavesOf(remaining->Elements(), which);
 }
 
 Gathered Gather(const Objects& selection) { return Gathering(selection).Run(); }

@@ -9,8 +9,11 @@
 
 namespace standin::removal {
 
+// Which leaves a command takes: a delete acts only on features that another holds.
+enum class Leaves { Any, Held };
+
 // The leaves of the elements of the selection on which its objects let "Cut" or "Delete" act.
-Objects Filter(std::string_view command, const YORCSO& selection);
+Objects Filter(std::string_view command, const YORCSO& selection, Leaves which = Leaves::Any);
 
 // What is to go, in the order in which the adapters agreed, and the adapter of each, which its object holds.
 struct Gathered {
