@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -248,6 +249,7 @@ class Feature : public YORISpecObject,
   void ChangeName(YORUnicodeString Feature::*member, const YORUnicodeString& name);
   void IndexNames(bool add);
   std::size_t IndexOf(const Feature& child) const;
+  std::optional<std::size_t> IndexNear(const Feature& child) const;  // where it was, or a few places away
   void Insert(std::size_t index, Feature& child);
   void ReleaseChildren();
   void StopUsingEach(const Property& former);  // of the features that an attribute held

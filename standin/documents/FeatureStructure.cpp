@@ -1,5 +1,6 @@
 // A feature's father and children.
 #include <algorithm>
+#include <optional>
 
 #include "Quillbook/host/documents/Product.h"
 #include "standin/component/Dictionary.h"
@@ -54,13 +55,28 @@ void Feature::Detach() {
   father.Touch();
 }
 
-// Children learn their index only when one is asked for, and only as far as that one.
+// Children learn their index only when one is asked for, and only as far as that one. A child that a few insertions
+// or removals before it moved is found near the index it knew, so that moving children one by one out of the front of
+// a long list does not make the last one count them all again.
 std::size_t Feature::IndexOf(const Feature& child) const {
+  if (const std::optional<std::size_t> near = IndexNear(child)) return child.indexInFather_ = *near;
   while (child.indexInFather_ >= children_.size() || children_[child.indexInFather_] != &child) {
     children_[indexedChildren_]->indexInFather_ = indexedChildren_;
     ++indexedChildren_;
   }
   return child.indexInFather_;
+}
+
+std::optional<std::size_t> Feature::IndexNear(const Feature& child) const {
+  constexpr std::size_t kNearby = 4;
+  const std::size_t known = child.indexInFather_;
+  if (known < children_.size() && children_[known] == &child) return known;
+  const std::size_t first = known > kNearby ? known - kNearby : 0;
+  const std::size_t end = std::min(known + kNearby + 1, children_.size());
+  for (std::size_t index = first; index < end; ++index) {
+    if (children_[index] == &child) return index;
+  }
+  return std::nullopt;
 }
 
 int Feature::GetPosition(const YORISpecObject_var& child) const {

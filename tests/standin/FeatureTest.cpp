@@ -29,6 +29,26 @@ TEST_F(Features, APlaceIsCountedBeforeTheChildIsTakenOut) {
   EXPECT_EQ(part->GetChildAtPosition(2), b);
 }
 
+TEST_F(Features, PlacesStayRightAsChildrenMoveOneByOneFromTheFrontToTheEnd) {
+  for (int number = 0; number < 9; ++number) body.AddFeature("D" + std::to_string(number));
+  const auto expectPlacesInOrder = [&] {
+    const std::vector<standin::Feature*> children = body->Children();
+    for (std::size_t index = 0; index < children.size(); ++index) {
+      EXPECT_EQ(body->GetPosition(children[index]), static_cast<int>(index) + 1) << children[index]->OwnName().Utf8();
+    }
+  };
+  for (int move = 0; move < 12; ++move) {
+    const YORISpecObject_var first = body->GetChildAtPosition(1);
+    const YORISpecObject_var last = body->GetChildAtPosition(static_cast<int>(body->Children().size()));
+    body->InsertAt(body->GetPosition(last) + 1, first);
+    EXPECT_EQ(body->GetChildAtPosition(static_cast<int>(body->Children().size())), first);
+  }
+  expectPlacesInOrder();
+  c->MoveUnder(part);
+  body->InsertAt(1, c);
+  expectPlacesInOrder();
+}
+
 TEST_F(Features, AFeatureMovesNeitherBelowItselfNorToAnotherDocument) {
   const TestPart other("Other");
   const std::string before = part.Snapshot();
