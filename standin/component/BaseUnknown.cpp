@@ -147,8 +147,38 @@ YORBaseUnknown* YORBaseUnknown::Ties::Attach(YORBaseUnknown& object, const YORMe
   return object.GetTies().extensions.push_back({&implementation, std::move(extension)}).object.get();
 }
 
+struct YORBaseUnknown::Ties::WithEventTables final : Ties {
+  WithEventTables() {
+    eventsInBlock_ = true;
+    events_ = &tables;
+  }
+
+  EventTables tables;
+};
+
+YORBaseUnknown::Ties::~Ties() {
+  if (!eventsInBlock_) delete events_;
+}
+
+YORBaseUnknown::Ties& YORBaseUnknown::Ties::ForEvents(const YORBaseUnknown& object) {
+  if (!object.ties_) object.ties_.reset(new WithEventTables);
+  object.ties_->Events();
+  return *object.ties_;
+}
+
+void YORBaseUnknown::Ties::operator delete(Ties* ties, std::destroying_delete_t) {
+  if (ties->eventsInBlock_) {
+    auto* const whole = static_cast<WithEventTables*>(ties);
+    whole->~WithEventTables();
+    ::operator delete(whole, sizeof(WithEventTables));
+    return;
+  }
+  ties->~Ties();
+  ::operator delete(ties, sizeof(Ties));
+}
+
 YORBaseUnknown::Ties::EventTables& YORBaseUnknown::Ties::Events() {
-  if (!events_) events_ = std::make_unique<EventTables>();
+  if (!events_) events_ = new EventTables;
   return *events_;
 }
 

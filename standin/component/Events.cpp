@@ -14,8 +14,10 @@ YORCallback YORSubscribe(YORBaseUnknown* subscriber, YORBaseUnknown* publisher, 
                          YOREventHandler handler) {
   if (!publisher) return 0;
   const YORCallback callback = standin::NextCallbackId();
-  publisher->GetImpl()->GetTies().Subscribers().Add(callback, subscriber, event, std::move(handler));
-  subscriber->GetTies().Publishers().Add(callback, publisher->GetImpl());
+  using Ties = YORBaseUnknown::Ties;
+  YORBaseUnknown* const heard = publisher->GetImpl();
+  Ties::ForEvents(*heard).Subscribers().Add(callback, subscriber, event, std::move(handler));
+  Ties::ForEvents(*subscriber).Publishers().Add(callback, heard);
   return callback;
 }
 

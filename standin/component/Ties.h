@@ -1,15 +1,27 @@
 #pragma once
 
 #include <memory>
+#include <new>
 
 #include "Quillbook/host/component.h"
 #include "standin/component/Extensions.h"
 #include "standin/component/Subscriptions.h"
 
 // Most objects that have ties have extensions or are held weakly; fewer take part in events, whose tables are
-// therefore apart, made with the first subscription.
+// therefore made with the first subscription. An object whose first tie is a subscription gets both in one block.
 struct YORBaseUnknown::Ties {
   using Extension = standin::Extensions::Extension;
+
+  Ties() = default;
+  Ties(const Ties&) = delete;
+  Ties& operator=(const Ties&) = delete;
+  ~Ties();
+
+  // The ties of `object`, with the tables of its events.
+  static Ties& ForEvents(const YORBaseUnknown& object);
+
+  // Ties made together with their tables are let go with them.
+  static void operator delete(Ties* ties, std::destroying_delete_t);
 
   // Makes `extension` a part of `object`, which then owns it.
   static YORBaseUnknown* Attach(YORBaseUnknown& object, const YORMetaClass& implementation,
@@ -36,10 +48,12 @@ struct YORBaseUnknown::Ties {
     standin::Subscriptions subscribers;
     standin::MadeSubscriptions publishers;
   };
+  struct WithEventTables;
 
   EventTables& Events();
 
-  std::unique_ptr<EventTables> events_;
+  bool eventsInBlock_ = false;     // the tables lie in the ties' own block
+  EventTables* events_ = nullptr;  // owned
 };
 
 namespace standin {
