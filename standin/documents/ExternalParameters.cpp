@@ -125,7 +125,7 @@ YORListValYORISpecObject_var YORDocumentServices::GetPointingCandidates(const YO
   YORListValYORISpecObject_var candidates;
   for (const Feature_var& target : targets) {
     if (!target->GetDocument()) continue;
-    standin::ForEachCarrierOf(searched->PointersTo(standin::NameOf(*target)),
+    standin::ForEachCarrierOf(searched->PointersTo(standin::NameInItsDocument(*target)),
                               [&](Feature& carrier) { candidates.Append(&carrier); });
   }
   return candidates;

@@ -47,9 +47,14 @@ YOR_REGISTER_TIE(ExternalAttributes, YORIExternalAttrAccess);
 
 YORLinkName NameOf(const Feature& feature) {
   YOR_ASSERT(feature.GetDocument());
+  YORLinkName name = NameInItsDocument(feature);
+  name.document = YORDocumentServices::GetDocId(*feature.GetDocument());
+  return name;
+}
+
+YORLinkName NameInItsDocument(const Feature& feature) {
   const YORIPrdPublication_var publication = &feature;
-  return {YORDocumentServices::GetDocId(*feature.GetDocument()), feature.Identifier(),
-          publication ? publication->GetPublicationName() : YORUnicodeString()};
+  return {nullptr, feature.Identifier(), publication ? publication->GetPublicationName() : YORUnicodeString()};
 }
 
 // The identifier spares the search, as long as it is still that of the publication.

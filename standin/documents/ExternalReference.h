@@ -9,6 +9,9 @@ namespace standin {
 // The feature must lie in a document. A publication is named by its name, so that another of that name can replace it.
 YORLinkName NameOf(const Feature& feature);
 
+// The same without its document, which spares making an identifier where only the object or publication counts.
+YORLinkName NameInItsDocument(const Feature& feature);
+
 // For a publication, what it publishes. Null while its document is not loaded.
 Feature* FindObject(const YORLinkName& name);
 
