@@ -1,5 +1,7 @@
 #include "standin/documents/FileId.h"
 
+#include <unordered_map>
+
 #include "standin/documents/DocumentFile.h"
 #include "standin/documents/Session.h"
 #include "standin/host/Answers.h"
@@ -12,7 +14,21 @@ class Storage : public virtual YORBaseUnknown {
   const YORMetaClass& GetMetaObject() const override { return fct_FindMetaObject(TheAnswers().links.storageClass); }
 };
 
+// Each link holds the identifier of its document: thousands of links to one document need not make thousands.
+struct SharedIdentifiers : HostState {
+  std::unordered_map<const Document*, YORWeak<FileId>> byDocument;
+};
+
 }  // namespace
+
+YORHandle<FileId> FileId::SharedBy(Document& document) {
+  YORWeak<FileId>& shared = Host::State<SharedIdentifiers>().byDocument[&document];
+  // One that has gone on to a reopened document no longer stands for this one, which may lie where the closed one lay.
+  if (FileId* identifier = shared; identifier && identifier->document_.get() == &document) return identifier;
+  const YORHandle<FileId> made = YORMake<FileId>(document);
+  shared = made.get();
+  return made;
+}
 
 FileId::FileId(const std::filesystem::path& file) : file_(file.empty() ? file : FullPath(file)) {}
 
@@ -65,7 +81,7 @@ std::optional<YORDocumentIdentifier> YORDocIdServices::GetIdentifier(const YORID
   return id.Loaded() ? std::optional(id.Loaded()->DisplayName().Utf8()) : std::nullopt;
 }
 
-YORIDocId_var YORDocumentServices::GetDocId(YORDocument& document) { return YORMake<FileId>(Document::Of(document)); }
+YORIDocId_var YORDocumentServices::GetDocId(YORDocument& document) { return FileId::SharedBy(Document::Of(document)); }
 
 YORDocument* YORDocumentServices::GetDocumentInSession(const YORIDocId_var& document) {
   return document ? FileId::Of(document).Loaded() : nullptr;

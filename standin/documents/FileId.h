@@ -16,6 +16,9 @@ class FileId : public YORIDocId {
 
   static const FileId& Of(const YORIDocId_var& identifier) { return static_cast<const FileId&>(*identifier); }
 
+  // The one that the links to the document share while any holds it.
+  static YORHandle<FileId> SharedBy(Document& document);
+
   // Empty for a document that was never saved.
   const std::filesystem::path& File() const { return document_ ? document_->File() : file_; }
 

@@ -273,6 +273,26 @@ TEST_F(ExternalParameters, ImportWithoutALinkIsAnOrdinaryCopyAndWithoutARootIsNo
   EXPECT_EQ(copy->GetComment(), "Overall");
 }
 
+// The links to a document share its identifier. One that has followed the file to the reopened document is not that
+// of a part made later, which may lie where the closed one lay.
+TEST_F(ExternalParameters, DocumentHasOneIdentifierWhichFollowsItsFileWhenReopened) {
+  const std::filesystem::path sheetFile = folder / "Sheet.part";
+  YORIDocId_var identifier;
+  {
+    const TestPart sheet("Sheet");
+    identifier = IdOf(sheet);
+    EXPECT_EQ(IdOf(sheet), identifier);
+    sheet.SaveAs(sheetFile);
+    sheet.Close();
+  }
+  const TestPart reopened = TestPart::Open(sheetFile);
+  EXPECT_EQ(standin::FileId::Of(identifier).Loaded(), &reopened.Document());
+
+  const TestPart later("Later");
+  EXPECT_NE(IdOf(later), identifier);
+  EXPECT_EQ(standin::FileId::Of(IdOf(later)).Loaded(), &later.Document());
+}
+
 TEST_F(ExternalParameters, InterfacesFollowTheLinkAttributes) {
   EXPECT_FALSE(height.Answers<YORISynchronize>());
   height->UnsetAttribute(YORRYM_SPECATTR_Reference);
