@@ -11,9 +11,11 @@ constexpr const char* kSource = "PublishedSource";
 constexpr const char* kTechnicalPath = "TechnicalPath";
 constexpr const char* kRepresented = "Represented";
 
-// Whatever drives the technological parameter drives its source too, unless another relation does.
+// Whatever drives the technological parameter drives its source too, unless another relation does. The parameter is
+// the one that the event comes from, which keeps the handler small enough to lie in its subscription.
 void ShareDriver(Parameter& parameter, Parameter& source) {
-  const auto follow = [&parameter, &source, shared = YORWeak<Valuator>()]() mutable {
+  const auto follow = [&source, shared = YORWeak<Valuator>()](const YOREvent& event) mutable {
+    const Parameter& parameter = *YORQuery<Parameter>(event.publisher);
     if (shared && shared != parameter.Driver()) source.RemoveWriter(*std::exchange(shared, nullptr));
     if (!parameter.Driver() || source.Driver()) return;
     shared = parameter.Driver();
