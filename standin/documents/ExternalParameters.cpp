@@ -119,15 +119,15 @@ YORListValYORISpecObject_var YORDocumentServices::GetPointingCandidates(const YO
   // Without a link name in the container, nothing there points anywhere: the publications need not be looked for.
   if (!searched || !searched->HasHeldLinkNames() || !feature || !feature->GetDocument()) return {};
 
-  YORListVal<Feature_var> targets = standin::PublicationsOf(*feature);
-  targets.Append(feature);
-  if (feature->GetFather().Answers<YORIParmSelector>()) targets.Append(feature->Father());
   YORListValYORISpecObject_var candidates;
-  for (const Feature_var& target : targets) {
-    if (!target->GetDocument()) continue;
-    standin::ForEachCarrierOf(searched->PointersTo(standin::NameInItsDocument(*target)),
+  const auto takePointersTo = [&](const Feature& target) {
+    if (!target.GetDocument()) return;
+    standin::ForEachCarrierOf(searched->PointersTo(standin::NameInItsDocument(target)),
                               [&](Feature& carrier) { candidates.Append(&carrier); });
-  }
+  };
+  standin::ForEachPublicationOf(*feature, takePointersTo);
+  takePointersTo(*feature);
+  if (feature->GetFather().Answers<YORIParmSelector>()) takePointersTo(*feature->Father());
   return candidates;
 }
 

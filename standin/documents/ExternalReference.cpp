@@ -5,6 +5,7 @@
 #include "Quillbook/host/component/Dictionary.h"
 #include "Quillbook/host/documents/Part.h"
 #include "Quillbook/host/documents/TechnoLinks.h"
+#include "standin/documents/Container.h"
 #include "standin/documents/FileId.h"
 
 namespace standin {
@@ -13,6 +14,12 @@ namespace {
 OrvelProduct_var ReferenceProductOf(const Document& document) {
   const YORIPrtPart_var part = document.Root();
   return part ? part->GetProduct() : document.Root();
+}
+
+// As the users that a feature lists leave out.
+bool IsOnClipboard(const Feature& feature) {
+  const Container* container = feature.GetContainer();
+  return container && container->IsClipboard();
 }
 
 class ExternalAttributes : public YORIExternalAttrAccess {
@@ -85,12 +92,17 @@ Feature* FindObject(const YORLinkName& name) {
 
 YORListVal<Feature_var> PublicationsOf(const Feature& feature) {
   YORListVal<Feature_var> publications;
-  for (const Feature_var user : feature.GetUsingFeatures()) {
-    if (user.Answers<YORIPrdPublication>()) publications.Append(user);
-    if (user.Answers<YORIConnector>()) publications.AppendAll(PublicationsOf(*user));
-  }
-  if (feature.GetFather().Answers<YORIDimCst>()) publications.AppendAll(PublicationsOf(*feature.Father()));
+  ForEachPublicationOf(feature, [&](Feature& publication) { publications.Append(&publication); });
   return publications;
+}
+
+void ForEachPublicationOf(const Feature& feature, const std::function<void(Feature&)>& visit) {
+  feature.ForEachUser([&](Feature& user) {
+    if (IsOnClipboard(user)) return;
+    if (YORQuery<YORIPrdPublication>(&user)) visit(user);
+    if (YORQuery<YORIConnector>(&user)) ForEachPublicationOf(user, visit);
+  });
+  if (feature.GetFather().Answers<YORIDimCst>()) ForEachPublicationOf(*feature.Father(), visit);
 }
 
 }  // namespace standin

@@ -1,6 +1,8 @@
 // Making and following link names.
 #pragma once
 
+#include <functional>
+
 #include "Quillbook/host/documents/ExternalReference.h"
 #include "standin/documents/Feature.h"
 
@@ -20,5 +22,8 @@ Feature* FindPublication(const YORLinkName& name);
 
 // Those that publish it, directly or through a connector or its dimension constraint.
 YORListVal<Feature_var> PublicationsOf(const Feature& feature);
+
+// The same in that order, without a list.
+void ForEachPublicationOf(const Feature& feature, const std::function<void(Feature&)>& visit);
 
 }  // namespace standin
