@@ -1,8 +1,14 @@
 #include "standin/commands/UndoLog.h"
 
 #include "Quillbook/host/component/ScopedValue.h"
+#include "standin/documents/Container.h"
 
 namespace standin {
+
+bool UndoLog::IsRecordingFor(const Feature& changed) const {
+  const Container* container = changed.GetContainer();
+  return IsRecording() && !(container && container->IsClipboard());
+}
 
 void UndoLog::Record(std::function<void()> undoStep) {
   if (IsRecording()) steps_.push_back(std::move(undoStep));

@@ -7,6 +7,8 @@
 
 namespace standin {
 
+class Feature;
+
 // How to take back what the running commands have changed, for YORStateCommand::ExecuteUndoAtEnd.
 // It keeps nothing while no command runs.
 class UndoLog : public HostState {
@@ -17,6 +19,8 @@ class UndoLog : public HostState {
 
   // Ask before preparing a costly step.
   bool IsRecording() const { return open_ && !undoing_; }
+  // What changes on a clipboard is no change to a document, and the next copy replaces it whole.
+  bool IsRecordingFor(const Feature& changed) const;
   void Record(std::function<void()> undoStep);
 
   Mark Open();

@@ -122,7 +122,7 @@ void Feature::SetAlias(const YORUnicodeString& alias) {
 
 void Feature::ChangeName(YORUnicodeString Feature::*member, const YORUnicodeString& name) {
   if (removed_ || this->*member == name) return;
-  if (UndoLog& log = UndoLog::Current(); log.IsRecording()) {
+  if (UndoLog& log = UndoLog::Current(); log.IsRecordingFor(*this)) {
     log.Record([self = Feature_var(this), member, former = this->*member] { self->ChangeName(member, former); });
   }
 

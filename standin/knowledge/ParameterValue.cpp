@@ -117,7 +117,7 @@ void Parameter::Store(YORRymValue value) {
     return;
   }
   const Parameter_var keptAlive = this;
-  if (UndoLog& log = UndoLog::Current(); log.IsRecording() && !IsVolatile()) {
+  if (UndoLog& log = UndoLog::Current(); log.IsRecordingFor(*this) && !IsVolatile()) {
     log.Record([keptAlive, former = value_] { keptAlive->Store(former); });
   }
   Hold(std::move(value));
@@ -131,7 +131,7 @@ void Parameter::ChangeList(const YORRymValue::List& came, const YORRymValue::Lis
   YORRymValue::List* const items = value_.ListToChange();
   if (!items) return;
   const Parameter_var keptAlive = this;
-  if (UndoLog& log = UndoLog::Current(); log.IsRecording() && !IsVolatile()) log.Record(std::move(undo));
+  if (UndoLog& log = UndoLog::Current(); log.IsRecordingFor(*this) && !IsVolatile()) log.Record(std::move(undo));
   std::vector<YORBaseUnknown*> cameObjects = ObjectsIn(came);  // before `change` may move them into the list
   change(*items);
   ChangeUses(std::move(cameObjects), ObjectsIn(went));

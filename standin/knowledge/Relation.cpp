@@ -73,7 +73,9 @@ void Relation::Initialize(Container& container, const YORUnicodeString& name) {
   SetInitialName(name.IsEmpty() ? container.GetNextName(type_->UserName()) : name);
   container.Adopt(*this);
   dormant_ = container.IsClipboard();
-  UndoLog::Current().Record([self = Relation_var(this)] { self->Remove(); });
+  if (UndoLog& log = UndoLog::Current(); log.IsRecordingFor(*this)) {
+    log.Record([self = Relation_var(this)] { self->Remove(); });
+  }
   CreateOwnParameters();
 }
 
@@ -295,7 +297,9 @@ void Relation::SetActive(bool active) {
   if (activity_ && activity_->Value() != YORRymValue(active_)) activity_->Store(active_);
   if (active_ == wasActive) return;
 
-  UndoLog::Current().Record([keptAlive, wasActive] { keptAlive->SetActive(wasActive); });
+  if (UndoLog& log = UndoLog::Current(); log.IsRecordingFor(*this)) {
+    log.Record([keptAlive, wasActive] { keptAlive->SetActive(wasActive); });
+  }
   ClaimOutputs();
   NoteModification();
 }

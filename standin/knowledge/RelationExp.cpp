@@ -315,7 +315,7 @@ bool RelationExp::ChangeBody(const YORRymBody& body) {
 void RelationExp::SetBody(SharedProgram program, YORUnicodeString invalidText, bool unresolved) {
   if (IsRemoved()) return;
   const Relation_var keptAlive = this;
-  if (UndoLog::Current().IsRecording()) UndoLog::Current().Record(RememberBody());
+  if (UndoLog& log = UndoLog::Current(); log.IsRecordingFor(*this)) log.Record(RememberBody());
   program_ = std::move(program);
   invalidText_ = std::move(invalidText);
   unresolved_ = unresolved;

@@ -2,6 +2,7 @@
 #include "Quillbook/document-integration/YORPasteSupport.h"
 #include "Quillbook/host/documents/ExternalLink.h"
 #include "Quillbook/host/knowledge/EquivalentDimensions.h"
+#include "standin/commands/UndoLog.h"
 #include "standin/documents/Part.h"
 #include "standin/knowledge/Measure.h"
 #include "standin/paste/PasteServices.h"
@@ -267,6 +268,18 @@ TEST(NumericSuffix, GoesOnlyWhenItIsANumberOtherThanZero) {
                                                        {"a_1_b", "a_1_b"},   {"Pad_", "Pad_"},    {"Pad", "Pad"},
                                                        {"a_4294967296", "a"}};
   for (const auto& [name, stripped] : cases) EXPECT_EQ(YORPasteSupport::StripNumericSuffix(name), stripped);
+}
+
+TEST_F(CopyAndPaste, UndoingTheCommandOfACopyTakesBackOnlyWhatChangedInTheDocument) {
+  standin::UndoLog& log = standin::UndoLog::Current();
+  const standin::UndoLog::Mark mark = log.Open();
+  const YORExtraction copied = YORICutAndPastable_var(part)->Extract({height}, Format(YORFormat::kResult));
+  height.Set("12mm");
+  log.UndoTo(mark);
+  log.Close();
+
+  EXPECT_EQ(height.Text(), "10mm");
+  EXPECT_EQ(TestParameter(copied.objects.First()).Text(), "10mm");
 }
 
 // Formats
