@@ -43,7 +43,7 @@ void RemoveSubscriberCallbacks(YORBaseUnknown* subscriber, const YORBaseUnknown*
   const auto& received = std::as_const(publisher->GetImpl()->GetTies()).Subscribers();
   const standin::FewCallbacks shared =
       made.Size() < received.Size() ? made.To(publisher->GetImpl()) : received.From(subscriber);
-  for (const YORCallback callback : shared.All()) RemoveCallback(subscriber, callback);
+  for (const YORCallback callback : shared) RemoveCallback(subscriber, callback);
 }
 
 // Most publishers have no subscribers: those are not even held.

@@ -30,6 +30,8 @@ const YORString* Interned(std::string_view event) {
   return last;
 }
 
+bool IsTakenOut(const MadeSubscriptions::Made& made) { return !made.publisher; }
+
 }  // namespace
 
 YORBaseUnknown* MadeSubscriptions::Remove(YORCallback callback) {
@@ -37,7 +39,7 @@ YORBaseUnknown* MadeSubscriptions::Remove(YORCallback callback) {
   if (!made || !made->publisher) return nullptr;
   YORBaseUnknown* const publisher = std::exchange(made->publisher, nullptr);
   if (++removed_ * 2 > made_.size()) {
-    std::erase_if(made_, [](const Made& each) { return !each.publisher; });
+    made_.EraseIf(IsTakenOut);
     removed_ = 0;
   }
   return publisher;
@@ -51,10 +53,10 @@ FewCallbacks MadeSubscriptions::To(const YORBaseUnknown* publisher) const {
   return callbacks;
 }
 
-std::vector<MadeSubscriptions::Made> MadeSubscriptions::TakeAll() {
+MadeSubscriptions::Table MadeSubscriptions::TakeAll() {
   removed_ = 0;
-  std::vector<Made> all = std::exchange(made_, {});
-  std::erase_if(all, [](const Made& each) { return !each.publisher; });
+  Table all = made_.Take();
+  all.EraseIf(IsTakenOut);
   return all;
 }
 
@@ -79,7 +81,6 @@ void Subscriptions::Add(YORCallback callback, YORBaseUnknown* subscriber, std::s
     waiting_.push_back(std::make_unique<Subscription>(std::move(subscription)));
     return;
   }
-  MakeRoom(subscriptions_);
   subscriptions_.push_back(std::move(subscription));
 }
 
@@ -122,8 +123,8 @@ FewCallbacks Subscriptions::From(const YORBaseUnknown* subscriber) const {
   return callbacks;
 }
 
-std::vector<Subscriptions::Subscription> Subscriptions::TakeAll() {
-  std::vector<Subscription> all = std::exchange(subscriptions_, {});
+Subscriptions::Table Subscriptions::TakeAll() {
+  Table all = subscriptions_.Take();
   for (const auto& subscription : std::exchange(waiting_, {})) all.push_back(std::move(*subscription));
   removed_ = removedWithHandler_ = 0;
   return all;
@@ -168,7 +169,7 @@ std::vector<YOREventHandler> Subscriptions::Sweep() {
     if (&subscription != &subscriptions_[kept]) subscriptions_[kept] = std::move(subscription);
     ++kept;
   }
-  subscriptions_.erase(subscriptions_.begin() + static_cast<std::ptrdiff_t>(kept), subscriptions_.end());
+  subscriptions_.Truncate(kept);
   removed_ = removedWithHandler_ = 0;
   return released;
 }

@@ -4,55 +4,88 @@
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Quillbook/host/component/Events.h"
 
 namespace standin {
 
+// Entries in a row, the first few of which lie in place, as most tables hold no more; all of them move to a block of
+// their own once there are more. None moves unless the row grows past its capacity.
+template <class Entry, std::size_t kInPlace>
+class FewInPlace {
+ public:
+  FewInPlace() = default;
+  FewInPlace(FewInPlace&& other) noexcept
+      : inPlace_(std::move(other.inPlace_)), apart_(std::move(other.apart_)), size_(std::exchange(other.size_, 0)) {}
+  FewInPlace& operator=(FewInPlace&&) = delete;
+  ~FewInPlace() { Truncate(0); }  // in their order, as a vector would
+
+  std::size_t size() const { return size_; }
+  std::size_t capacity() const { return apart_.empty() ? kInPlace : apart_.capacity(); }
+  Entry* begin() { return Data(); }
+  Entry* end() { return Data() + size_; }
+  const Entry* begin() const { return Data(); }
+  const Entry* end() const { return Data() + size_; }
+  Entry& operator[](std::size_t at) { return Data()[at]; }
+  const Entry& back() const { return Data()[size_ - 1]; }
+
+  void push_back(Entry entry) {
+    if (apart_.empty() && size_ < kInPlace) {
+      inPlace_[size_++] = std::move(entry);
+      return;
+    }
+    if (apart_.empty()) {
+      apart_.reserve(2 * kInPlace);
+      for (Entry& each : inPlace_) apart_.push_back(std::move(each));
+    }
+    apart_.push_back(std::move(entry));
+    ++size_;
+  }
+
+  // Keeps the first `count`; those in place after them hold nothing more.
+  void Truncate(std::size_t count) {
+    if (apart_.empty()) {
+      for (std::size_t at = count; at < size_; ++at) inPlace_[at] = Entry{};
+    } else {
+      apart_.erase(apart_.begin() + static_cast<std::ptrdiff_t>(count), apart_.end());
+    }
+    size_ = count;
+  }
+
+  template <class Predicate>
+  void EraseIf(Predicate isErased) {
+    Truncate(static_cast<std::size_t>(std::remove_if(begin(), end(), isErased) - begin()));
+  }
+
+  // All of them, which are no more here.
+  FewInPlace Take() { return FewInPlace(std::move(*this)); }
+
+ private:
+  Entry* Data() { return apart_.empty() ? inPlace_.data() : apart_.data(); }
+  const Entry* Data() const { return apart_.empty() ? inPlace_.data() : apart_.data(); }
+
+  std::array<Entry, kInPlace> inPlace_{};
+  std::vector<Entry> apart_;  // all of them, once there are more than fit in place
+  std::size_t size_ = 0;
+};
+
 // Entries in the order of their numbers, which only grow, found by halving. One taken out is only marked, and the
 // marked ones are swept once they are as many as the others, so that thousands may come and go in linear time.
-template <class Entry>
-Entry* FindNumbered(std::vector<Entry>& entries, YORCallback callback) {
+template <class Entry, std::size_t kInPlace>
+Entry* FindNumbered(FewInPlace<Entry, kInPlace>& entries, YORCallback callback) {
   const auto found = std::ranges::lower_bound(entries, callback, {}, &Entry::callback);
-  return found != entries.end() && found->callback == callback ? &*found : nullptr;
+  return found != entries.end() && found->callback == callback ? found : nullptr;
 }
 
 // Room for the first two, as objects that subscribe or are subscribed to mostly have a few.
 inline constexpr std::size_t kFirstRoom = 2;
 
-template <class Entry>
-void MakeRoom(std::vector<Entry>& entries) {
-  if (entries.capacity() == 0) entries.reserve(kFirstRoom);
-}
-
 // Callbacks gathered to act on once the table that listed them is no more read. Two parties mostly share a few
 // subscriptions, which then need no block of their own.
-class FewCallbacks {
- public:
-  void push_back(YORCallback callback) {
-    if (apart_.empty() && size_ < kInPlace) {
-      inPlace_[size_++] = callback;
-      return;
-    }
-    if (apart_.empty()) apart_.assign(inPlace_.begin(), inPlace_.end());
-    apart_.push_back(callback);
-    ++size_;
-  }
-
-  std::span<const YORCallback> All() const {
-    return apart_.empty() ? std::span<const YORCallback>(inPlace_.data(), size_) : std::span<const YORCallback>(apart_);
-  }
-
- private:
-  static constexpr std::size_t kInPlace = 8;
-
-  std::array<YORCallback, kInPlace> inPlace_{};
-  std::vector<YORCallback> apart_;  // all of them, once there are more than fit in place
-  std::size_t size_ = 0;
-};
+using FewCallbacks = FewInPlace<YORCallback, 8>;
 
 // The subscriptions that one object has made, with their publishers.
 class MadeSubscriptions {
@@ -61,11 +94,9 @@ class MadeSubscriptions {
     YORCallback callback;
     YORBaseUnknown* publisher;  // null once taken out
   };
+  using Table = FewInPlace<Made, kFirstRoom>;
 
-  void Add(YORCallback callback, YORBaseUnknown* publisher) {
-    MakeRoom(made_);
-    made_.push_back({callback, publisher});
-  }
+  void Add(YORCallback callback, YORBaseUnknown* publisher) { made_.push_back({callback, publisher}); }
 
   // The publisher of the subscription, which is no more here; null when it was not.
   YORBaseUnknown* Remove(YORCallback callback);
@@ -74,12 +105,12 @@ class MadeSubscriptions {
   FewCallbacks To(const YORBaseUnknown* publisher) const;
 
   // All of them, which are no more here.
-  std::vector<Made> TakeAll();
+  Table TakeAll();
 
   std::size_t Size() const { return made_.size() - removed_; }
 
  private:
-  std::vector<Made> made_;
+  Table made_;
   std::size_t removed_ = 0;
 };
 
@@ -96,6 +127,7 @@ class Subscriptions {
     YORBaseUnknown* subscriber;  // null once removed
     YOREventHandler handler;
   };
+  using Table = FewInPlace<Subscription, kFirstRoom>;
 
   void Add(YORCallback callback, YORBaseUnknown* subscriber, std::string_view event, YOREventHandler handler);
 
@@ -111,7 +143,7 @@ class Subscriptions {
   FewCallbacks From(const YORBaseUnknown* subscriber) const;
 
   // All of them, which are no more here; not while a dispatch runs.
-  std::vector<Subscription> TakeAll();
+  Table TakeAll();
 
   std::size_t Size() const { return subscriptions_.size() + waiting_.size() - removed_; }
   std::size_t Count(std::string_view event) const;
@@ -127,7 +159,7 @@ class Subscriptions {
   void Settle();
   std::vector<YOREventHandler> Sweep();
 
-  std::vector<Subscription> subscriptions_;
+  Table subscriptions_;
   std::vector<std::unique_ptr<Subscription>> waiting_;  // added during a dispatch, in which there was no room
   std::size_t removed_ = 0;
   std::size_t removedWithHandler_ = 0;

@@ -294,6 +294,40 @@ TEST_F(Events, ManyComeAndGoInTheirOrder) {
   EXPECT_EQ(heard, "158a");
 }
 
+// The first two of a table lie in place; the third moves them, and a sweep takes them back to the front.
+TEST_F(Events, FewComeAndGoInTheirOrder) {
+  const YORCallback first = Listen(&listener, "1");
+  const YORCallback second = Listen(&listener, "2");
+  RemoveCallback(&listener, first);
+  Listen(&listener, "3");
+  RemoveCallback(&listener, second);
+  Listen(&listener, "4");
+
+  publisher->DispatchCallbacks("Ring");
+  EXPECT_EQ(heard, "34");
+  RemoveSubscriberCallbacks(&listener, publisher.get());
+  publisher->DispatchCallbacks("Ring");
+  EXPECT_EQ(heard, "34");
+}
+
+// An object's tables of events share its ties' block when its first tie is a subscription, and lie apart when it was
+// held weakly before; either way they end with it.
+TEST_F(Events, SubscriptionsAndWeakPointersEndWithTheirObjectWhicheverCameFirst) {
+  for (const bool heldWeaklyFirst : {false, true}) {
+    auto passing = YORMake<YORCallbackManager>();
+    YORWeak<YORCallbackManager> weak;
+    if (heldWeaklyFirst) weak = passing.get();
+    Listen(passing.get(), "x");
+    AddCallback(&listener, passing.get(), "Ring", [this] { heard += "y"; });
+    if (!heldWeaklyFirst) weak = passing.get();
+
+    passing = nullptr;
+    EXPECT_FALSE(weak.get());
+    publisher->DispatchCallbacks("Ring");
+  }
+  EXPECT_EQ(heard, "");
+}
+
 TEST_F(Events, SubscriptionDiesWithEitherPartyEvenDuringADispatch) {
   auto passing = YORMake<YOREventSubscriber>();
   AddCallback(passing.get(), publisher.get(), "Ring", [&] { passing = nullptr; });
