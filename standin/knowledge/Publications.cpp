@@ -119,9 +119,12 @@ YORIRymParm_var YORVudServices::GetParameterFromPublication(const YORIPrdPublica
 
 YORUnicodeString YORVudServices::ComputePublicationName(const YORIPrdPublication_var& publication,
                                                         const YORTechnoChain& chain) {
-  YORListValYORUnicodeString steps;
-  for (const YORISpecObject_var product : chain.products) steps.Append(product->GetDisplayName());
-  if (steps.Size() > 1) steps.RemovePosition(1);  // the root is named only for what it publishes itself
-  steps.Append(publication->GetPublicationName());
-  return YORUnicodeString::Join(steps, standin::kPathSeparator);
+  const YORUnicodeString separator(standin::kPathSeparator);
+  YORUnicodeString name;
+  const int firstNamed = chain.products.Size() > 1 ? 2 : 1;  // the root is named only for what it publishes itself
+  for (int position = firstNamed; position <= chain.products.Size(); ++position) {
+    name += YORISpecObject_var(chain.products[position])->GetDisplayName();
+    name += separator;
+  }
+  return name + publication->GetPublicationName();
 }
