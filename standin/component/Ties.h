@@ -10,7 +10,7 @@
 // Most objects that have ties have extensions or are held weakly; fewer take part in events, whose tables are
 // therefore made with the first subscription. An object whose first tie is a subscription gets both in one block.
 struct YORBaseUnknown::Ties {
-  using Extension = standin::Extensions::Extension;
+  using Extension = standin::Extension;
 
   Ties() = default;
   Ties(const Ties&) = delete;
