@@ -162,7 +162,6 @@ YORBaseUnknown::Ties::~Ties() {
 
 YORBaseUnknown::Ties& YORBaseUnknown::Ties::ForEvents(const YORBaseUnknown& object) {
   if (!object.ties_) object.ties_.reset(new WithEventTables);
-  object.ties_->Events();
   return *object.ties_;
 }
 
@@ -177,8 +176,8 @@ void YORBaseUnknown::Ties::operator delete(Ties* ties, std::destroying_delete_t)
   ::operator delete(ties, sizeof(Ties));
 }
 
-YORBaseUnknown::Ties::EventTables& YORBaseUnknown::Ties::Events() {
-  if (!events_) events_ = new EventTables;
+YORBaseUnknown::Ties::EventTables& YORBaseUnknown::Ties::MakeEvents() {
+  events_ = new EventTables;
   return *events_;
 }
 

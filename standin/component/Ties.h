@@ -17,7 +17,7 @@ struct YORBaseUnknown::Ties {
   Ties& operator=(const Ties&) = delete;
   ~Ties();
 
-  // The ties of `object`, with the tables of its events.
+  // The ties of `object`; those made here hold the tables of its events in their own block.
   static Ties& ForEvents(const YORBaseUnknown& object);
 
   // Ties made together with their tables are let go with them.
@@ -50,7 +50,8 @@ struct YORBaseUnknown::Ties {
   };
   struct WithEventTables;
 
-  EventTables& Events();
+  EventTables& Events() { return events_ ? *events_ : MakeEvents(); }
+  EventTables& MakeEvents();
 
   bool eventsInBlock_ = false;     // the tables lie in the ties' own block
   EventTables* events_ = nullptr;  // owned

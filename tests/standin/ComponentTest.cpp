@@ -294,7 +294,8 @@ TEST_F(Events, ManyComeAndGoInTheirOrder) {
   EXPECT_EQ(heard, "158a");
 }
 
-// The first two of a table lie in place; the third moves them, and a sweep takes them back to the front.
+// The first two of a table lie in place; the third moves them to a block of their own, and a sweep that leaves one
+// brings it back.
 TEST_F(Events, FewComeAndGoInTheirOrder) {
   const YORCallback first = Listen(&listener, "1");
   const YORCallback second = Listen(&listener, "2");
