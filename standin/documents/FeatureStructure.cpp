@@ -8,6 +8,50 @@
 #include "standin/documents/Container.h"
 
 namespace standin {
+namespace {
+
+// The children of a feature as a visit of them began. The visit reads them from the feature until the feature first
+// changes them, and from then on from a copy that holds each, so that a visit that changes nothing counts no
+// references.
+class ChildrenAtStart {
+ public:
+  explicit ChildrenAtStart(const std::vector<Feature*>& children) : children_(&children), count_(children.size()) {
+    underWay.push_back(this);
+  }
+  ~ChildrenAtStart() { underWay.pop_back(); }  // visits end in the order opposite to their start
+  ChildrenAtStart(const ChildrenAtStart&) = delete;
+  ChildrenAtStart& operator=(const ChildrenAtStart&) = delete;
+
+  // To be called before the children change, for every visit of them that is under way.
+  static void KeepBeforeChange(const std::vector<Feature*>& children) {
+    for (ChildrenAtStart* visit : underWay) {
+      if (visit->children_ == &children) visit->Hold();
+    }
+  }
+
+  std::size_t Count() const { return count_; }
+  Feature* At(std::size_t index) const { return held_ ? (*held_)[index].get() : (*children_)[index]; }
+
+  // A held child goes as soon as it has been visited, as it would had the visit changed nothing.
+  void Visited(std::size_t index) {
+    if (held_) (*held_)[index] = nullptr;
+  }
+
+ private:
+  void Hold() {
+    held_.emplace(children_->begin(), children_->end());
+    children_ = nullptr;
+  }
+
+  // Innermost last.
+  static inline std::vector<ChildrenAtStart*> underWay;
+
+  const std::vector<Feature*>* children_;
+  std::size_t count_;
+  std::optional<std::vector<Feature_var>> held_;
+};
+
+}  // namespace
 
 const Feature& Feature::Top() const { return father_ ? father_->Top() : *this; }
 
@@ -47,6 +91,7 @@ void Feature::Detach() {
   const Feature_var keptAlive = this;
   Feature& father = *std::exchange(father_, nullptr);
   const std::size_t index = father.IndexOf(*this);
+  ChildrenAtStart::KeepBeforeChange(father.children_);
   father.children_.erase(father.children_.begin() + index);
   father.indexedChildren_ = std::min(father.indexedChildren_, index);
   father.ForgetDescendantsAbove();
@@ -141,15 +186,16 @@ void Feature::NoteKindChange() const {
   if (father_) father_->ForgetDescendantsAbove();
 }
 
-// The visitor may change the tree: those that were children as the visit began are held, and visited unless they are
-// removed meanwhile. Each is let go as soon as it and its children have been visited, while it is at hand.
+// The visitor may change the tree: those that were children as the visit began are visited unless they are removed
+// meanwhile.
 HRESULT Feature::VisitChildren(YORIVisitor& visitor, bool recursively) {
-  std::vector<Feature_var> children(children_.begin(), children_.end());
-  for (Feature_var& child : children) {
-    HRESULT result = child->removed_ ? S_OK : visitor.Visit(child.get());
+  ChildrenAtStart children(children_);
+  for (std::size_t index = 0; index < children.Count(); ++index) {
+    Feature* const child = children.At(index);
+    HRESULT result = child->removed_ ? S_OK : visitor.Visit(child);
     if (result == S_OK && recursively) result = child->VisitChildren(visitor, recursively);
     if (result != S_OK) return result;
-    child = nullptr;
+    children.Visited(index);
   }
   return S_OK;
 }
@@ -182,6 +228,7 @@ void Feature::Insert(std::size_t index, Feature& child) {
   child.AddRef();
   child.father_ = this;
   child.indexInFather_ = index;
+  ChildrenAtStart::KeepBeforeChange(children_);
   children_.insert(children_.begin() + index, &child);
   indexedChildren_ = std::min(indexedChildren_, index);
   ForgetDescendantsAbove();
@@ -190,6 +237,7 @@ void Feature::Insert(std::size_t index, Feature& child) {
 }
 
 void Feature::ReleaseChildren() {
+  ChildrenAtStart::KeepBeforeChange(children_);
   if (!children_.empty()) NoteChange();
   indexedChildren_ = 0;
   childNames_.reset();

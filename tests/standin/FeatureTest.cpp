@@ -1,4 +1,9 @@
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "Quillbook/host/features/Changes.h"
+#include "Quillbook/host/features/Visitor.h"
 #include "Quillbook/host/knowledge/List.h"
 #include "standin/commands/UndoLog.h"
 #include "tests/support/HostTest.h"
@@ -206,6 +211,50 @@ TEST_F(Features, RemovalTakesTheChildrenAndLeavesNoDanglingUser) {
   EXPECT_THAT(NamesOf(c->GetSpecObjects("Limits")), ElementsAre("B"));
   EXPECT_THAT(c->GetUsingFeatures(), IsEmpty());
   EXPECT_EQ(YORIPrtPart_var(part)->GetCurrentFeature(), part);
+}
+
+// Names what it visits, and changes the tree as it visits the feature so named.
+class ChangingVisitor : public YORIVisitor {
+ public:
+  ChangingVisitor(std::string changedAt, std::function<void()> change)
+      : changedAt_(std::move(changedAt)), change_(std::move(change)) {}
+
+  HRESULT Visit(YORBaseUnknown* object) override {
+    visited.push_back(standin::Feature::Of(YORBaseUnknown_var(object))->OwnName().Utf8());
+    if (visited.back() == changedAt_) change_();
+    return S_OK;
+  }
+
+  std::vector<std::string> visited;
+
+ private:
+  std::string changedAt_;
+  std::function<void()> change_;
+};
+
+TEST_F(Features, AVisitMeetsTheChildrenAsItBeganUnlessTheyAreRemovedMeanwhile) {
+  struct Case {
+    const char* changedAt;
+    std::function<void(const TestFeature& father)> change;
+    std::vector<std::string> visited;
+  };
+  const Case cases[] = {
+      // The last child is held by its father alone.
+      {"A", [](const TestFeature& father) { father->Children().back()->Remove(); }, {"A", "B", "C"}},
+      {"A", [](const TestFeature& father) { father.AddFeature("E"); }, {"A", "B", "C", "D"}},
+      {"A", [&](const TestFeature& father) { father->Children()[2]->MoveUnder(part); }, {"A", "B", "C", "D"}},
+      {"A", [](const TestFeature& father) { father->InsertAt(1, father->Children().back()); }, {"A", "B", "C", "D"}},
+      {"B", [](const TestFeature& father) { father->Remove(); }, {"A", "B"}},
+  };
+  for (const Case& each : cases) {
+    const TestFeature father = part.AddBody("Visited");
+    for (const char* name : {"A", "B", "C", "D"}) father.AddFeature(name);
+    ChangingVisitor visitor(each.changedAt, [&] { each.change(father); });
+
+    father->VisitChildren(visitor, /*recursively=*/true);
+
+    EXPECT_EQ(visitor.visited, each.visited);
+  }
 }
 
 TEST_F(Features, ClosingFreesFeaturesThatHoldEachOther) {
