@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Quillbook/host/frame/Editor.h"
@@ -29,6 +30,12 @@ struct TreeChildPlace {
   friend auto operator<=>(const TreeChildPlace&, const TreeChildPlace&) = default;
 };
 
+// What the children of one node know of it, which they share: a node that takes over another's children, and this with
+// them, is their father at once.
+struct TreeFather {
+  YORWeak<TreeNode> node;
+};
+
 // It stays the same for as long as its father lists its object, and is safe to hold afterwards. When it goes, the next
 // node of its object in the tree takes over its children, with what they have drawn.
 class TreeNode : public YORNavigInstance, public YORIGraphNode {
@@ -46,7 +53,7 @@ class TreeNode : public YORNavigInstance, public YORIGraphNode {
   const YORMetaClass& GetMetaObject() const override { return lateType_; }
 
   Tree* GetTree() const { return tree_; }
-  TreeNode* Father() const { return father_; }
+  TreeNode* Father() const { return father_ ? father_->node.get() : nullptr; }
   YORPathElement Path() const;
 
   const Look& GetLook();
@@ -67,7 +74,7 @@ class TreeNode : public YORNavigInstance, public YORIGraphNode {
   void DoubleClick();
 
   YORBaseUnknown_var GetReference() const override { return object_; }
-  YORNavigInstance* GetFather() const override { return father_.get(); }
+  YORNavigInstance* GetFather() const override { return Father(); }
 
   void Reset() override;
   void ClearMasks() override { look_.masks.clear(); }
@@ -80,6 +87,9 @@ class TreeNode : public YORNavigInstance, public YORIGraphNode {
  private:
   void Draw();
   void TakeOverOrphans();
+  void LeaveOrphansAtOrAbove(std::vector<TreeNode_var>& orphans, std::vector<TreeChildPlace>& places) const;
+  bool HasItselfOrAFatherIn(const std::vector<TreeChildPlace>& places) const;
+  const std::shared_ptr<TreeFather>& FatherOfChildren();
   bool MayListOthersSince(const TreeDrawing& listed);
   TreeNode* ListedChildFor(const YORAnyHandle& object);
   void ListChildren();
@@ -92,13 +102,14 @@ class TreeNode : public YORNavigInstance, public YORIGraphNode {
   const YORDocument* document_ = nullptr;  // of the object when it was drawn; only compared
   bool expanded_ = false;
   bool highlighted_ = false;
-  YORWeak<TreeNode> father_;
+  std::shared_ptr<TreeFather> father_;
   const YORMetaClass& lateType_;
   YORWeak<Tree> tree_;
   Look look_;
   std::vector<TreeNode_var> children_;
   std::vector<TreeChildPlace> childPlaces_;  // by address; made when first asked after a listing
   TreeDrawing childrenListed_;
+  std::shared_ptr<TreeFather> fatherOfChildren_;  // made with the first child
 };
 
 // An extension of its editor.
@@ -135,6 +146,7 @@ class Tree : public YORNavigController {
     std::vector<TreeNode_var> nodes;
     std::vector<TreeChildPlace> places;
     TreeDrawing listed;
+    std::shared_ptr<TreeFather> fatherOfNodes;
   };
   void KeepOrphans(Orphans orphans);
   Orphans TakeOrphans(const YORAnyHandle& father);

@@ -39,18 +39,20 @@ YOR_REGISTER_TIE(PlainNode, YORINavigModify);
 TreeNode::TreeNode(Tree& tree, TreeNode* father, YORBaseUnknown_var object)
     : object_(std::move(object)),
       expanded_(!father),
-      father_(father),
+      father_(father ? father->FatherOfChildren() : nullptr),
       lateType_(NodeTypeOf(object_->GetMetaObject())),
       tree_(&tree) {}
 
 TreeNode::~TreeNode() {
   if (Tree* const tree = tree_; tree && !children_.empty()) {
-    tree->KeepOrphans({object_, std::move(children_), std::move(childPlaces_), childrenListed_});
+    tree->KeepOrphans(
+        {object_, std::move(children_), std::move(childPlaces_), childrenListed_, std::move(fatherOfChildren_)});
   }
 }
 
 YORPathElement TreeNode::Path() const {
-  YORPathElement path = father_ ? father_->Path() : YORPathElement();
+  const TreeNode* const father = Father();
+  YORPathElement path = father ? father->Path() : YORPathElement();
   path.AddChildElement(object_);
   return path;
 }
@@ -89,18 +91,39 @@ const std::vector<TreeNode_var>& TreeNode::Children() {
 }
 
 // They are this node's children as they were the former's: unless nothing since they were listed can have changed
-// them, ListChildren keeps those that its object still lists.
+// them, ListChildren keeps those that its object still lists. They learn of their new father all at once.
 void TreeNode::TakeOverOrphans() {
   Tree::Orphans orphans = tree_->TakeOrphans(object_);
-  if (std::erase_if(orphans.nodes, [this](const TreeNode_var& node) { return IsAtOrBelow(node->object_); }) > 0) {
-    orphans.places.clear();
-  }
+  LeaveOrphansAtOrAbove(orphans.nodes, orphans.places);
   if (orphans.nodes.empty()) return;
-  const YORWeak<TreeNode> self(this);
-  for (const TreeNode_var& node : orphans.nodes) node->father_ = self;
+  fatherOfChildren_ = std::move(orphans.fatherOfNodes);
+  fatherOfChildren_->node = this;
   children_ = std::move(orphans.nodes);
   childPlaces_ = std::move(orphans.places);
   childrenListed_ = orphans.listed;
+}
+
+// Those whose objects are this node's or its fathers' would lie below themselves. Where the places tell, only the few
+// fathers are looked for; the nodes left go fatherless, as they were.
+void TreeNode::LeaveOrphansAtOrAbove(std::vector<TreeNode_var>& orphans, std::vector<TreeChildPlace>& places) const {
+  if (places.size() == orphans.size() && !HasItselfOrAFatherIn(places)) return;
+  const auto isLeft = [this](const TreeNode_var& node) { return IsAtOrBelow(node->object_); };
+  for (const TreeNode_var& node : orphans) {
+    if (isLeft(node)) node->father_ = nullptr;
+  }
+  if (std::erase_if(orphans, isLeft) > 0) places.clear();
+}
+
+bool TreeNode::HasItselfOrAFatherIn(const std::vector<TreeChildPlace>& places) const {
+  for (const TreeNode* node = this; node; node = node->Father()) {
+    if (std::ranges::binary_search(places, node->object_.Object(), {}, &TreeChildPlace::object)) return true;
+  }
+  return false;
+}
+
+const std::shared_ptr<TreeFather>& TreeNode::FatherOfChildren() {
+  if (!fatherOfChildren_) fatherOfChildren_ = std::make_shared<TreeFather>(this);
+  return fatherOfChildren_;
 }
 
 // An object that chooses its children by each one's own state may be asked only about the few that changed.
@@ -146,7 +169,8 @@ void TreeNode::ListChildren() {
 }
 
 bool TreeNode::IsAtOrBelow(const YORAnyHandle& object) const {
-  return object_ == object || (father_ && father_->IsAtOrBelow(object));
+  const TreeNode* const father = Father();
+  return object_ == object || (father && father->IsAtOrBelow(object));
 }
 
 TreeNode* TreeNode::ChildFor(const YORAnyHandle& object) {

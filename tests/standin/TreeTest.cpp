@@ -56,6 +56,27 @@ TEST_F(Tree, NodeMadeAgainTakesOverTheNodesThatTheFormerOneLeftAndListsThemAgain
   EXPECT_EQ(node->Children().front(), child);
 }
 
+// Whether or not the former node had found a child by its object, which sorts its children so.
+TEST_F(Tree, NodeMadeBelowANodeThatItWouldTakeOverLeavesThatOneFatherless) {
+  for (const bool found : {false, true}) {
+    const auto body = part.AddBody("Body");
+    body.AddFeature("Block.1");
+    const auto hole = body.AddFeature("Hole.1");
+    standin::TreeNode_var node = NewNodeOf(body);
+    const standin::TreeNode_var child = node->Children().front();
+    if (found) {
+      EXPECT_EQ(node->ChildFor(hole), node->Children().back().get());
+    }
+    node = nullptr;
+
+    const auto below =
+        YORMake<standin::TreeNode>(standin::Tree::Of(*YORFrmEditor::GetCurrentEditor()), child.get(), body);
+    EXPECT_THAT(NodeDriver(*below).ChildLabels(), ElementsAre("Hole.1"));
+    EXPECT_EQ(below->Children().front()->Father(), below.get());
+    EXPECT_EQ(child->Father(), nullptr);
+  }
+}
+
 TEST_F(Tree, FindsAnObjectInTheInstanceThatIsBeingDesigned) {
   const auto body = part.AddBody("Body");
   const TestProduct assembly;
