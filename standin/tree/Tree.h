@@ -87,7 +87,7 @@ class TreeNode : public YORNavigInstance, public YORIGraphNode {
  private:
   void Draw();
   void TakeOverOrphans();
-  void LeaveOrphansAtOrAbove(std::vector<TreeNode_var>& orphans, std::vector<TreeChildPlace>& places) const;
+  bool LeaveOrphansAtOrAbove(std::vector<TreeNode_var>& orphans, std::vector<TreeChildPlace>& places) const;
   bool HasItselfOrAFatherIn(const std::vector<TreeChildPlace>& places) const;
   const std::shared_ptr<TreeFather>& FatherOfChildren();
   bool MayListOthersSince(const TreeDrawing& listed);
@@ -102,6 +102,7 @@ class TreeNode : public YORNavigInstance, public YORIGraphNode {
   const YORDocument* document_ = nullptr;  // of the object when it was drawn; only compared
   bool expanded_ = false;
   bool highlighted_ = false;
+  bool leftOutAFather_ = false;  // by the last listing, which holds only where the node is
   std::shared_ptr<TreeFather> father_;
   const YORMetaClass& lateType_;
   YORWeak<Tree> tree_;
@@ -146,6 +147,7 @@ class Tree : public YORNavigController {
     std::vector<TreeNode_var> nodes;
     std::vector<TreeChildPlace> places;
     TreeDrawing listed;
+    bool leftOutAFather = false;
     std::shared_ptr<TreeFather> fatherOfNodes;
   };
   void KeepOrphans(Orphans orphans);

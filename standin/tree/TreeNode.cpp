@@ -45,8 +45,8 @@ TreeNode::TreeNode(Tree& tree, TreeNode* father, YORBaseUnknown_var object)
 
 TreeNode::~TreeNode() {
   if (Tree* const tree = tree_; tree && !children_.empty()) {
-    tree->KeepOrphans(
-        {object_, std::move(children_), std::move(childPlaces_), childrenListed_, std::move(fatherOfChildren_)});
+    tree->KeepOrphans({object_, std::move(children_), std::move(childPlaces_), childrenListed_, leftOutAFather_,
+                       std::move(fatherOfChildren_)});
   }
 }
 
@@ -91,27 +91,31 @@ const std::vector<TreeNode_var>& TreeNode::Children() {
 }
 
 // They are this node's children as they were the former's: unless nothing since they were listed can have changed
-// them, ListChildren keeps those that its object still lists. They learn of their new father all at once.
+// them, ListChildren keeps those that its object still lists. A listing that left out a father of the former node is
+// made again here. They learn of their new father all at once.
 void TreeNode::TakeOverOrphans() {
   Tree::Orphans orphans = tree_->TakeOrphans(object_);
-  LeaveOrphansAtOrAbove(orphans.nodes, orphans.places);
+  const bool leftOut = LeaveOrphansAtOrAbove(orphans.nodes, orphans.places);
   if (orphans.nodes.empty()) return;
   fatherOfChildren_ = std::move(orphans.fatherOfNodes);
   fatherOfChildren_->node = this;
   children_ = std::move(orphans.nodes);
   childPlaces_ = std::move(orphans.places);
-  childrenListed_ = orphans.listed;
+  childrenListed_ = orphans.leftOutAFather ? TreeDrawing() : orphans.listed;
+  leftOutAFather_ = leftOut || orphans.leftOutAFather;
 }
 
 // Those whose objects are this node's or its fathers' would lie below themselves. Where the places tell, only the few
-// fathers are looked for; the nodes left go fatherless, as they were.
-void TreeNode::LeaveOrphansAtOrAbove(std::vector<TreeNode_var>& orphans, std::vector<TreeChildPlace>& places) const {
-  if (places.size() == orphans.size() && !HasItselfOrAFatherIn(places)) return;
+// fathers are looked for; the nodes left go fatherless, as they were. True when any is left.
+bool TreeNode::LeaveOrphansAtOrAbove(std::vector<TreeNode_var>& orphans, std::vector<TreeChildPlace>& places) const {
+  if (places.size() == orphans.size() && !HasItselfOrAFatherIn(places)) return false;
   const auto isLeft = [this](const TreeNode_var& node) { return IsAtOrBelow(node->object_); };
   for (const TreeNode_var& node : orphans) {
     if (isLeft(node)) node->father_ = nullptr;
   }
-  if (std::erase_if(orphans, isLeft) > 0) places.clear();
+  if (std::erase_if(orphans, isLeft) == 0) return false;
+  places.clear();
+  return true;
 }
 
 bool TreeNode::HasItselfOrAFatherIn(const std::vector<TreeChildPlace>& places) const {
@@ -156,13 +160,18 @@ void TreeNode::ListChildren() {
   if (!navigation) return;
   const auto drawing = Redraws::Current().Drawing();
   const YORListValYORBaseUnknown_var objects = navigation->GetChildren();
+  leftOutAFather_ = false;
   if (std::ranges::equal(objects, children_, {}, {}, &TreeNode::object_)) return;
   childPlaces_.clear();
 
   std::unordered_map<YORBaseUnknown_var, TreeNode_var> former;
   for (const TreeNode_var& child : std::exchange(children_, {})) former.emplace(child->object_, child);
   for (const YORBaseUnknown_var& object : objects) {
-    if (!object || IsAtOrBelow(object)) continue;
+    if (!object) continue;
+    if (IsAtOrBelow(object)) {
+      leftOutAFather_ = true;
+      continue;
+    }
     const auto kept = former.extract(object);
     children_.push_back(kept ? kept.mapped() : YORMake<TreeNode>(*tree_, this, object));
   }

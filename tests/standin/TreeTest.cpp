@@ -57,7 +57,7 @@ TEST_F(Tree, NodeMadeAgainTakesOverTheNodesThatTheFormerOneLeftAndListsThemAgain
 }
 
 // Whether or not the former node had found a child by its object, which sorts its children so.
-TEST_F(Tree, NodeMadeBelowANodeThatItWouldTakeOverLeavesThatOneFatherless) {
+TEST_F(Tree, NodeMadeBelowAChildOfItsObjectLeavesThatChildOutAndTheNextNodeShowsItAgain) {
   for (const bool found : {false, true}) {
     const auto body = part.AddBody("Body");
     body.AddFeature("Block.1");
@@ -69,11 +69,13 @@ TEST_F(Tree, NodeMadeBelowANodeThatItWouldTakeOverLeavesThatOneFatherless) {
     }
     node = nullptr;
 
-    const auto below =
-        YORMake<standin::TreeNode>(standin::Tree::Of(*YORFrmEditor::GetCurrentEditor()), child.get(), body);
+    auto below = YORMake<standin::TreeNode>(standin::Tree::Of(*YORFrmEditor::GetCurrentEditor()), child.get(), body);
     EXPECT_THAT(NodeDriver(*below).ChildLabels(), ElementsAre("Hole.1"));
     EXPECT_EQ(below->Children().front()->Father(), below.get());
     EXPECT_EQ(child->Father(), nullptr);
+
+    below = nullptr;
+    EXPECT_THAT(NodeDriver(*NewNodeOf(body)).ChildLabels(), ElementsAre("Block.1", "Hole.1"));
   }
 }
 
