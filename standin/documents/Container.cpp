@@ -43,7 +43,7 @@ void Container::AdoptAs(int identifier, Feature& feature) {
   feature.identifier_ = identifier;
   feature.container_ = this;
   NotePlaceChange();
-  NoteStructureChange();
+  NoteStructureChangeIn(this);
   feature.IndexNames(/*add=*/true);
   for (const auto& [name, value] : feature.Attributes()) NotePointer(feature, value);
 }
@@ -52,7 +52,7 @@ void Container::Forget(Feature& feature) {
   feature.IndexNames(/*add=*/false);
   features_.erase(feature.identifier_);
   NotePlaceChange();
-  NoteStructureChange();
+  NoteStructureChangeIn(this);
 }
 
 Feature* Container::Find(int identifier) const {

@@ -47,6 +47,8 @@ void ForgetChangesBefore(std::int64_t count) {
   Journal().entries.clear();
 }
 
+bool IsClipboard(const Container* container) { return container && container->IsClipboard(); }
+
 Feature* FeatureOf(YORBaseUnknown* object) {
   return YORQuery<YORISpecObject>(object) ? YORQuery<Feature>(object) : nullptr;
 }
@@ -58,6 +60,10 @@ std::int64_t ChangeCount() { return changes; }
 void NoteChange() { ForgetChangesBefore(++changes); }
 
 void NoteChangeOf(Feature& feature) {
+  if (IsClipboard(feature.GetContainer())) {
+    ++changes;
+    return;
+  }
   ChangeJournal& journal = Journal();
   std::vector<std::pair<std::int64_t, Feature*>>& entries = journal.entries;
   if (entries.size() == ChangeJournal::kKept) {
@@ -69,6 +75,10 @@ void NoteChangeOf(Feature& feature) {
 
 // Whatever comes next is a change.
 void NoteStructureChange() { ForgetChangesBefore(changes + 1); }
+
+void NoteStructureChangeIn(const Container* container) {
+  if (!IsClipboard(container)) NoteStructureChange();
+}
 
 std::optional<std::vector<Feature*>> ChangedSince(std::int64_t count) {
   if (count < Journal().since) return std::nullopt;

@@ -178,7 +178,7 @@ const std::vector<Feature*>& Feature::Descendants(const void* key, std::uint64_t
 
 void Feature::ForgetDescendantsAbove() const {
   NotePlaceChange();
-  NoteStructureChange();
+  NoteStructureChangeIn(GetContainer());
   for (const Feature* above = this; above; above = above->father_) above->descendantLists_.reset();
 }
 

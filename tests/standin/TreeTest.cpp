@@ -1,7 +1,11 @@
+#include "standin/tree/Redraws.h"
+#include "tests/support/EditMenu.h"
 #include "tests/support/TreeDriver.h"
 #include "tests/support/UserTest.h"
 
 namespace {
+
+using testing::Optional;
 
 class Tree : public UserTest {
  protected:
@@ -90,6 +94,24 @@ TEST_F(Tree, FindsAnObjectInTheInstanceThatIsBeingDesigned) {
   const YORListValYORBaseUnknown_var nodes = YORCurrentNavigController()->GetAssociatedElements(body);
   ASSERT_THAT(nodes, SizeIs(1));
   EXPECT_THAT(standin::TreeNode_var(nodes.First())->Path().Objects(), ElementsAre(assembly, second, part, body));
+}
+
+// A clipboard is no document of the tree: a copy asks for no drawing, and a change after it is still one that only the
+// nodes around the changed feature show.
+TEST_F(Tree, CopyLeavesTheDrawnNodesAsTheyWere) {
+  part.AddLength("Height", "10mm");
+  const auto width = part.AddLength("Width");
+  part.AddFormula(width, "Height * 2");
+  const auto depth = part.AddLength("Depth", "5mm");
+  EXPECT_EQ(NodeOf(width).Label(), "Width");
+  const standin::TreeRevision revision = standin::Tree::Revision();
+  const standin::TreeDrawing drawn = standin::Redraws::Current().Now();
+
+  EditMenu{user}.Copy({width, depth});
+  EXPECT_EQ(standin::Tree::Revision(), revision);
+
+  depth.Set("7mm");
+  EXPECT_THAT(standin::Redraws::Current().FewChangedSince(drawn), Optional(ElementsAre(depth.get())));
 }
 
 TEST_F(Tree, NodeIsSafeToUseAfterItsDocumentIsClosed) {
