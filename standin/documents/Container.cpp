@@ -39,7 +39,7 @@ void Container::Adopt(Feature& feature) {
 void Container::AdoptAs(int identifier, Feature& feature) {
   YOR_ASSERT(feature.IsVolatile());
   lastIdentifier_ = std::max(lastIdentifier_, identifier);
-  features_.emplace(identifier, &feature);
+  features_.Insert(identifier, &feature);
   feature.identifier_ = identifier;
   feature.container_ = this;
   NotePlaceChange();
@@ -50,15 +50,12 @@ void Container::AdoptAs(int identifier, Feature& feature) {
 
 void Container::Forget(Feature& feature) {
   feature.IndexNames(/*add=*/false);
-  features_.erase(feature.identifier_);
+  features_.Erase(feature.identifier_);
   NotePlaceChange();
   NoteStructureChangeIn(this);
 }
 
-Feature* Container::Find(int identifier) const {
-  const auto found = features_.find(identifier);
-  return found == features_.end() ? nullptr : found->second.get();
-}
+Feature* Container::Find(int identifier) const { return features_.Find(identifier); }
 
 YORListVal<Feature_var> Container::FindEach(const std::vector<int>& identifiers) const {
   YORListVal<Feature_var> found;
@@ -98,16 +95,12 @@ void Container::Close() {
   pointersToObjects_.clear();
   pointersToPublications_.clear();
   pointers_ = {};
-  // Taken out of the map in its order, so that the later passes need not walk its nodes again.
-  std::vector<Feature_var> closing;
-  closing.reserve(features_.size());
-  for (auto& [identifier, feature] : features_) {
+  std::vector<Feature_var> closing = features_.TakeAll();
+  for (const Feature_var& feature : closing) {
     feature->removed_ = true;
     feature->descendantLists_.reset();
     feature->container_ = nullptr;
-    closing.push_back(std::move(feature));
   }
-  features_ = {};
   for (const Feature_var& feature : closing) feature->LetGo(YORComponentState::Unloaded);
   // Each goes as soon as its users have let go, while it is at hand; a child goes with its father.
   for (Feature_var& feature : closing) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "standin/documents/Feature.h"
+#include "standin/documents/FeatureTable.h"
 #include "standin/documents/NameIndex.h"
 
 namespace standin {
@@ -56,8 +57,12 @@ class Container : public YORIContainer, public YORILinkableObject {
   // The highest that was ever given.
   int LastIdentifier() const { return lastIdentifier_; }
 
-  // In no particular order.
-  const std::unordered_map<int, Feature_var>& Features() const { return features_; }
+  // In no particular order. `visit` must not add or take away any.
+  template <class Visit>
+  void ForEachFeature(Visit visit) const {
+    features_.ForEach(visit);
+  }
+  std::size_t FeatureCount() const { return features_.Size(); }
 
   // The features that have held a link name, oldest first: any, or one for that object of whatever document. The
   // walk over all makes no list; `visit` must not add or take away any.
@@ -85,7 +90,7 @@ class Container : public YORIContainer, public YORILinkableObject {
 
   const YORMetaClass& lateType_;
   YORWeak<Document> document_;
-  std::unordered_map<int, Feature_var> features_;
+  FeatureTable features_;
   Feature* root_ = nullptr;
   NameIndex numberedNames_;
   // The identifiers of the features that have held a link name, in order: by the object's identifier where it names

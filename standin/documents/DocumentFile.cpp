@@ -280,7 +280,7 @@ class DocumentReader {
   void ReadContent(const JsonValue& content) {
     ReadHeading(content);
     const std::span<const JsonValue> lines = Items(Member(content, "features"));
-    document_->Content().features_.reserve(lines.size());
+    document_->Content().features_.Reserve(lines.size());
     for (const JsonValue& written : lines) {
       current_ = entries_.size() + 1;
       const Line line(written);

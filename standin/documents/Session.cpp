@@ -19,12 +19,12 @@ void Publish(YORCallbackManager& events, const char* event, YORDocument& documen
 
 YORListVal<Document_var> DocumentsUsedBy(const Document& document) {
   YORListVal<Document_var> others;
-  for (const auto& [identifier, feature] : document.Content().Features()) {
-    feature->ForEachUsed([&](const Feature& used) {
+  document.Content().ForEachFeature([&](const Feature& feature) {
+    feature.ForEachUsed([&](const Feature& used) {
       YORDocument* other = used.GetDocument();
       if (other && other != &document) others.Append(other);
     });
-  }
+  });
   return others;
 }
 

@@ -148,9 +148,9 @@ void Clipboard::KeepParametersOf(const YORDocument* document) {
   if (content == contents_.end()) return;
 
   Objects features;
-  for (const auto& [identifier, feature] : Container::Of(content->second.container.Object())->Features()) {
-    features.Append(feature);
-  }
+  Container::Of(content->second.container.Object())->ForEachFeature([&](Feature& feature) {
+    features.Append(&feature);
+  });
   std::unordered_map<Parameter_var, YORIRymParm_var> kept;
   for (const Relation_var& relation : YOROnly<Relation>(features)) {
     for (const Parameter_var parameter : relation->Parameters()) {

@@ -86,9 +86,9 @@ bool YORRymDesignTable::GetCopyModeSetting() { return TheAnswers().designTables.
 YORListVal<YORIRymSheet_var> YORRymRelationFeatureFactory::SheetsList() {
   YORListVal<YORIRymSheet_var> sheets;
   for (const Document_var& document : Session::Current().LoadedDocuments()) {
-    for (const auto& [identifier, feature] : document->Content().Features()) {
-      if (const YORIRymSheet_var sheet = feature) sheets.Append(sheet);
-    }
+    document->Content().ForEachFeature([&](Feature& feature) {
+      if (const YORIRymSheet_var sheet = &feature) sheets.Append(sheet);
+    });
   }
   return sheets;
 }

@@ -161,12 +161,12 @@ TEST_F(Configurations, AbandonedFilterLeavesNothingAndTheDialogReturns) {
       [this](DialogDriver) { user.Escape(); },
   };
   ChooseFromFrame();
-  const std::size_t featureCount = part.Document().Content().Features().size();
+  const std::size_t featureCount = part.Document().Content().FeatureCount();
   for (const auto& leave : waysOut) {
     leave(EditFilter());
     user.Wait(10'000);
     EXPECT_THAT(user.ShownDialogs(), ElementsAre("DTConfigurationDlg"));
-    EXPECT_EQ(part.Document().Content().Features().size(), featureCount);
+    EXPECT_EQ(part.Document().Content().FeatureCount(), featureCount);
   }
 }
 

@@ -35,7 +35,7 @@ class TableCreation : public UserTest {
 
   void ExpectNothingCreated() {
     EXPECT_EQ(part.Snapshot(), before);
-    EXPECT_EQ(part.Document().Content().Features().size(), featureCount);
+    EXPECT_EQ(part.Document().Content().FeatureCount(), featureCount);
     EXPECT_FALSE(user.ActiveCommand());
     EXPECT_THAT(user.ShownDialogs(), IsEmpty());
   }
@@ -44,7 +44,7 @@ class TableCreation : public UserTest {
   TestParameter count = part.AddInteger("Count", 7);
   const std::filesystem::path sheet = folder.Write("t.txt", kThreeRows);
   const std::string before = part.Snapshot();
-  const std::size_t featureCount = part.Document().Content().Features().size();
+  const std::size_t featureCount = part.Document().Content().FeatureCount();
 };
 
 TEST_F(TableCreation, FromAFileGoesOnToTheEditionWhichADoubleClickReopens) {

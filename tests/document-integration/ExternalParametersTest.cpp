@@ -262,7 +262,7 @@ TEST_F(ExternalParameters, ImportGoesThroughAPublicationAsItsModeSays) {
 TEST_F(ExternalParameters, ImportWithoutALinkIsAnOrdinaryCopyAndWithoutARootIsNothing) {
   const auto clipboard = YORMake<standin::Container>();
   EXPECT_FALSE(Import(height, TestFeature(clipboard->Create(standin::Feature::kLateType)), Mode::Direct));
-  EXPECT_THAT(clipboard->Features(), SizeIs(1));
+  EXPECT_EQ(clipboard->FeatureCount(), 1);
   EXPECT_FALSE(YORISpecImport_var(height)->Import({}, cover->BuildPath(), Mode::Direct));
 
   answers.links.canBeCreated = false;

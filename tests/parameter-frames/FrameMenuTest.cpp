@@ -372,7 +372,7 @@ TEST_F(FrameMenu, RangeAndToleranceAreRemovedUnlessFixed) {
 }
 
 TEST_F(FrameMenu, CopyFrameWritesOnlyOnApplyAndLeavesNoCopy) {
-  const std::size_t features = part->GetContainer()->Features().size();
+  const std::size_t features = part->GetContainer()->FeatureCount();
   auto dialog = Open(width, YORRymWithApply);
   user.Do([&] { frame->Apply(); });
   width.Set("11mm");
@@ -391,7 +391,7 @@ TEST_F(FrameMenu, CopyFrameWritesOnlyOnApplyAndLeavesNoCopy) {
   EXPECT_THAT(TakeJournal(), ElementsAre("OrvelDimension Width.put_Value(12)"));
 
   user.Do([&] { YORDiscard(frame); });
-  EXPECT_THAT(part->GetContainer()->Features(), SizeIs(features));
+  EXPECT_EQ(part->GetContainer()->FeatureCount(), features);
 }
 
 TEST_F(FrameMenu, CopyOfADrivenParameterIsReadOnlyAndFollowsIt) {

@@ -132,6 +132,31 @@ TEST_F(Documents, ABadFileIsNamedWithItsLineAndChangesNothing) {
   EXPECT_THAT(ErrorOfOpening(folder.Write("bad.part", malformed)), HasSubstr("bad.part, line 4: it is cut short"));
 }
 
+// A file may leave identifiers unused: a feature far beyond the others, and those made after it, are found.
+TEST_F(Documents, FeaturesWhoseIdentifiersLieFarApartAreFound) {
+  part.AddLength("Width", "10mm");
+  part.SaveAs(folder / "good.part");
+  const YORUnicodeString good = folder.Read("good.part");
+  part.Close();
+
+  for (const int far : {100, 1'000'000'000}) {
+    const std::string file = "far" + std::to_string(far) + ".part";
+    const TestPart loaded =
+        TestPart::Open(folder.Write(file, good.ReplacedAll("\"id\":4", "\"id\":" + std::to_string(far)).Utf8()));
+    const standin::Container& content = loaded.Document().Content();
+    const std::size_t read = content.FeatureCount();
+    std::vector<TestParameter> parameters = {loaded.Parameter("Width")};
+    for (int number = 0; number < 20; ++number) parameters.push_back(loaded.AddLength("", "5mm"));
+
+    EXPECT_EQ(parameters.front()->Identifier(), far);
+    EXPECT_EQ(content.FeatureCount(), read + 20);
+    for (const TestParameter& parameter : parameters) {
+      EXPECT_EQ(content.Find(parameter->Identifier()), parameter.get()) << parameter.Name();
+    }
+    loaded.Close();
+  }
+}
+
 TEST_F(Documents, AFileInAnyValidSpellingOfJsonLoads) {
   part.AddLength("Width", "10mm");
   part.SaveAs(folder / "good.part");
