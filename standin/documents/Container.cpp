@@ -16,8 +16,8 @@ void InsertInOrder(std::vector<int>& identifiers, int identifier) {
   if (*place != identifier) identifiers.insert(place, identifier);
 }
 
-template <class Key>
-const std::vector<int>* Listed(const std::unordered_map<Key, std::vector<int>>& lists, const Key& key) {
+template <class Key, class Pointers>
+const Pointers* Listed(const std::unordered_map<Key, Pointers>& lists, const Key& key) {
   const auto found = lists.find(key);
   return found == lists.end() ? nullptr : &found->second;
 }
@@ -57,9 +57,19 @@ void Container::Forget(Feature& feature) {
 
 Feature* Container::Find(int identifier) const { return features_.Find(identifier); }
 
-YORListVal<Feature_var> Container::FindEach(const std::vector<int>& identifiers) const {
+void Container::Pointers::Add(int identifier) {
+  if (first == 0 || first == identifier) {
+    first = identifier;
+    return;
+  }
+  if (identifier < first) std::swap(identifier, first);
+  InsertInOrder(others, identifier);
+}
+
+YORListVal<Feature_var> Container::FindEach(const Pointers& pointers) const {
   YORListVal<Feature_var> found;
-  for (const int identifier : identifiers) {
+  if (Feature* feature = Find(pointers.first)) found.Append(feature);
+  for (const int identifier : pointers.others) {
     if (Feature* feature = Find(identifier)) found.Append(feature);
   }
   return found;
@@ -68,17 +78,16 @@ YORListVal<Feature_var> Container::FindEach(const std::vector<int>& identifiers)
 void Container::NotePointer(const Feature& feature, const Property& value) {
   const auto* name = std::get_if<YORLinkName>(&value);
   if (!name) return;
-  std::vector<int>& pointers =
+  Pointers& pointers =
       name->publication.IsEmpty() ? pointersToObjects_[name->object] : pointersToPublications_[name->publication];
-  InsertInOrder(pointers, feature.Identifier());
+  pointers.Add(feature.Identifier());
   InsertInOrder(pointers_, feature.Identifier());
 }
 
 YORListVal<Feature_var> Container::PointersTo(const YORLinkName& name) const {
-  const std::vector<int>* const identifiers = name.publication.IsEmpty()
-                                                  ? Listed(pointersToObjects_, name.object)
-                                                  : Listed(pointersToPublications_, name.publication);
-  return identifiers ? FindEach(*identifiers) : YORListVal<Feature_var>();
+  const Pointers* const pointers = name.publication.IsEmpty() ? Listed(pointersToObjects_, name.object)
+                                                              : Listed(pointersToPublications_, name.publication);
+  return pointers ? FindEach(*pointers) : YORListVal<Feature_var>();
 }
 
 void Container::NoteChange() {

@@ -82,11 +82,20 @@ class Container : public YORIContainer, public YORILinkableObject {
   friend class Feature;
   friend class DocumentReader;
 
+  // The identifiers of the features that have held a link name for one object, ascending, each once: mostly one,
+  // which needs no block of its own.
+  struct Pointers {
+    int first = 0;
+    std::vector<int> others;  // above the first
+
+    void Add(int identifier);
+  };
+
   void AdoptAs(int identifier, Feature& feature);
   void Forget(Feature& feature);
   void NoteChange();
   void NotePointer(const Feature& feature, const Property& value);
-  YORListVal<Feature_var> FindEach(const std::vector<int>& identifiers) const;
+  YORListVal<Feature_var> FindEach(const Pointers& pointers) const;
 
   const YORMetaClass& lateType_;
   YORWeak<Document> document_;
@@ -95,8 +104,8 @@ class Container : public YORIContainer, public YORILinkableObject {
   NameIndex numberedNames_;
   // The identifiers of the features that have held a link name, in order: by the object's identifier where it names
   // no publication, otherwise by the publication's name.
-  std::unordered_map<int, std::vector<int>> pointersToObjects_;
-  std::unordered_map<YORUnicodeString, std::vector<int>> pointersToPublications_;
+  std::unordered_map<int, Pointers> pointersToObjects_;
+  std::unordered_map<YORUnicodeString, Pointers> pointersToPublications_;
   std::vector<int> pointers_;  // all of those, in order
   int lastIdentifier_ = 0;
 };
