@@ -47,10 +47,14 @@ void FeatureTable::Reserve(std::size_t count) {
   dense_.reserve(reserved_ + 1);  // identifiers start at 1
 }
 
+// The handles move, so that no feature is reached before its turn comes.
 std::vector<Feature_var> FeatureTable::TakeAll() {
   std::vector<Feature_var> taken;
   taken.reserve(size_);
-  ForEach([&](Feature& feature) { taken.emplace_back(&feature); });
+  for (Feature_var& feature : dense_) {
+    if (feature) taken.push_back(std::move(feature));
+  }
+  for (auto& [identifier, feature] : sparse_) taken.push_back(std::move(feature));
   *this = {};
   return taken;
 }
