@@ -1,6 +1,8 @@
 #include "Quillbook/host/component/BaseUnknown.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -23,12 +25,13 @@ struct Placement {
   std::ptrdiff_t offset = kAbsent;
 };
 
-// Where one interface lies within the objects of each layout met so far. Lists hold objects of one layout in a row,
-// and an interface that an extension answers meets two layouts in turn, so the last two layouts are kept at hand; a
-// walk that meets more of them in turn finds the others by address.
+// Where one interface lies within the objects of each layout met so far. A walk over a list may meet objects of
+// several layouts in turn, and an interface that an extension answers meets the extension's layout beside the
+// object's, so the layouts met lately keep their places in a few slots chosen by address: each is found with one
+// comparison, whatever the order. A layout whose slot another took is found by address in the map.
+constexpr std::size_t kRecentSlots = 8;
 struct Offsets {
-  std::array<Placement, 2> recent;
-  std::size_t older = 0;  // which of the recent ones gives way next
+  std::array<Placement, kRecentSlots> recent;
   YORAddressMap<std::ptrdiff_t> byLayout;
 };
 
@@ -59,7 +62,16 @@ void* At(YORBaseUnknown* object, std::ptrdiff_t offset) {
   return offset == kAbsent ? nullptr : reinterpret_cast<char*>(object) + offset;
 }
 
-// The layout's offset, found by a cast the first time, and kept among the recent ones.
+// Virtual tables are aligned, and those of related classes lie close together: a multiplicative hash spreads their
+// addresses over the slots.
+Placement& RecentSlot(Offsets& offsets, const void* layout) {
+  constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
+  constexpr int kSlotBits = std::countr_zero(kRecentSlots);
+  const std::uint64_t hash = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(layout)) * kSpread;
+  return offsets.recent[hash >> (64 - kSlotBits)];
+}
+
+// The layout's offset, found by a cast the first time, and kept in its slot.
 [[gnu::noinline]] std::ptrdiff_t Learn(Offsets& offsets, YORBaseUnknown* object, const void* layout, IID::Cast cast) {
   const std::ptrdiff_t* offset = offsets.byLayout.Find(layout);
   if (!offset) {
@@ -68,17 +80,15 @@ void* At(YORBaseUnknown* object, std::ptrdiff_t offset) {
                  .TryEmplace(layout, found ? static_cast<char*>(found) - reinterpret_cast<char*>(object) : kAbsent)
                  .first;
   }
-  offsets.recent[std::exchange(offsets.older, 1 - offsets.older)] = {layout, *offset};
+  RecentSlot(offsets, layout) = {layout, *offset};
   return *offset;
 }
 
-// The interface within the object when its layout was met lately; otherwise IID::FindIn, which learns it.
-inline void* FindAmongRecent(const IID& id, YORBaseUnknown* object) {
-  const void* const layout = LayoutOf(object);
-  for (const Placement& placement : OffsetsOf(id.Index()).recent) {
-    if (placement.layout == layout) return At(object, placement.offset);
-  }
-  return id.FindIn(object);
+// The interface as an extension of the object answers it, or null.
+void* FromExtension(YORBaseUnknown& object, const IID& id) {
+  static standin::Dictionary& dictionary = standin::Dictionary::Instance();
+  YORBaseUnknown* adapter = dictionary.AdapterFor(object, id);
+  return adapter ? id.FindIn(adapter) : nullptr;
 }
 
 }  // namespace
@@ -89,10 +99,8 @@ IID::IID(const char* name, Cast cast) : name_(name), cast_(cast), index_(AddInte
 void* IID::FindIn(YORBaseUnknown* object) const {
   const void* const layout = LayoutOf(object);
   Offsets& offsets = OffsetsOf(index_);
-  for (const Placement& placement : offsets.recent) {
-    if (placement.layout == layout) return At(object, placement.offset);
-  }
-  return At(object, Learn(offsets, object, layout, cast_));
+  const Placement& placement = RecentSlot(offsets, layout);
+  return At(object, placement.layout == layout ? placement.offset : Learn(offsets, object, layout, cast_));
 }
 
 YORBaseUnknown::YORBaseUnknown() = default;
@@ -115,12 +123,19 @@ bool YORBaseUnknown::MayDecline(std::initializer_list<const IID*> ids) {
   return true;
 }
 
+// Kept apart from what it calls, so that the common answers save no registers.
 void* YORBaseUnknown::QueryInterface(const IID& id) const {
-  if (id.MayBeDeclined() && impl_->Declines(id)) return nullptr;
-  if (void* own = FindAmongRecent(id, impl_)) return own;
-  static standin::Dictionary& dictionary = standin::Dictionary::Instance();
-  YORBaseUnknown* adapter = dictionary.AdapterFor(*impl_, id);
-  return adapter ? FindAmongRecent(id, adapter) : nullptr;
+  if (id.MayBeDeclined()) return impl_->QueryFurther(id);
+  const Placement& known = RecentSlot(OffsetsOf(id.Index()), LayoutOf(impl_));
+  if (known.layout != LayoutOf(impl_)) return impl_->QueryFurther(id);
+  return known.offset == kAbsent ? FromExtension(*impl_, id) : At(impl_, known.offset);
+}
+
+// Refused, learnt, or else answered by an extension.
+[[gnu::noinline]] void* YORBaseUnknown::QueryFurther(const IID& id) const {
+  if (id.MayBeDeclined() && Declines(id)) return nullptr;
+  if (void* own = id.FindIn(impl_)) return own;
+  return FromExtension(*impl_, id);
 }
 
 const YORMetaClass& YORBaseUnknown::MetaObject() {

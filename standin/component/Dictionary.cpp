@@ -141,8 +141,7 @@ void Dictionary::ForgetResolutions() {
   recentByInterface_.clear();
 }
 
-YORBaseUnknown* Dictionary::AdapterFor(YORBaseUnknown& object, const IID& id) {
-  if (!RecentFor(id).bound) return nullptr;  // most interfaces are nobody's extension: the object need not be asked
+YORBaseUnknown* Dictionary::BoundAdapterFor(YORBaseUnknown& object, const IID& id) {
   const Resolution& resolution = ResolutionFor(object.GetMetaObject(), id);
   if (!resolution.creator) return nullptr;
   const auto holds = [&](YORCondition condition) { return condition(&object, id) != 0; };

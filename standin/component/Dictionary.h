@@ -59,8 +59,11 @@ class Dictionary {
   YORCommandFactory FindCommand(std::string_view className) const;
   YORBaseUnknown* NewInstance(const YORMetaClass& implementation) const;
 
-  // The extension through which the nearest binding answers for this object, or null.
-  YORBaseUnknown* AdapterFor(YORBaseUnknown& object, const IID& id);
+  // The extension through which the nearest binding answers for this object, or null. Most interfaces are nobody's
+  // extension, and then the object need not be asked.
+  YORBaseUnknown* AdapterFor(YORBaseUnknown& object, const IID& id) {
+    return RecentFor(id).bound ? BoundAdapterFor(object, id) : nullptr;
+  }
 
   // Whether a binding may answer for objects of that late type, as its conditions allow.
   bool Binds(const YORMetaClass& lateType, const IID& id);
@@ -95,6 +98,7 @@ class Dictionary {
                                                                                 : LearnAbout(id);
   }
   Recent& LearnAbout(const IID& id);
+  YORBaseUnknown* BoundAdapterFor(YORBaseUnknown& object, const IID& id);
   const Resolution& ResolutionFor(const YORMetaClass& lateType, const IID& id);
   Resolution Resolve(const YORMetaClass& lateType, const IID& id) const;
 

@@ -1,6 +1,9 @@
 #include "Quillbook/host/component.h"
 
+#include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "standin/component/Dictionary.h"
 #include "tests/support/HostTest.h"
@@ -75,6 +78,18 @@ struct Watch : IWatch {
   static inline std::optional<bool> reachedAsItWent;
 };
 
+// A class of a layout of its own for each number, which it has fetched.
+template <int N>
+struct Fetcher : IFetch {
+  Fetcher() { fetched = N; }
+  std::array<char, N> padding{};  // moves the shared base, and with it the place of IFetch within the object
+};
+
+template <int... N>
+std::vector<YORBaseUnknown_var> Fetchers(std::integer_sequence<int, N...>) {
+  return {YORMake<Fetcher<N + 1>>()...};
+}
+
 struct FirstMark : IFirstMark {};
 struct SecondMark : ISecondMark {};
 struct ThirdMark : IThirdMark {};
@@ -143,6 +158,17 @@ TEST_F(Components, AnswersStayTheSameAcrossLayoutsInTurn) {
       heard += object.Answers<ISound>() ? ISound_var(object)->Sound() : "-";
   }
   EXPECT_EQ(heard, "barkgrunt-barkbarkgrunt-barkbarkgrunt-bark");
+}
+
+TEST_F(Components, ManyLayoutsInTurnAreEachAnsweredFromTheirOwnPlace) {
+  const std::vector<YORBaseUnknown_var> fetchers = Fetchers(std::make_integer_sequence<int, 24>());
+  const auto stone = YORMake<Animal>("Stone");
+  for (int round = 0; round < 3; ++round) {
+    for (int number = 1; const YORBaseUnknown_var& fetcher : fetchers) {
+      EXPECT_EQ(IFetch_var(fetcher)->fetched, number++);
+      EXPECT_FALSE(stone.Answers<IFetch>());
+    }
+  }
 }
 
 TEST_F(Components, AnObjectMayDeclineWhatItsLateTypeAnswers) {

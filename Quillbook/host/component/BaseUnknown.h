@@ -134,6 +134,9 @@ class YORBaseUnknown {
   // Ends the object once its last reference is let go.
   void Destroy() const;
 
+  // What QueryInterface asks when the interface's place in objects of this layout is not at hand.
+  void* QueryFurther(const IID& id) const;
+
   YORBaseUnknown* impl_ = this;
   mutable int references_ = 1;
   mutable std::unique_ptr<Ties> ties_;
