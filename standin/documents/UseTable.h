@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <utility>
@@ -54,6 +55,14 @@ class UseTable {
   // Counts down the link of each stamp once for each time that it comes; a stamp that is not there is passed over.
   // The stamps are ascending. Answers the links that reached nought and went, oldest first.
   std::vector<Link> CountDown(std::span<const YORUpdateStamp> stamps);
+
+  // Whether `test` holds for one, asking them oldest first until it does. `test` must neither add nor erase.
+  template <class Test>
+  bool AnyOf(Test test) const {
+    if (!more_) return one_.feature && test(one_);
+    return std::ranges::any_of(more_->entries,
+                               [&](const Entry& entry) { return entry.link.feature && test(entry.link); });
+  }
 
   // The oldest; the table must not be empty.
   const Link& First() const { return more_ ? more_->First() : one_; }

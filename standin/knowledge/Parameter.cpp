@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <ranges>
 
 #include "Quillbook/host/knowledge/Names.h"
 #include "Quillbook/host/text/Catalog.h"
@@ -150,11 +149,15 @@ bool Parameter::AcceptsFormula() const { return !IsVolatile() && TheAnswers().pa
 
 void Parameter::AddReader(Valuator& reader) {
   if (IsRemoved() || reader.IsRemoved()) return;
-  if (readers_.try_emplace(reader.CreationStamp(), &reader).second) reader.Use(*this);
+  // Entered with no count, one that is new is told apart from one that was there in the same look-up.
+  UseTable::Link& entered = readers_.Add(reader.CreationStamp(), {&reader, 0});
+  if (std::exchange(entered.count, 1) == 0) reader.Use(*this);
 }
 
 void Parameter::RemoveReader(Valuator& reader) {
-  if (readers_.erase(reader.CreationStamp())) reader.StopUsing(*this);
+  if (!readers_.Find(reader.CreationStamp())) return;
+  readers_.Erase(reader.CreationStamp());
+  reader.StopUsing(*this);
 }
 
 void Parameter::AddWriter(Valuator& writer) {
@@ -173,14 +176,16 @@ void Parameter::RemoveWriter(Valuator& writer) {
 
 std::vector<Valuator*> Parameter::Readers() const {
   std::vector<Valuator*> readers;
-  for (const auto& [stamp, reader] : readers_) {
-    if (IsAwake(reader)) readers.push_back(reader);
-  }
+  readers_.ForEach([&](const UseTable::Link& link) {
+    if (IsAwake(ReaderOf(link))) readers.push_back(ReaderOf(link));
+  });
   return readers;
 }
 
 // Stops at the first that is awake: a parameter that many relations read is not walked through.
-bool Parameter::HasReaders() const { return std::ranges::any_of(readers_ | std::views::values, IsAwake); }
+bool Parameter::HasReaders() const {
+  return readers_.AnyOf([](const UseTable::Link& link) { return IsAwake(ReaderOf(link)); });
+}
 
 void Parameter::SetDriver(Valuator* driver) {
   if (driver && (IsRemoved() || driver->IsRemoved())) return;
@@ -224,9 +229,7 @@ void Parameter::OnRemove() {
   driver_ = nullptr;
   // All are taken out at once, and each is held while it hears, oldest first; one that goes meanwhile hears nothing.
   std::vector<YORHandle<Valuator>> readers;
-  readers.reserve(readers_.size());
-  for (const auto& [stamp, reader] : readers_) readers.emplace_back(reader);
-  readers_.clear();
+  std::exchange(readers_, {}).ForEach([&](const UseTable::Link& link) { readers.emplace_back(ReaderOf(link)); });
   for (const YORHandle<Valuator>& reader : readers) {
     if (!reader->IsRemoved()) reader->OnInputLost(*this);
   }

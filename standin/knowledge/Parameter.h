@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -131,9 +130,11 @@ class Parameter : public Feature,
   void OnRenamed() override;
   void OnRemove() override;
   void OnUsedFeatureRemoved(Feature& feature) override;
-  void OnUserRemoved(const Feature& user) override { readers_.erase(user.CreationStamp()); }
+  void OnUserRemoved(const Feature& user) override { readers_.Erase(user.CreationStamp()); }
 
  private:
+  static Valuator* ReaderOf(const UseTable::Link& link) { return static_cast<Valuator*>(link.feature); }
+
   ValueOptions& MadeOptions();
   ValueOptions::Tolerance ToleranceOrZero() const;
   void Hold(YORRymValue value);
@@ -166,7 +167,7 @@ class Parameter : public Feature,
   bool locked_ = false;
   bool hidden_ = false;
   bool isReference_ = false;
-  std::map<YORUpdateStamp, Valuator*> readers_;  // by creation stamp
+  UseTable readers_;  // each a Valuator, by creation stamp
   std::vector<Valuator*> writers_;
   mutable PathMemo pathMemo_;
 };

@@ -158,10 +158,11 @@ void Parameter::DropFromValue(const Feature& gone) {
 
 void Parameter::TellReaders() {
   std::vector<std::pair<Valuator*, YORBaseUnknown_var>> told;
-  for (const auto& [stamp, reader] : readers_) {
+  readers_.ForEach([&](const UseTable::Link& link) {
+    Valuator* const reader = ReaderOf(link);
     told.emplace_back(reader, reader);
     reader->OnInputChanged(*this);
-  }
+  });
   for (const auto& [reader, keptAlive] : told) reader->Propagate();
 }
 

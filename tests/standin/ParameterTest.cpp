@@ -15,8 +15,10 @@ struct Probe : standin::Valuator {
   void Propagate() override { heard.push_back("propagate"); }
   void OnInputLost(standin::Parameter& input) override { heard.push_back("removed " + input.Name().Utf8()); }
   void OnOutputLost(standin::Parameter& output) override { heard.push_back("lost " + output.Name().Utf8()); }
+  bool IsDormant() const override { return dormant; }
 
   std::vector<std::string> heard;
+  bool dormant = false;
 };
 
 struct Parameters : HostTest {
@@ -157,6 +159,26 @@ TEST_F(Parameters, RelationsAndParametersLetGoOfEachOther) {
   height->Remove();
   EXPECT_THAT(first->heard, ElementsAre("changed Width", "propagate", "removed Width", "lost Height"));
   EXPECT_THAT(second->heard, IsEmpty());
+}
+
+// However they came and went, the readers of a parameter are told in the order of their making.
+TEST_F(Parameters, ReadersComeOldestFirstAndDormantOnesCountForNothing) {
+  std::vector<YORHandle<Probe>> probes;
+  for (int number = 0; number < 5; ++number) probes.push_back(part.RelationSet()->CreateChild<Probe>());
+  for (const int index : {3, 0, 4, 1, 2, 0}) width->AddReader(*probes[index]);
+  width->RemoveReader(*probes[1]);
+  probes[3]->Remove();
+  EXPECT_THAT(width->Relations(Role::Input), ElementsAre(probes[0], probes[2], probes[4]));
+
+  width.Set("1mm");
+  for (const int index : {0, 2, 4}) EXPECT_THAT(probes[index]->heard, ElementsAre("changed Width", "propagate"));
+  EXPECT_THAT(probes[1]->heard, IsEmpty());
+
+  probes[0]->dormant = true;
+  EXPECT_THAT(width->Relations(Role::Input), ElementsAre(probes[2], probes[4]));
+  EXPECT_TRUE(width->HasReaders());
+  probes[2]->dormant = probes[4]->dormant = true;
+  EXPECT_FALSE(width->HasReaders());
 }
 
 TEST_F(Parameters, AnObjectReferenceFollowsItsFeature) {
