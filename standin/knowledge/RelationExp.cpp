@@ -26,7 +26,7 @@ struct RelationExp::CompilingMany::Memo {
   struct Compiled {
     Grammar grammar;
     std::vector<Position> positions;
-    SharedProgram program;
+    Program program;
     std::vector<std::size_t> positionOfSlot;
   };
 
@@ -49,24 +49,24 @@ struct RelationExp::CompilingMany::Memo {
            one.arguments.IsEmpty() && other.arguments.IsEmpty();
   }
 
-  SharedProgram Find(const YORUnicodeString& text, const Grammar& grammar, const ParameterList& parameters) const {
+  OptionalProgram Find(const YORUnicodeString& text, const Grammar& grammar, const ParameterList& parameters) const {
     const auto found = byText.find(text);
-    if (found == byText.end()) return nullptr;
+    if (found == byText.end()) return std::nullopt;
     const std::vector<Position> positions = PositionsOf(parameters);
     for (const Compiled& compiled : found->second) {
       if (!IsSame(compiled.grammar, grammar) || compiled.positions != positions) continue;
       std::vector<YORBaseUnknown_var> objects;
       for (const std::size_t position : compiled.positionOfSlot) objects.emplace_back(parameters[position]);
-      return std::make_shared<const Program>(compiled.program->WithSlotObjects(objects));
+      return compiled.program.WithSlotObjects(objects);
     }
-    return nullptr;
+    return std::nullopt;
   }
 
   void Keep(const YORUnicodeString& text, const Grammar& grammar, const ParameterList& parameters,
-            const SharedProgram& program) {
+            const Program& program) {
     if (!grammar.arguments.IsEmpty()) return;
     Compiled compiled{grammar, PositionsOf(parameters), program, {}};
-    for (const Program::Slot& slot : program->Slots()) {
+    for (const Program::Slot& slot : program.Slots()) {
       const auto held = std::ranges::find_if(
           parameters, [&](const Parameter_var& each) { return each.Object() == slot.object.Object(); });
       if (held == parameters.end()) return;
@@ -247,15 +247,15 @@ YORUnicodeString RelationExp::Body(const YORIParmPublisher_var& publisher) const
   BodyMemo& memo = bodyMemo_;
   // The relation's own publisher stays the same while no feature changes: a tree asks thousands of bodies for it.
   const bool holdsForOwn = !publisher && memo.ofOwnPublisher;
-  if (holdsForOwn && memo.changes == ChangeCount() && memo.program == program_) return memo.text;
+  if (holdsForOwn && memo.changes == ChangeCount() && memo.program == programNumber_) return memo.text;
 
   const Feature* base = Feature::Of(publisher ? publisher : Publisher());
   const YORUpdateStamp baseStamp = base ? base->CreationStamp() : 0;
-  if (memo.changes != ChangeCount() || memo.base != baseStamp || memo.program != program_) {
+  if (memo.changes != ChangeCount() || memo.base != baseStamp || memo.program != programNumber_) {
     memo.text = program_->Render([&](const Program::Slot& slot) { return PathOf(*Parameter::Of(slot.object), base); });
     memo.changes = ChangeCount();
     memo.base = baseStamp;
-    memo.program = program_;
+    memo.program = programNumber_;
   }
   memo.ofOwnPublisher = !publisher;
   return memo.text;
@@ -267,21 +267,21 @@ YORUnicodeString RelationExp::PositionalBody() const {
 }
 
 // Null when it does not compile.
-RelationExp::SharedProgram RelationExp::CompilePositional(const YORUnicodeString& text,
-                                                          const ParameterList& parameters) const {
+RelationExp::OptionalProgram RelationExp::CompilePositional(const YORUnicodeString& text,
+                                                            const ParameterList& parameters) const {
   const Grammar grammar = GetGrammar();
   if (activeMemo) {
-    if (SharedProgram known = activeMemo->Find(text, grammar, parameters)) return known;
+    if (OptionalProgram known = activeMemo->Find(text, grammar, parameters)) return known;
   }
   YORRymBody body{.text = text, .isPositional = true};
   body.parameters.AppendAll(parameters);
-  SharedProgram program;
+  OptionalProgram program;
   try {
-    program = std::make_shared<const Program>(Compile(body, grammar));
+    program = Compile(body, grammar);
   } catch (const language::Error&) {
-    return nullptr;
+    return std::nullopt;
   }
-  if (activeMemo) activeMemo->Keep(text, grammar, parameters, program);
+  if (activeMemo) activeMemo->Keep(text, grammar, parameters, *program);
   return program;
 }
 
@@ -289,9 +289,9 @@ bool RelationExp::HasSyntaxError() const { return !program_ && !language::IsBlan
 
 // Changing the body
 
-void RelationExp::Store(Program program) { SetBody(std::make_shared<const Program>(std::move(program)), {}); }
+void RelationExp::Store(Program program) { SetBody(std::move(program), {}); }
 
-void RelationExp::KeepInvalidBody(const YORUnicodeString& text) { SetBody(nullptr, text); }
+void RelationExp::KeepInvalidBody(const YORUnicodeString& text) { SetBody(std::nullopt, text); }
 
 void RelationExp::Define(const YORRymBody& body) {
   try {
@@ -312,11 +312,11 @@ bool RelationExp::ChangeBody(const YORRymBody& body) {
   return true;
 }
 
-void RelationExp::SetBody(SharedProgram program, YORUnicodeString invalidText, bool unresolved) {
+void RelationExp::SetBody(OptionalProgram program, YORUnicodeString invalidText, bool unresolved) {
   if (IsRemoved()) return;
   const Relation_var keptAlive = this;
   if (UndoLog& log = UndoLog::Current(); log.IsRecordingFor(*this)) log.Record(RememberBody());
-  program_ = std::move(program);
+  SetProgram(std::move(program));
   invalidText_ = std::move(invalidText);
   unresolved_ = unresolved;
   Connect(InputsOfBody(), OutputsOfBody());
@@ -324,11 +324,16 @@ void RelationExp::SetBody(SharedProgram program, YORUnicodeString invalidText, b
   for (const Parameter_var& output : ParameterList(OutputList())) output->NoteStateChange();
 }
 
+void RelationExp::SetProgram(OptionalProgram program) {
+  program_ = std::move(program);
+  ++programNumber_;
+}
+
 std::function<void()> RelationExp::RememberBody() {
   return [self = RelationExp_var(this), program = program_, parameters = SlotParameters(), text = Body(),
           unresolved = unresolved_, active = IsActive(), upToDate = IsUpToDate()] {
     if (std::ranges::any_of(parameters, [](const Parameter_var& each) { return each->IsRemoved(); })) {
-      return self->SetBody(nullptr, text, /*unresolved=*/true);
+      return self->SetBody(std::nullopt, text, /*unresolved=*/true);
     }
     if (!active) self->Deactivate();
     self->SetBody(program, program ? YORUnicodeString() : text, unresolved);
@@ -364,26 +369,26 @@ bool RelationExp::Names(const Feature& feature) const {
 // The present program with these parameters in its slots, where compiling its body for them would give just that;
 // null otherwise. Compiling depends on nothing else of a parameter than its type, whether it may be assigned and
 // whether it shares a slot with another.
-RelationExp::SharedProgram RelationExp::Rebound(const Program& program, const ParameterList& parameters) {
+RelationExp::OptionalProgram RelationExp::Rebound(const Program& program, const ParameterList& parameters) {
   const std::vector<Program::Slot>& slots = program.Slots();
-  if (parameters.size() != slots.size() || HasRepeats(parameters)) return nullptr;
+  if (parameters.size() != slots.size() || HasRepeats(parameters)) return std::nullopt;
   for (std::size_t index = 0; index < slots.size(); ++index) {
     const Parameter_var& parameter = parameters[index];
-    if (!parameter || parameter->IsRemoved() || parameter->Type() != slots[index].type) return nullptr;
-    if (slots[index].isAssigned && !ParameterScope::IsAssignable(*parameter)) return nullptr;
+    if (!parameter || parameter->IsRemoved() || parameter->Type() != slots[index].type) return std::nullopt;
+    if (slots[index].isAssigned && !ParameterScope::IsAssignable(*parameter)) return std::nullopt;
   }
-  return std::make_shared<const Program>(program.WithSlotObjects(parameters));
+  return program.WithSlotObjects(parameters);
 }
 
 void RelationExp::Replace(const Replacement& replacement) {
   if (program_) {
     const ParameterList parameters = Replaced(SlotParameters(), replacement);
-    SharedProgram rebound = Rebound(*program_, parameters);
+    OptionalProgram rebound = Rebound(*program_, parameters);
     if (!rebound) rebound = CompilePositional(PositionalBody(), parameters);
     if (rebound) {
-      program_ = rebound;
+      SetProgram(std::move(rebound));
     } else {
-      SetBody(nullptr, Body(), /*unresolved=*/true);
+      SetBody(std::nullopt, Body(), /*unresolved=*/true);
     }
   }
   Relation::Replace(replacement);
@@ -392,7 +397,7 @@ void RelationExp::Replace(const Replacement& replacement) {
 void RelationExp::OnOutputLost(Parameter& output) {
   Relation::OnOutputLost(output);
   if (!Names(output)) return;
-  if (output.IsRemoved()) return SetBody(nullptr, Body(), /*unresolved=*/true);
+  if (output.IsRemoved()) return SetBody(std::nullopt, Body(), /*unresolved=*/true);
   ParameterList inputs = InputList();
   if (std::ranges::count(inputs, Parameter_var(&output)) == 0) inputs.emplace_back(&output);
   Connect(std::move(inputs), OutputList());
@@ -414,10 +419,10 @@ void RelationExp::OnInputLost(Parameter& input) {
   for (const Parameter_var& output : ParameterList(OutputList())) output->NoteStateChange();
 }
 
-void RelationExp::KeepAsText() { SetBody(nullptr, Body(), /*unresolved=*/true); }
+void RelationExp::KeepAsText() { SetBody(std::nullopt, Body(), /*unresolved=*/true); }
 
 void RelationExp::OnRemove() {
-  program_ = nullptr;
+  SetProgram(std::nullopt);
   bodyMemo_ = {};
   Relation::OnRemove();
 }
@@ -508,8 +513,8 @@ void RelationExp::TakeState(CopiedState& state) {
 // Should the program not fit the copied parameters, the copy compiles its original's body for them, as it would from
 // the saved texts.
 void RelationExp::TakeOver(const RelationExp& original, const ParameterList& parameters) {
-  program_ = Rebound(*original.program_, parameters);
-  if (!program_) program_ = CompilePositional(original.PositionalBody(), parameters);
+  SetProgram(Rebound(*original.program_, parameters));
+  if (!program_) SetProgram(CompilePositional(original.PositionalBody(), parameters));
   if (!program_) invalidText_ = original.Body();
 }
 
@@ -524,7 +529,7 @@ void RelationExp::FinishLoading(const Properties& state) {
     return;
   }
   const YORUnicodeString* body = state.FindAs<YORUnicodeString>("body");
-  if (body) program_ = CompilePositional(*body, FromSaved(state, "parameters"));
+  if (body) SetProgram(CompilePositional(*body, FromSaved(state, "parameters")));
   if (!program_) invalidText_ = state.Require<YORUnicodeString>("text");
   unresolved_ = state.Get("unresolved", body && !program_);
 }

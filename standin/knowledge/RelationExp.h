@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "standin/knowledge/Relation.h"
 #include "standin/knowledge/Scopes.h"
@@ -64,7 +65,7 @@ class RelationExp : public Relation, public YORIRymRelationExp {
   void Define(const YORRymBody& body);
 
   // Null while the body is invalid.
-  const language::Program* GetProgram() const { return program_.get(); }
+  const language::Program* GetProgram() const { return program_ ? &*program_ : nullptr; }
 
   // The program's text, with a1, a2... for its parameters.
 
@@ -106,17 +107,20 @@ class RelationExp : public Relation, public YORIRymRelationExp {
 
   std::unique_ptr<CopiedState> MakeStateToCopy() const override;
   void Compute() override;
-  bool CanCompute() const override { return program_ != nullptr; }
+  bool CanCompute() const override { return program_.has_value(); }
   void Replace(const Replacement& replacement) override;
   void OnRemove() override;
 
  private:
-  using SharedProgram = std::shared_ptr<const language::Program>;
+  // Held in place: a relation and its program live and die together, and a copy with other parameters in its slots
+  // shares the compiled body anyway.
+  using OptionalProgram = std::optional<language::Program>;
   struct CopiedBody;
 
-  void SetBody(SharedProgram program, YORUnicodeString invalidText, bool unresolved = false);
-  SharedProgram CompilePositional(const YORUnicodeString& text, const ParameterList& parameters) const;
-  static SharedProgram Rebound(const language::Program& program, const ParameterList& parameters);
+  void SetBody(OptionalProgram program, YORUnicodeString invalidText, bool unresolved = false);
+  void SetProgram(OptionalProgram program);
+  OptionalProgram CompilePositional(const YORUnicodeString& text, const ParameterList& parameters) const;
+  static OptionalProgram Rebound(const language::Program& program, const ParameterList& parameters);
   void TakeOver(const RelationExp& original, const ParameterList& parameters);
   bool Names(const Feature& feature) const;
   void KeepAsText();
@@ -126,11 +130,12 @@ class RelationExp : public Relation, public YORIRymRelationExp {
     std::int64_t changes = -1;
     YORUpdateStamp base = 0;      // the creation stamp of the publisher that names are relative to
     bool ofOwnPublisher = false;  // when none was given
-    SharedProgram program;
+    std::uint64_t program = 0;    // the number of the program that it rendered
     YORUnicodeString text;
   };
 
-  SharedProgram program_;
+  OptionalProgram program_;
+  std::uint64_t programNumber_ = 0;  // counts the programs that it was given, so that the memo knows its own
   YORUnicodeString invalidText_;
   mutable BodyMemo bodyMemo_;
   bool unresolved_ = false;
