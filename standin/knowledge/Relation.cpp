@@ -142,7 +142,7 @@ bool Relation::HasFeaturesInside() const {
 void Relation::Connect(ParameterList inputs, ParameterList outputs) {
   Register(std::move(inputs), std::move(outputs));
   SetUpToDate(false);
-  if (active_ && !dormant_ && CanCompute() && ReportLoop(*this)) SetActive(false);
+  if (flags_.active && !dormant_ && CanCompute() && ReportLoop(*this)) SetActive(false);
   ClaimOutputs();
 }
 
@@ -150,7 +150,7 @@ void Relation::ConnectOutput(const Parameter_var& output) {
   outputs_.push_back(output);
   output->AddWriter(*this);
   SetUpToDate(false);
-  if (active_) Connect(inputs_, outputs_);
+  if (flags_.active) Connect(inputs_, outputs_);
 }
 
 // Those that stay keep their places in the parameters' lists.
@@ -172,7 +172,7 @@ void Relation::Register(ParameterList inputs, ParameterList outputs) {
 void Relation::ClaimOutputs() {
   if (dormant_) return;
   for (const Parameter_var& output : ParameterList(outputs_)) {
-    if (output->Driver() == (active_ ? nullptr : this)) output->SetDriver(active_ ? this : nullptr);
+    if (output->Driver() == (flags_.active ? nullptr : this)) output->SetDriver(flags_.active ? this : nullptr);
   }
 }
 
@@ -251,7 +251,7 @@ void Relation::OnRemove() {
   inputs_.clear();
   outputs_.clear();
   activity_ = nullptr;
-  active_ = false;
+  flags_.active = false;
 }
 
 // Activity
@@ -274,7 +274,7 @@ YORIRymParm_var Relation::ActivityParameter() {
 void Relation::CreateActivity() {
   const Parameter_var activity = Parameter::CreateUnder(*this, YORParmDictionary::BooleanType(), kActivityName);
   if (!ShowsActivity()) activity->SetUserAccessMode(YORIRymParm::UserAccessMode::NotSeen);
-  activity->Store(active_);
+  activity->Store(flags_.active);
   AdoptActivity(activity);
 }
 
@@ -284,7 +284,7 @@ void Relation::AdoptActivity(const Parameter_var& activity) {
 }
 
 void Relation::Activate() {
-  if (active_) return;
+  if (flags_.active) return;
   SetActive(true);
   Evaluate();
 }
@@ -292,10 +292,10 @@ void Relation::Activate() {
 void Relation::SetActive(bool active) {
   if (IsRemoved()) return;
   const Relation_var keptAlive = this;
-  const bool wasActive = std::exchange(active_, active);
-  if (active_ && !wasActive && !dormant_ && CanCompute() && ReportLoop(*this)) active_ = false;
-  if (activity_ && activity_->Value() != YORRymValue(active_)) activity_->Store(active_);
-  if (active_ == wasActive) return;
+  const bool wasActive = std::exchange(flags_.active, active);
+  if (flags_.active && !wasActive && !dormant_ && CanCompute() && ReportLoop(*this)) flags_.active = false;
+  if (activity_ && activity_->Value() != YORRymValue(flags_.active)) activity_->Store(flags_.active);
+  if (flags_.active == wasActive) return;
 
   if (UndoLog& log = UndoLog::Current(); log.IsRecordingFor(*this)) {
     log.Record([keptAlive, wasActive] { keptAlive->SetActive(wasActive); });
@@ -308,11 +308,11 @@ void Relation::SetActive(bool active) {
 
 void Relation::OnInputChanged(Parameter& input) {
   const bool isActivity = IsActivity(input);
-  if (isActivity && input.Value() == YORRymValue(active_)) return;
+  if (isActivity && input.Value() == YORRymValue(flags_.active)) return;
   SetUpToDate(false);
   if (dormant_) return;
   Propagation& propagation = Propagation::Current();
-  if (isActivity || (active_ && propagation.Reaches(*this))) propagation.Schedule(*this);
+  if (isActivity || (flags_.active && propagation.Reaches(*this))) propagation.Schedule(*this);
 }
 
 void Relation::Propagate() { Propagation::Current().Run(); }
@@ -336,7 +336,7 @@ bool Relation::Update() {
 }
 
 bool Relation::ComputeAndReport() {
-  if (!active_ || dormant_) return true;
+  if (!flags_.active || dormant_) return true;
   std::optional<EvaluationTrace> trace;
   if (DebugSession::Current().IsWatching() && CanCompute()) trace.emplace(*this);
   const auto fail = [&](const YORUnicodeString& message) {
@@ -451,12 +451,12 @@ void Relation::SaveState(Properties& state) const {
   state.Set("inputs", ToSaved(inputs_));
   state.Set("outputs", ToSaved(outputs_));
   if (activity_) state.Set("activity", YORISpecObject_var(activity_));
-  state.Set("state", static_cast<int>(state_));
-  state.Set("active", active_);
-  state.Set("synchronous", synchronous_);
-  state.Set("integrated", integrated_);
-  state.Set("readOnly", readOnly_);
-  state.Set("hidden", hidden_);
+  state.Set("state", static_cast<int>(flags_.state));
+  state.Set("active", flags_.active);
+  state.Set("synchronous", flags_.synchronous);
+  state.Set("integrated", flags_.integrated);
+  state.Set("readOnly", flags_.readOnly);
+  state.Set("hidden", flags_.hidden);
   state.Set("upToDate", IsUpToDate());
 }
 
@@ -464,13 +464,8 @@ void Relation::Keep(CopiedState& state) const {
   state.inputs = inputs_;
   state.outputs = outputs_;
   if (activity_) state.activity = activity_;
-  state.flags = {.state = state_,
-                 .active = active_,
-                 .synchronous = synchronous_,
-                 .integrated = integrated_,
-                 .readOnly = readOnly_,
-                 .hidden = hidden_,
-                 .upToDate = IsUpToDate()};
+  state.flags = flags_;
+  state.upToDate = IsUpToDate();
 }
 
 void Relation::FinishLoading(const Properties& state) {
@@ -479,29 +474,23 @@ void Relation::FinishLoading(const Properties& state) {
                     .synchronous = state.Get("synchronous", true),
                     .integrated = state.Get("integrated", false),
                     .readOnly = state.Get("readOnly", false),
-                    .hidden = state.Get("hidden", false),
-                    .upToDate = state.Get("upToDate", true)};
+                    .hidden = state.Get("hidden", false)};
   const YORISpecObject_var* activity =
       state.Find("activity") ? &state.Require<YORISpecObject_var>("activity") : nullptr;
-  Load({flags, activity, state.FindAs<YORListValYORISpecObject_var>("inputs"),
+  Load({flags, state.Get("upToDate", true), activity, state.FindAs<YORListValYORISpecObject_var>("inputs"),
         state.FindAs<YORListValYORISpecObject_var>("outputs")});
 }
 
 // Nothing is evaluated or searched for cycles here: one that a file brings is found by the first change to reach it.
 void Relation::Load(const Loaded& loaded) {
-  LoadFlags(loaded.flags, loaded.activity);
+  LoadFlags(loaded.flags, loaded.upToDate, loaded.activity);
   Register(FromSaved(loaded.inputs), FromSaved(loaded.outputs));
   ClaimOutputs();
 }
 
-void Relation::LoadFlags(const Flags& flags, const YORISpecObject_var* activity) {
-  state_ = flags.state;
-  active_ = flags.active;
-  synchronous_ = flags.synchronous;
-  integrated_ = flags.integrated;
-  readOnly_ = flags.readOnly;
-  hidden_ = flags.hidden;
-  SetUpToDate(flags.upToDate);
+void Relation::LoadFlags(const Flags& flags, bool upToDate, const YORISpecObject_var* activity) {
+  flags_ = flags;
+  SetUpToDate(upToDate);
   if (!activity) return;
   const Parameter_var parameter = *activity;
   if (!parameter || parameter->Type() != YORParmDictionary::BooleanType()) {

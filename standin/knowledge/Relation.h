@@ -33,8 +33,7 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
 
   Relation_var CopyInto(Container& container) const;
 
-  // What SaveState keeps, typed. A copy takes its original's over without the saved form, with the same result, where
-  // the original's kind keeps nothing more than Relation and RelationExp do.
+  // Its own switches, which SaveState keeps with whether it is up to date.
   struct Flags {
     State state = State::User;
     bool active = true;
@@ -42,7 +41,6 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
     bool integrated = false;
     bool readOnly = false;
     bool hidden = false;
-    bool upToDate = true;
   };
   using Visit = std::function<void(YORISpecObject_var&)>;
   // A list of parameters shown to a copier in its saved form. One that the copier maps to a feature that is no
@@ -56,6 +54,8 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
     ParameterList parameters_;
     std::vector<std::pair<std::size_t, YORISpecObject_var>> pending_;  // by place
   };
+  // What SaveState keeps, typed. A copy takes its original's over without the saved form, with the same result, where
+  // the original's kind keeps nothing more than Relation and RelationExp do.
   struct CopiedState {
     virtual ~CopiedState() = default;
 
@@ -66,6 +66,7 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
     CopiedList outputs;
     YORISpecObject_var activity;  // null when it has none
     Flags flags;
+    bool upToDate = true;
   };
 
   // Null for a kind that is copied through its saved state only.
@@ -88,10 +89,10 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
   bool Rename(const YORUnicodeString& name) override;
   YORUnicodeString GetComment() const override { return Feature::GetComment(); }
   void SetComment(const YORUnicodeString& comment) override { Feature::SetComment(comment); }
-  State GetState() const override { return state_; }
-  void SetState(State state) override { Change(&Relation::state_, state); }
+  State GetState() const override { return flags_.state; }
+  void SetState(State state) override { Change(&Flags::state, state); }
 
-  bool IsActive() const override { return active_; }
+  bool IsActive() const override { return flags_.active; }
   void Activate() override;
   void Deactivate() override { SetActive(false); }
   YORIRymParm_var ActivityParameter() override;
@@ -113,17 +114,17 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
   bool Evaluate() override;
   bool Update() override;
 
-  bool IsSynchronous() const override { return synchronous_; }
-  void SetSynchronous(bool synchronous) override { Change(&Relation::synchronous_, synchronous); }
-  bool IsIntegratedToUpdate() const override { return integrated_; }
-  void IntegrateToUpdate(bool integrated) override { Change(&Relation::integrated_, integrated); }
+  bool IsSynchronous() const override { return flags_.synchronous; }
+  void SetSynchronous(bool synchronous) override { Change(&Flags::synchronous, synchronous); }
+  bool IsIntegratedToUpdate() const override { return flags_.integrated; }
+  void IntegrateToUpdate(bool integrated) override { Change(&Flags::integrated, integrated); }
   std::optional<YORRymUpdateContext> UpdateContext() const override;
   bool IsFeatureRelation() const override;
   bool HasFeaturesInside() const override;
-  bool IsReadOnly() const override { return readOnly_; }
-  void SetReadOnly(bool readOnly) override { Change(&Relation::readOnly_, readOnly); }
-  bool IsHidden() const override { return hidden_; }
-  void SetHidden(bool hidden) override { Change(&Relation::hidden_, hidden); }
+  bool IsReadOnly() const override { return flags_.readOnly; }
+  void SetReadOnly(bool readOnly) override { Change(&Flags::readOnly, readOnly); }
+  bool IsHidden() const override { return flags_.hidden; }
+  void SetHidden(bool hidden) override { Change(&Flags::hidden, hidden); }
 
   void SignalModification() override;
 
@@ -192,19 +193,20 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
   friend class Propagation;
 
   template <class T>
-  void Change(T Relation::*member, T value) {
-    if (std::exchange(this->*member, value) != value) NoteModification();
+  void Change(T Flags::*flag, T value) {
+    if (std::exchange(flags_.*flag, value) != value) NoteModification();
   }
 
   // What loading a state does, from either form. Null lists are empty, and a null activity is none.
   struct Loaded {
     const Flags& flags;
+    bool upToDate;
     const YORISpecObject_var* activity;
     const YORListValYORISpecObject_var* inputs;
     const YORListValYORISpecObject_var* outputs;
   };
   void Load(const Loaded& loaded);
-  void LoadFlags(const Flags& flags, const YORISpecObject_var* activity);
+  void LoadFlags(const Flags& flags, bool upToDate, const YORISpecObject_var* activity);
 
   void Register(ParameterList inputs, ParameterList outputs);
   void CreateActivity();
@@ -218,12 +220,7 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
   ParameterList inputs_;
   ParameterList outputs_;
   Parameter_var activity_;  // null until it is needed
-  State state_ = State::User;
-  bool active_ = true;
-  bool synchronous_ = true;
-  bool integrated_ = false;
-  bool readOnly_ = false;
-  bool hidden_ = false;
+  Flags flags_;
   bool failed_ = false;
   bool dormant_ = false;
 

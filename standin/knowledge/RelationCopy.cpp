@@ -47,7 +47,7 @@ std::unique_ptr<Relation::CopiedState> Relation::MakeStateToCopy() const {
 }
 
 void Relation::TakeState(CopiedState& state) {
-  LoadFlags(state.flags, state.activity ? &state.activity : nullptr);
+  LoadFlags(state.flags, state.upToDate, state.activity ? &state.activity : nullptr);
   ParameterList inputs = state.inputs.Taken();
   Register(std::move(inputs), state.outputs.Taken());
   ClaimOutputs();
@@ -61,7 +61,9 @@ void Relation::Restore() {
     const bool isForeign = !output->IsVolatile() && output->GetContainer() != GetContainer();
     return isForeign || (output->Driver() && output->Driver() != this);
   };
-  if (active_ && (std::ranges::any_of(outputs_, isOutOfReach) || (CanCompute() && ReportLoop(*this)))) SetActive(false);
+  if (flags_.active && (std::ranges::any_of(outputs_, isOutOfReach) || (CanCompute() && ReportLoop(*this)))) {
+    SetActive(false);
+  }
   ClaimOutputs();
   Evaluate();
 }
@@ -72,7 +74,7 @@ bool Relation::HasAttribute(std::string_view name) const {
 }
 
 int Relation::GetInteger(std::string_view name) const {
-  return name == YORRYM_SPECATTR_relsynchrone ? static_cast<int>(synchronous_) : Feature::GetInteger(name);
+  return name == YORRYM_SPECATTR_relsynchrone ? static_cast<int>(flags_.synchronous) : Feature::GetInteger(name);
 }
 
 YORListValYORISpecObject_var Relation::GetSpecObjects(std::string_view name) const {
