@@ -167,7 +167,9 @@ void Parameter::AddWriter(Valuator& writer) {
 }
 
 void Parameter::RemoveWriter(Valuator& writer) {
-  if (!std::erase(writers_, &writer)) return;
+  const std::size_t writers = writers_.size();
+  writers_.EraseIf([&](const Valuator* each) { return each == &writer; });
+  if (writers_.size() == writers) return;
   const bool wasDriver = driver_ == &writer;
   if (wasDriver) driver_ = nullptr;
   StopUsing(writer);
@@ -233,7 +235,7 @@ void Parameter::OnRemove() {
   for (const YORHandle<Valuator>& reader : readers) {
     if (!reader->IsRemoved()) reader->OnInputLost(*this);
   }
-  for (Valuator* writer : std::exchange(writers_, {})) {
+  for (Valuator* writer : writers_.Take()) {
     if (!writer->IsRemoved()) writer->OnOutputLost(*this);
   }
 }

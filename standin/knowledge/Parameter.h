@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "Quillbook/host/knowledge/Parameter.h"
+#include "standin/component/FewInPlace.h"
 #include "standin/documents/Feature.h"
 #include "standin/knowledge/Valuator.h"
 #include "standin/knowledge/ValueOptions.h"
@@ -103,7 +105,7 @@ class Parameter : public Feature,
   void RemoveWriter(Valuator& writer);
   std::vector<Valuator*> Readers() const;  // oldest first
   bool HasReaders() const;                 // without listing them
-  const std::vector<Valuator*>& Writers() const { return writers_; }
+  std::span<Valuator* const> Writers() const { return {writers_.begin(), writers_.size()}; }
 
   // The writer that gives it its value now, or null.
   Valuator* Driver() const { return driver_; }
@@ -167,8 +169,8 @@ class Parameter : public Feature,
   bool locked_ = false;
   bool hidden_ = false;
   bool isReference_ = false;
-  UseTable readers_;  // each a Valuator, by creation stamp
-  std::vector<Valuator*> writers_;
+  UseTable readers_;                  // each a Valuator, by creation stamp
+  FewInPlace<Valuator*, 1> writers_;  // in the order that they came; most parameters have one at most
   mutable PathMemo pathMemo_;
 };
 

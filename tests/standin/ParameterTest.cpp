@@ -181,6 +181,26 @@ TEST_F(Parameters, ReadersComeOldestFirstAndDormantOnesCountForNothing) {
   EXPECT_FALSE(width->HasReaders());
 }
 
+// Writers, unlike readers, are listed in the order that they came.
+TEST_F(Parameters, WritersComeInTheOrderThatTheyCame) {
+  std::vector<YORHandle<Probe>> probes;
+  for (int number = 0; number < 3; ++number) probes.push_back(part.RelationSet()->CreateChild<Probe>());
+  for (const int index : {2, 0, 2}) width->AddWriter(*probes[index]);
+  EXPECT_THAT(width->Relations(Role::Output), ElementsAre(probes[2], probes[0]));
+
+  width->RemoveWriter(*probes[2]);
+  width->RemoveWriter(*probes[2]);
+  width->AddWriter(*probes[1]);
+  EXPECT_THAT(width->Relations(Role::Output), ElementsAre(probes[0], probes[1]));
+  for (const auto& probe : probes) width->RemoveWriter(*probe);
+  width->AddWriter(*probes[2]);
+  EXPECT_THAT(width->Relations(Role::Output), ElementsAre(probes[2]));
+
+  width->Remove();
+  EXPECT_THAT(probes[2]->heard, ElementsAre("lost Width"));
+  EXPECT_THAT(probes[0]->heard, IsEmpty());
+}
+
 TEST_F(Parameters, AnObjectReferenceFollowsItsFeature) {
   const TestFeature hole = part.AddBody("Body").AddFeature("Hole.1");
   const TestParameter reference(GetVolatileFactory()->CreateObjectReference(hole));
