@@ -142,12 +142,7 @@ bool YORRymParmCCP::Create(Associations& associations, const YORFormat* format) 
 YORIRymParm_var YORRymParmCCP::CreateResultOnClipboard(const YORIVudInternalFactory_var& factory) const {
   const YORIRymParm_var source = this;
   const YORIRymParm_var result = factory->ImportParameter(source, /*keepLink=*/true);
-  if (!result) return nullptr;
-  if (source->IsRenamed()) {
-    result->Rename(source->Name());
-  } else if (const YORUnicodeString name = source->LocalName(); result->LocalName() != name) {
-    result->SetLocalName(name);
-  }
+  if (result) source->IsRenamed() ? result->Rename(source->Name()) : result->SetLocalName(source->LocalName());
   return result;
 }
 
