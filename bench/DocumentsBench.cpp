@@ -147,6 +147,12 @@ void ImportLinks(benchmark::State& state) {
   }
 }
 
+// The steps of resolving links, each out of line so that a profile can single it out.
+[[gnu::noipa]] TestPart OpenWaitingLinks(const std::filesystem::path& file) { return TestPart::Open(file); }
+[[gnu::noipa]] TestPart OpenTheirSource(const std::filesystem::path& file) { return TestPart::Open(file); }
+[[gnu::noipa]] void CloseTheirSource(const TestPart& source) { source.Close(); }
+[[gnu::noipa]] void CloseWaitingLinks(const TestPart& links) { links.Close(); }
+
 // The links wait, are resolved as their source is opened, wait again as it is closed, and are closed while they wait.
 // Both files are read each time.
 void ResolveLinks(benchmark::State& state) {
@@ -161,9 +167,9 @@ void ResolveLinks(benchmark::State& state) {
   session.CloseDocuments();
 
   for (auto _ : state) {
-    const TestPart links = TestPart::Open(linksFile);
-    TestPart::Open(sourceFile).Close();
-    links.Close();
+    const TestPart links = OpenWaitingLinks(linksFile);
+    CloseTheirSource(OpenTheirSource(sourceFile));
+    CloseWaitingLinks(links);
   }
 }
 
