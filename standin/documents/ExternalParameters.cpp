@@ -69,12 +69,6 @@ const YORLinkName* HeldLinkName(const Feature& feature) {
   return nullptr;
 }
 
-YORListVal<Feature_var> LinkedFeaturesOf(const Container& container) {
-  YORListVal<Feature_var> features;
-  for (const LinkedFeature& linked : LinksOf(container)) features.Append(linked.feature);
-  return features;
-}
-
 std::vector<LinkedFeature> LinksOf(const Container& container) {
   std::vector<LinkedFeature> links;
   const auto take = [&](Feature& carrier) {

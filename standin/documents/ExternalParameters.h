@@ -12,10 +12,7 @@ std::optional<YORLinkName> LinkNameOf(const Feature& feature);
 // The same without a copy: null when it has none. It lasts as long as the attribute that holds it.
 const YORLinkName* HeldLinkName(const Feature& feature);
 
-// Oldest link first.
-YORListVal<Feature_var> LinkedFeaturesOf(const Container& container);
-
-// The same, each with where its link leads.
+// Oldest link first, each with where its link leads.
 struct LinkedFeature {
   Feature_var feature;
   const YORLinkName* name;

@@ -60,7 +60,12 @@ std::optional<YORString> FileId::GetDocumentType() const {
   return extension == ".product" ? std::optional(YORString(YORProductDocumentType)) : std::nullopt;
 }
 
-YORBaseUnknown_var FileId::GetStorage() const { return File().empty() ? nullptr : YORMake<Storage>(); }
+// Made once: it tells its class as the answers stand at each question.
+YORBaseUnknown_var FileId::GetStorage() const {
+  if (File().empty()) return nullptr;
+  if (!storage_) storage_ = YORMake<Storage>();
+  return storage_;
+}
 
 }  // namespace standin
 

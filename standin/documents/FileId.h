@@ -36,6 +36,7 @@ class FileId : public YORIDocId {
  private:
   std::filesystem::path file_;
   mutable Document_var document_;  // it may be closed
+  mutable YORBaseUnknown_var storage_;
 };
 
 }  // namespace standin

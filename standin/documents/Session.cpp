@@ -40,9 +40,9 @@ const std::vector<LinkedFeature>& Listed(Lists& lists, const Document& document)
 void AnnounceLoad(YORCallbackManager& events, Document& document) {
   YORLoadContainerNotification notification(&document.Content(), &document);
   events.DispatchCallbacks(Session::kDocumentLoaded, &notification, static_cast<YORDocument*>(&document));
-  for (const YORIXDLPointingObject_var& pointing :
-       YOROnly<YORIXDLPointingObject>(LinkedFeaturesOf(document.Content()))) {
-    pointing->OnDocumentOpenForRestore();
+  // Each is asked and told in one go, while what was read of it is at hand.
+  for (const LinkedFeature& linked : LinksOf(document.Content())) {
+    if (const YORIXDLPointingObject_var pointing = linked.feature) pointing->OnDocumentOpenForRestore();
   }
 }
 
