@@ -47,20 +47,21 @@ std::optional<std::size_t> liens_pour_un_document_donne::SlotOf(const YORRymParm
   return entry.active && entry.link.get() == &link ? std::optional(*slot) : std::nullopt;
 }
 
-void liens_pour_un_document_donne::Add(YORRymParmExternalLink& link, const YORUnicodeString& path) {
+void liens_pour_un_document_donne::Add(YORRymParmExternalLink& link, YORUnicodeString path) {
   if (Holds(link)) return TraceAddition("deja present ", link);
-  const std::size_t group = path.IsEmpty() ? kDirect : GroupFor(path, link);
+  const bool isDirect = path.IsEmpty();
+  const std::size_t group = isDirect ? kDirect : GroupFor(std::move(path), link);
   const std::size_t slot = entries_.Append(ChainOf(group), {&link, group});
   if (slotsByLink_.Size() > 2 * activeCount_ + kStaleSlack) IndexActive();
   slotsByLink_.Assign(&link, slot);
   ++activeCount_;
   link.SetWaiting(true);
   if (!document_) return TraceAddition("ajout sans DocId ", link);
-  TraceAddition(path.IsEmpty() ? "ajout avec DocId " : "ajout avec DocId et chemin techno ", link);
+  TraceAddition(isDirect ? "ajout avec DocId " : "ajout avec DocId et chemin techno ", link);
 }
 
-std::size_t liens_pour_un_document_donne::GroupFor(const YORUnicodeString& path, const YORRymParmExternalLink& link) {
-  const auto [known, isNew] = groupsByPath_.try_emplace(path, kDirect);
+std::size_t liens_pour_un_document_donne::GroupFor(YORUnicodeString path, const YORRymParmExternalLink& link) {
+  const auto [known, isNew] = groupsByPath_.try_emplace(std::move(path), kDirect);
   if (!isNew) return known->second;
   TraceAddition("creation pour docid et chemin techno ", link);
   known->second = groups_.Append(groupChain_, {&known->first});
@@ -158,10 +159,10 @@ YORHandle<PseudoOsmLinkListener> PseudoOsmLinkListener::Instance() {
 }
 
 void PseudoOsmLinkListener::addExternalParameter_prive_1(const YORIDocId_var& document, YORRymParmExternalLink& link,
-                                                         const YORUnicodeString& path) {
+                                                         YORUnicodeString path) {
   TraceAddition("", link);
   const bool wasEmpty = IsEmpty();
-  document ? RecordFor(document, link).Add(link, path) : withoutDocument_.Add(link, {});
+  document ? RecordFor(document, link).Add(link, std::move(path)) : withoutDocument_.Add(link, {});
   if (wasEmpty) poser_cbk();
 }
 

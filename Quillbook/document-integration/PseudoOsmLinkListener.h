@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Quillbook/host/component/AddressMap.h"
@@ -84,8 +85,8 @@ class liens_pour_un_document_donne {
   const YORIDocId_var& Document() const { return document_; }
   bool IsEmpty() const { return direct_.IsEmpty() && groupChain_.IsEmpty(); }
 
-  // Those with the same path are tried together; the empty path is none.
-  void Add(YORRymParmExternalLink& link, const YORUnicodeString& path);
+  // Those with the same path are tried together; the empty path is none. The first of a path keeps it.
+  void Add(YORRymParmExternalLink& link, YORUnicodeString path);
 
   // Its entry stays until the next collection, so that a hand-over can go on walking.
   void Deactivate(YORRymParmExternalLink& link);
@@ -115,7 +116,7 @@ class liens_pour_un_document_donne {
   // The slot of the link's active entry, if it has one.
   std::optional<std::size_t> SlotOf(const YORRymParmExternalLink& link) const;
   bool Holds(const YORRymParmExternalLink& link) const { return SlotOf(link).has_value(); }
-  std::size_t GroupFor(const YORUnicodeString& path, const YORRymParmExternalLink& link);
+  std::size_t GroupFor(YORUnicodeString path, const YORRymParmExternalLink& link);
   YORSlotChain& ChainOf(std::size_t group) { return group == kDirect ? direct_ : groups_[group].entries; }
   void Erase(std::size_t slot);
   void IndexActive();
@@ -146,8 +147,7 @@ class PseudoOsmLinkListener : public YOREventSubscriber {
   static bool Exists() { return static_cast<bool>(instance_); }
 
   // The document is null when it is not known.
-  void addExternalParameter_prive_1(const YORIDocId_var& document, YORRymParmExternalLink& link,
-                                    const YORUnicodeString& path);
+  void addExternalParameter_prive_1(const YORIDocId_var& document, YORRymParmExternalLink& link, YORUnicodeString path);
   static void removeExternalParameter_prive(YORRymParmExternalLink& link);
 
   // Drops the entries that have been deactivated, and the listener itself with the last.

@@ -47,11 +47,14 @@ YORUnicodeString YORRymParmExternalLink::GetLinkTypeName() const {
 
 YORIExternalLink_var YORRymParmExternalLink::GetInnerLink() const {
   const YORISpecAttrAccess_var attributes = Attributes();
-  if (!attributes) return nullptr;
-  if (const YORIExternalLink_var contextual = attributes->GetSpecObject(YORRYM_SPECATTR_ContextualLink)) {
+  return attributes ? InnerLinkOf(*attributes) : nullptr;
+}
+
+YORIExternalLink_var YORRymParmExternalLink::InnerLinkOf(const YORISpecAttrAccess& attributes) {
+  if (const YORIExternalLink_var contextual = attributes.GetSpecObject(YORRYM_SPECATTR_ContextualLink)) {
     return contextual;
   }
-  return attributes->GetSpecObject(YORRYM_SPECATTR_RefRefLink);
+  return attributes.GetSpecObject(YORRYM_SPECATTR_RefRefLink);
 }
 
 HRESULT YORRymParmExternalLink::OnLinkChanged() {
@@ -61,8 +64,9 @@ HRESULT YORRymParmExternalLink::OnLinkChanged() {
 
 HRESULT YORRymParmExternalLink::GetPointedElement(YORBaseUnknown_var& element, bool load) {
   element = nullptr;
-  if (!Attributes()) return E_FAIL;
-  const YORIExternalLink_var link = GetInnerLink();
+  const YORISpecAttrAccess_var attributes = Attributes();
+  if (!attributes) return E_FAIL;
+  const YORIExternalLink_var link = InnerLinkOf(*attributes);
   const YORBaseUnknown_var found = load ? LoadElement(link) : waiting_ ? nullptr : AskForElement(link, /*load=*/false);
   if (!found && !link) return E_FAIL;
   if (!found) {

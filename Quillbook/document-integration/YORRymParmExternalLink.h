@@ -68,6 +68,7 @@ class YORRymParmExternalLink : public YORIExternalLink,
   static constexpr const char* kNoPointedElement = "NoPointedElement";
 
   static YORIDocId_var DocumentNamedBy(const YORIExternalAttrAccess_var& holder, const char* attribute);
+  static YORIExternalLink_var InnerLinkOf(const YORISpecAttrAccess& attributes);
 
   YORISpecObject_var Feature() const { return this; }
   YORISpecAttrAccess_var Attributes() const { return this; }

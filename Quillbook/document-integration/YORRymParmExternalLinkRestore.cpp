@@ -1,6 +1,7 @@
 // Connecting an external parameter to its source, now or once that is loaded.
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Quillbook/document-integration/PseudoOsmLinkListener.h"
 #include "Quillbook/document-integration/YORRymParmExternalLink.h"
@@ -46,9 +47,9 @@ void TraceDocument(const YORIDocId_var& document) {
   if (const auto name = document->GetDocumentName()) Listener::Trace("Document = ", *name);
 }
 
-void Await(const YORIDocId_var& document, YORRymParmExternalLink& link, const YORUnicodeString& path) {
+void Await(const YORIDocId_var& document, YORRymParmExternalLink& link, YORUnicodeString path) {
   TraceDocument(document);
-  Listener::Instance()->addExternalParameter_prive_1(document, link, path);
+  Listener::Instance()->addExternalParameter_prive_1(document, link, std::move(path));
 }
 
 }  // namespace
@@ -81,10 +82,10 @@ bool YORRymParmExternalLink::WaitThroughPublication() {
   if (!document || !CanBeAwaited(document) || !attributes || !attributes->IsValuated(YORRYM_SPECATTR_TechnoLink)) {
     return false;
   }
-  const YORUnicodeString path = attributes->GetString(YORRYM_SPECATTR_TechnoLink);
+  YORUnicodeString path = attributes->GetString(YORRYM_SPECATTR_TechnoLink);
   Listener::Trace("chemin techno = ", path);
   if (!CanBeAwaitedByPath(document, path)) return false;
-  Await(document, *this, path);
+  Await(document, *this, std::move(path));
   return true;
 }
 

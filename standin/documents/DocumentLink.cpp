@@ -56,7 +56,10 @@ DocumentLink_var DocumentLink::Create(Container& container, const Feature& targe
 
 const bool kDeclines = YORBaseUnknown::MayDecline({&YORIXDLInput::Id()});
 
-bool DocumentLink::Declines(const IID& id) const { return &id == &YORIXDLInput::Id() && !GetPublicationPath(); }
+// Asked at each query, so the name is read in place.
+bool DocumentLink::Declines(const IID& id) const {
+  return &id == &YORIXDLInput::Id() && Target().publication.IsEmpty();
+}
 
 HRESULT DocumentLink::GetLinkContext(YORBaseUnknown_var& context) const {
   context = GetSpecObject(YORRYM_SPECATTR_LinkContext);
