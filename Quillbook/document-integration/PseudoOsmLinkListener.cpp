@@ -93,8 +93,10 @@ void liens_pour_un_document_donne::Deactivate(YORRymParmExternalLink& link) {
   link.SetWaiting(false);
 }
 
+// The list keeps its room: a parameter that leaves is collected at once, one after another.
 void liens_pour_un_document_donne::ramasse_miettes() {
-  for (const std::size_t slot : std::exchange(deactivated_, {})) Erase(slot);
+  for (const std::size_t slot : deactivated_) Erase(slot);
+  deactivated_.clear();
 }
 
 void liens_pour_un_document_donne::Erase(std::size_t slot) {
@@ -190,11 +192,15 @@ void PseudoOsmLinkListener::ramasse_miettes() {
   Trace("PseudoOsmLinkListener::ramasse_miettes demande");
   if (busy_ != 0) return;
   Trace("PseudoOsmLinkListener::ramasse_miettes effectue");
-  documents_attendus.remove_if([](liens_pour_un_document_donne& record) {
-    record.ramasse_miettes();
-    if (record.IsEmpty()) TraceCleaning("documents_attendus");
-    return record.IsEmpty();
-  });
+  for (auto record = documents_attendus.begin(); record != documents_attendus.end();) {
+    record->ramasse_miettes();
+    if (!record->IsEmpty()) {
+      ++record;
+      continue;
+    }
+    TraceCleaning("documents_attendus");
+    record = documents_attendus.erase(record);
+  }
   withoutDocument_.ramasse_miettes();
   if (!IsEmpty()) return;
 
