@@ -34,9 +34,11 @@ bool YORRymParmExternalLink::Has(const char* attribute) const {
   return attributes && attributes->HasAttribute(attribute);
 }
 
-const char* YORRymParmExternalLink::FirstPresent(std::initializer_list<const char*> attributes) const {
-  for (const char* attribute : attributes) {
-    if (Has(attribute)) return attribute;
+const char* YORRymParmExternalLink::FirstPresent(std::initializer_list<const char*> names) const {
+  const auto* attributes = YORQuery<YORISpecAttrAccess>(this);
+  if (!attributes) return nullptr;
+  for (const char* name : names) {
+    if (attributes->HasAttribute(name)) return name;
   }
   return nullptr;
 }
@@ -105,18 +107,18 @@ YORBaseUnknown_var YORRymParmExternalLink::FindElementSilently() {
 
 std::optional<YORDocumentIdentifier> YORRymParmExternalLink::GetPointedDocumentIdentifier() {
   const YORBaseUnknown_var element = FindElementSilently();
-  if (!element) return DocumentIdentifierOfAttributes();
+  if (!element) return DocumentIdentifierOfAttributes(DocumentNamedBy(this, YORRYM_SPECATTR_Reference));
   YORDocument* const document = DocumentOfElement(element);
   return document ? YORDocIdServices::GetIdentifier(YORDocumentServices::GetDocId(*document)) : std::nullopt;
 }
 
-std::optional<YORDocumentIdentifier> YORRymParmExternalLink::DocumentIdentifierOfAttributes() const {
+std::optional<YORDocumentIdentifier> YORRymParmExternalLink::DocumentIdentifierOfAttributes(
+    const YORIDocId_var& referenced) const {
   if (const char* attribute = FirstPresent({YORRYM_SPECATTR_RefRefLink, YORRYM_SPECATTR_ContextualLink})) {
     const YORIExternalLink_var link = Attributes()->GetSpecObject(attribute);
     return link ? link->GetPointedDocumentIdentifier() : std::nullopt;
   }
-  const YORIDocId_var document = DocumentNamedBy(this, YORRYM_SPECATTR_Reference);
-  return document ? YORDocIdServices::GetIdentifier(document) : std::nullopt;
+  return referenced ? YORDocIdServices::GetIdentifier(referenced) : std::nullopt;
 }
 
 YORIDocId_var YORRymParmExternalLink::DocumentNamedBy(const YORIExternalAttrAccess_var& holder, const char* attribute) {

@@ -77,7 +77,8 @@ class YORRymParmExternalLink : public YORIExternalLink,
   const char* FirstPresent(std::initializer_list<const char*> attributes) const;
   YORBaseUnknown_var AskForElement(const YORIExternalLink_var& link, bool load) const;
   YORBaseUnknown_var LoadElement(const YORIExternalLink_var& link);
-  std::optional<YORDocumentIdentifier> DocumentIdentifierOfAttributes() const;
+  // The referenced document is the one that the reference names, which the callers need as well.
+  std::optional<YORDocumentIdentifier> DocumentIdentifierOfAttributes(const YORIDocId_var& referenced) const;
 
   // A source that is unloaded takes the subscription with it, and comes back as another object.
   bool IsRestored() const { return source_ && !source_->IsRemoved(); }

@@ -90,8 +90,8 @@ bool YORRymParmExternalLink::WaitThroughPublication() {
 }
 
 void YORRymParmExternalLink::WaitForDocument() {
-  if (!DocumentIdentifierOfAttributes()) return;
   const YORIDocId_var document = DocumentNamedBy(this, YORRYM_SPECATTR_Reference);
+  if (!DocumentIdentifierOfAttributes(document)) return;
   Await(document && document->GetStorage() && CanBeAwaited(document) ? document : nullptr, *this, {});
 }
 

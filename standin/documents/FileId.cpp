@@ -9,9 +9,19 @@
 namespace standin {
 namespace {
 
+// Its class is that of the answers at each question; the last one is kept, since a wait for a document asks for each
+// link.
 class Storage : public virtual YORBaseUnknown {
  public:
-  const YORMetaClass& GetMetaObject() const override { return fct_FindMetaObject(TheAnswers().links.storageClass); }
+  const YORMetaClass& GetMetaObject() const override {
+    const std::string& name = TheAnswers().links.storageClass;
+    if (!class_ || name != className_) class_ = &fct_FindMetaObject(className_ = name);
+    return *class_;
+  }
+
+ private:
+  mutable std::string className_;
+  mutable const YORMetaClass* class_ = nullptr;
 };
 
 // Each link holds the identifier of its document: thousands of links to one document need not make thousands.
