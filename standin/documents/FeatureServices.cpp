@@ -23,12 +23,16 @@ YORUnicodeString YOROsmGetNextName(const YORUnicodeString& base, const YORBaseUn
   return container ? container->GetNextName(base) : standin::NameIndex().Next(base.Characters());
 }
 
+// Most names have no back-quote, and are read where they are.
 void UpdatePastedObjectName(const YORISpecObject_var& object, const YORUnicodeString& name) {
   Feature* feature = Feature::Of(object);
   if (!feature) return;
-  const YORUnicodeString wanted = YORRymValueServices::SuppressBackQuote(name);
-  const bool isName = !wanted.IsEmpty() && !wanted.Contains(standin::kPathSeparator);
-  const YORUnicodeString unique = feature->UniqueAmongSiblings(isName ? wanted : feature->DisplayName());
+  const std::u32string_view wanted = name.Characters();
+  if (wanted.find(standin::kBackQuote) != std::u32string_view::npos) {
+    return UpdatePastedObjectName(object, YORRymValueServices::SuppressBackQuote(name));
+  }
+  const bool isName = !wanted.empty() && wanted.find(standin::kPathSeparatorCharacter) == std::u32string_view::npos;
+  const YORUnicodeString unique = feature->UniqueAmongSiblings(isName ? name : feature->DisplayName());
   feature->UserName().IsEmpty() ? feature->SetName(unique) : feature->SetAlias(unique);
 }
 

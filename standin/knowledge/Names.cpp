@@ -8,11 +8,10 @@
 #include "standin/knowledge/Sets.h"
 
 using standin::Feature;
+using standin::kBackQuote;
+using standin::kPathSeparatorCharacter;
 
 namespace {
-
-constexpr char32_t kSeparator = U'\\';
-constexpr char32_t kBackQuote = U'`';
 
 constexpr std::u32string_view kKeywords[] = {U"and", U"or",  U"not", U"if",   U"else", U"for",
                                              U"in",  U"let", U"Let", U"true", U"false"};
@@ -31,7 +30,8 @@ bool IsPlainStep(std::u32string_view step) {
 }
 
 bool IsPlainPath(std::u32string_view path) {
-  for (std::size_t end; (end = path.find(kSeparator)) != std::u32string_view::npos; path.remove_prefix(end + 1)) {
+  for (std::size_t end; (end = path.find(kPathSeparatorCharacter)) != std::u32string_view::npos;
+       path.remove_prefix(end + 1)) {
     if (!IsPlainStep(path.substr(0, end))) return false;
   }
   return IsPlainStep(path);
@@ -44,7 +44,7 @@ void AppendFathers(const Feature& feature, const Feature* start, bool withOwnSet
   AppendFathers(*father, start, withOwnSets, path);
   if (!withOwnSets && standin::IsOwnParameterSet(*father)) return;
   path += father->DisplayName();
-  path += kSeparator;
+  path += kPathSeparatorCharacter;
 }
 
 YORUnicodeString PathBelow(const Feature* start, const Feature& feature, bool withOwnSets) {

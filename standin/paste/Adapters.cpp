@@ -106,8 +106,10 @@ ObjectCCP_SPEC::Objects ObjectCCP_SPEC::Paste(const Objects& objects, const YORP
                                               const YORFormat* format) {
   standin::Container* const container = FeatureOf(this).GetContainer();
   if (!container || objects.IsEmpty()) return {};
-  const bool areGathered = YORSpecIsClipSource(YORRym_GetFeatContainer(objects.First()));
-  return Transfer(*container, format).Run(areGathered ? objects : Transfer::Gather(objects, format), targets);
+  Transfer transfer(*container, format);
+  // What a clipboard holds was gathered as it was copied; the list is not copied either, for it may be long.
+  if (YORSpecIsClipSource(YORRym_GetFeatContainer(objects.First()))) return transfer.Run(objects, targets);
+  return transfer.Run(Transfer::Gather(objects, format), targets);
 }
 
 bool ObjectCCP_SPEC::Create(Associations& associations, const YORFormat*) {
