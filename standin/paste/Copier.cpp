@@ -36,10 +36,10 @@ Feature_var Copier::CopyBlank(const Feature& original) {
   const Feature_var copy = Blank(original);
   copy->SetInitialName(original.OwnName());
   container_.Adopt(*copy);
-  copies_.Assign(&original, copy.get());
   const std::size_t place = entries_.size();
-  places_.TryEmplace(copy.get(), place);
+  copies_.Assign(&original, {copy.get(), place});
   entries_.push_back({&original, copy});
+  hasUserFunction_ = hasUserFunction_ || YORQuery<YORIRymUserFunction>(&original) != nullptr;
   for (const Feature* child : original.Children()) copy->AddChild(*CopyBlank(*child));
   entries_[place].awaited = entries_.size() - 1;
   return copy;
@@ -59,8 +59,7 @@ Feature_var Copier::Blank(const Feature& original) {
 // loaded, so that few states are alive at once. A user function makes itself known to relations as it loads, by its
 // name only, so where one is copied every copy finishes after all have loaded.
 void Copier::LoadStates(const std::function<void(Properties&)>& adjust) {
-  const bool mayFinishEarly = std::ranges::none_of(
-      entries_, [](const Entry& entry) { return YORQuery<YORIRymUserFunction>(entry.original.get()) != nullptr; });
+  const bool mayFinishEarly = !hasUserFunction_;
   // Features of one type save as many properties, so each state but the first of its type is made at its full size.
   std::unordered_map<const YORMetaClass*, std::size_t> stateSizes;
   const RelationExp::HandingOver programs;
@@ -113,17 +112,14 @@ void Copier::Finish(Entry& entry) {
 
 void Copier::Map(YORISpecObject_var& reference, const Feature& holder) {
   const Feature* feature = Feature::Of(reference);
-  Feature* copy = nullptr;
-  if (Feature* const* known = copies_.Find(feature)) {
-    copy = *known;
-  } else if (feature && IsAccessoryOf(holder, *feature)) {
-    copy = CopyBlank(*feature).get();
-  } else {
-    return;
+  const Copy* copy = copies_.Find(feature);
+  if (!copy && feature && IsAccessoryOf(holder, *feature)) {
+    CopyBlank(*feature);
+    copy = copies_.Find(feature);
   }
-  reference = copy;
-  const std::size_t* place = places_.Find(copy);
-  if (place && awaited_) *awaited_ = std::max(*awaited_, *place);
+  if (!copy) return;
+  reference = copy->feature;
+  if (copy->place != kMadeElsewhere && awaited_) *awaited_ = std::max(*awaited_, copy->place);
 }
 
 Property Copier::Mapped(Property value, const Feature& holder) {

@@ -25,10 +25,7 @@ class Copier {
   explicit Copier(Container& container) : container_(container) {}
 
   // Room for the copies of so many originals at least, so that the tables are not made again as they grow.
-  void Reserve(std::size_t originals) {
-    copies_.Reserve(originals);
-    places_.Reserve(originals);
-  }
+  void Reserve(std::size_t originals) { copies_.Reserve(originals); }
 
   // With its descendants, but as yet without attributes and states.
   Feature_var CopyBlank(const Feature& original);
@@ -36,7 +33,7 @@ class Copier {
   // For a copy that was made in another way.
   void Substitute(const Feature& original, const Feature_var& copy) {
     substitutes_.push_back(copy);
-    copies_.Assign(&original, copy.get());
+    copies_.Assign(&original, {copy.get(), kMadeElsewhere});
   }
 
   // What the originals refer to among themselves, the copies do too; a feature that lies nowhere in the tree is copied
@@ -53,12 +50,20 @@ class Copier {
   Property Mapped(Property value, const Feature& holder);
   void Finish(Entry& entry);
 
+  static constexpr std::size_t kMadeElsewhere = static_cast<std::size_t>(-1);
+
+  // Found by its original.
+  struct Copy {
+    Feature* feature;   // held by its entry, or else by the substitutes
+    std::size_t place;  // of its entry, or kMadeElsewhere
+  };
+
   Container& container_;
   std::deque<Entry> entries_;
-  YORAddressMap<Feature*> copies_;        // held by the entries, or else by the substitutes
+  YORAddressMap<Copy> copies_;
   std::vector<Feature_var> substitutes_;  // made in another way
-  YORAddressMap<std::size_t> places_;     // of the entries' copies
   std::size_t* awaited_ = nullptr;        // of the entry being mapped
+  bool hasUserFunction_ = false;          // among the originals
   std::unordered_map<const YORMetaClass*, FeatureClass::Maker> makers_;
 };
 
