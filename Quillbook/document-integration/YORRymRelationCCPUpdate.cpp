@@ -24,7 +24,6 @@ namespace {
 using enum YORPasteStage;
 using Associations = YORBaseUnknown_Associations;
 using Placement = YORPuxHybridBodyServices;
-using YORPasteSupport::AliasOr;
 using YORPasteSupport::RootOf;
 using YORRymParmServices::GetDocument;
 
@@ -134,8 +133,10 @@ class YORRymRelationCCP::Paster {
   }
 
  private:
+  // The display name is made only for what has no alias.
   static YORUnicodeString ShownName(const YORISpecObject_var& feature) {
-    return AliasOr(feature, feature->GetDisplayName());
+    const YORIAlias_var alias = feature;
+    return alias ? alias->GetAlias() : feature->GetDisplayName();
   }
 
   void AimAt(RelationAim& aim) {

@@ -80,7 +80,11 @@ Objects Transfer::CreateCopies(const Objects& sources) {
   copier_.Reserve(count);
   bySource_.Reserve(count);
   byCopy_.Reserve(count);
+  sources_.Reserve(static_cast<int>(count));
+  copies_.Reserve(static_cast<int>(count));
+  turns_.reserve(count);
   Objects tops;
+  tops.Reserve(static_cast<int>(count));
   for (const YORICutAndPastable_var adapter : sources) {
     if (IsGone(adapter)) continue;
     const YORIContainer_var container = YORRym_GetFeatContainer(adapter);
@@ -125,6 +129,7 @@ void Transfer::HandOverDrivers(std::size_t noted) {
 // that updates associate are not updated.
 void Transfer::UpdateCopies(const YORPasteTargets* targets) {
   std::array<std::vector<int>, kTurns> byTurn;
+  for (std::vector<int>& turn : byTurn) turn.reserve(turns_.size());
   for (int position = 1; position <= copies_.Size(); ++position) {
     byTurn[static_cast<std::size_t>(turns_[position - 1])].push_back(position);
   }
