@@ -40,6 +40,9 @@ Feature_var Copier::CopyBlank(const Feature& original) {
   copies_.Assign(&original, {copy.get(), place});
   entries_.push_back({&original, copy});
   hasUserFunction_ = hasUserFunction_ || YORQuery<YORIRymUserFunction>(&original) != nullptr;
+  if (const Parameter* parameter = YORQuery<Parameter>(&original); parameter && parameter->Driver()) {
+    driven_.push_back({parameter->Driver(), YORQuery<Parameter>(copy.get())});
+  }
   for (const Feature* child : original.Children()) copy->AddChild(*CopyBlank(*child));
   entries_[place].awaited = entries_.size() - 1;
   return copy;
@@ -108,6 +111,7 @@ void Copier::Finish(Entry& entry) {
     entry.copy->FinishLoading(std::exchange(entry.state, {}));
   }
   if (!entry.original->UserName().IsEmpty()) entry.copy->SetAlias(entry.original->UserName());
+  entry.original = nullptr;  // let go of while it is at hand rather than when the copier goes
 }
 
 void Copier::Map(YORISpecObject_var& reference, const Feature& holder) {

@@ -15,7 +15,7 @@ namespace standin {
 class Copier {
  public:
   struct Entry {
-    Feature_var original;
+    Feature_var original;  // until the copy has finished loading
     Feature_var copy;
     Properties state{};
     std::unique_ptr<Relation::CopiedState> relationState{};  // taken over typed, in the place of `state`
@@ -43,6 +43,15 @@ class Copier {
   // Fathers first.
   const std::deque<Entry>& Entries() const { return entries_; }
 
+  // A copy of a parameter whose original a relation drives, with that relation.
+  struct Driven {
+    Valuator* originalDriver;
+    Parameter* copy;  // held by its entry
+  };
+
+  // In the order of the entries, noted as they were made, so that the originals need not be visited again.
+  const std::vector<Driven>& DrivenCopies() const { return driven_; }
+
  private:
   Feature_var Blank(const Feature& original);
   void LoadState(Entry& entry, std::size_t& stateSize, bool isAdjusted, const std::function<void(Properties&)>& adjust);
@@ -64,6 +73,7 @@ class Copier {
   std::vector<Feature_var> substitutes_;  // made in another way
   std::size_t* awaited_ = nullptr;        // of the entry being mapped
   bool hasUserFunction_ = false;          // among the originals
+  std::vector<Driven> driven_;
   std::unordered_map<const YORMetaClass*, FeatureClass::Maker> makers_;
 };
 

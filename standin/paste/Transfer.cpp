@@ -62,9 +62,8 @@ Objects Transfer::Gather(const Objects& selection, const YORFormat* format) {
 
 Objects Transfer::Run(const Objects& sources, const YORPasteTargets* targets) {
   Objects tops = CreateCopies(sources);
-  const std::size_t made = copier_.Entries().size();
   copier_.LoadStates();
-  HandOverDrivers(made);
+  HandOverDrivers();
 
   const int lastCopy = destination_->LastIdentifier();
   UpdateCopies(targets);
@@ -100,9 +99,6 @@ void Transfer::CopyBlank(const Feature& source) {
   for (std::size_t index = first; index < copier_.Entries().size(); ++index) {
     const Copier::Entry& entry = copier_.Entries()[index];
     if (Relation* relation = Relation::Of(entry.copy)) relation->MakeDormant();
-    if (const Parameter* original = Parameter::Of(entry.original); original && original->Driver()) {
-      driven_.push_back({original->Driver(), Parameter::Of(entry.copy)});
-    }
     Associate(entry.original, entry.copy);
   }
 
@@ -110,18 +106,10 @@ void Transfer::CopyBlank(const Feature& source) {
   if (top.Answers<YORIRymParameterSet>()) top->SetName(source.DisplayName());
 }
 
-// A parameter that comes with its relation knows the copy as its driver. Those of the copies made before the states
-// were loaded were noted as they were made, so that the originals are not visited again; the copier may have made
-// more while loading.
-void Transfer::HandOverDrivers(std::size_t noted) {
-  const auto handOver = [this](Valuator* originalDriver, Parameter& copy) {
-    if (Relation* driver = Relation::Of(IsAssociatedTo(originalDriver))) copy.SetDriver(driver);
-  };
-  for (const auto& [originalDriver, copy] : driven_) handOver(originalDriver, *copy);
-  for (std::size_t index = noted; index < copier_.Entries().size(); ++index) {
-    const Copier::Entry& entry = copier_.Entries()[index];
-    const Parameter* original = Parameter::Of(entry.original);
-    if (original) handOver(original->Driver(), *Parameter::Of(entry.copy));
+// A parameter that comes with its relation knows the copy as its driver.
+void Transfer::HandOverDrivers() {
+  for (const auto& [originalDriver, copy] : copier_.DrivenCopies()) {
+    if (Relation* driver = Relation::Of(IsAssociatedTo(originalDriver))) copy->SetDriver(driver);
   }
 }
 

@@ -43,7 +43,7 @@ class Transfer : public YORBaseUnknown_Associations {
   // Without telling the copier, which made the copy itself.
   void Associate(const YORBaseUnknown_var& source, const YORBaseUnknown_var& copy);
   Objects CreateCopies(const Objects& sources);
-  void HandOverDrivers(std::size_t noted);
+  void HandOverDrivers();
   void UpdateCopies(const YORPasteTargets* targets);
 
   const YORHandle<Container> destination_;
@@ -54,11 +54,6 @@ class Transfer : public YORBaseUnknown_Associations {
   Objects sources_;
   Objects copies_;
   std::vector<Turn> turns_;  // of each copy
-  struct Driven {
-    Valuator* originalDriver;
-    Parameter* copy;  // held by `copies_`
-  };
-  std::vector<Driven> driven_;  // the parameters among the copies that the copier made first whose originals are driven
 };
 
 }  // namespace standin
