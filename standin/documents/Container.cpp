@@ -94,12 +94,14 @@ void Container::NoteChange() {
   if (Document* document = document_) document->NoteChange();
 }
 
-// In passes, so that no feature hears of the end of another of the same container.
+// In passes, so that no feature hears of the end of another of the same container. A clipboard's features go without
+// a word to the tree's journal, since nothing is drawn from them.
 void Container::Close() {
+  const bool isDrawn = !IsClipboard();
   root_ = nullptr;
   document_ = nullptr;
   NotePlaceChange();
-  NoteStructureChange();
+  NoteStructureChangeIn(this);
   numberedNames_ = {};
   pointersToObjects_.clear();
   pointersToPublications_.clear();
@@ -114,7 +116,7 @@ void Container::Close() {
   // Each goes as soon as its users have let go, while it is at hand; a child goes with its father.
   for (Feature_var& feature : closing) {
     feature->DismissUsers();
-    feature->ReleaseChildren();
+    feature->ReleaseChildren(isDrawn);
     feature = nullptr;
   }
 }

@@ -244,14 +244,14 @@ class Feature : public YORISpecObject,
 
   template <class IsWanted>
   const std::vector<Feature*>& Descendants(const void* key, std::uint64_t generation, IsWanted isWanted) const;
-  void ForgetDescendantsAbove() const;  // of this feature and of its fathers
+  void ForgetDescendantsAbove(bool isDrawn = true) const;  // of this feature and of its fathers
 
   void ChangeName(YORUnicodeString Feature::*member, const YORUnicodeString& name);
   void IndexNames(bool add);
   std::size_t IndexOf(const Feature& child) const;
   std::optional<std::size_t> IndexNear(const Feature& child) const;  // where it was, or a few places away
   void Insert(std::size_t index, Feature& child);
-  void ReleaseChildren();
+  void ReleaseChildren(bool isDrawn = true);   // the tree's journal hears of it only when the feature is drawn
   void StopUsingEach(const Property& former);  // of the features that an attribute held
   void DropFromAttributes(const Feature& gone);
   void DismissUsers();

@@ -176,9 +176,9 @@ const std::vector<Feature*>& Feature::Descendants(const void* key, std::uint64_t
   return lists.emplace_back(key, generation, std::move(features)).features;
 }
 
-void Feature::ForgetDescendantsAbove() const {
+void Feature::ForgetDescendantsAbove(bool isDrawn) const {
   NotePlaceChange();
-  NoteStructureChangeIn(GetContainer());
+  if (isDrawn) NoteStructureChangeIn(GetContainer());
   for (const Feature* above = this; above; above = above->father_) above->descendantLists_.reset();
 }
 
@@ -236,12 +236,12 @@ void Feature::Insert(std::size_t index, Feature& child) {
   Touch();
 }
 
-void Feature::ReleaseChildren() {
+void Feature::ReleaseChildren(bool isDrawn) {
   ChildrenAtStart::KeepBeforeChange(children_);
-  if (!children_.empty()) NoteChange();
+  if (isDrawn && !children_.empty()) NoteChange();
   indexedChildren_ = 0;
   childNames_.reset();
-  if (!children_.empty()) ForgetDescendantsAbove();
+  if (!children_.empty()) ForgetDescendantsAbove(isDrawn);
   for (Feature* child : std::exchange(children_, {})) {
     child->father_ = nullptr;
     child->Release();

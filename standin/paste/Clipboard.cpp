@@ -107,7 +107,7 @@ bool Clipboard::Copy(const Objects& objects) {
   }
   if (extracted.empty()) return false;
   contents_ = std::move(extracted);
-  keptParameters_ = YORMake<Container>();
+  keptParameters_ = nullptr;
   return true;
 }
 
@@ -116,7 +116,7 @@ bool Clipboard::Cut(const Objects& objects) {
   const Objects copies = transfer.Run(Transfer::Gather(objects, OrdinaryFormat()), /*targets=*/nullptr);
   if (copies.IsEmpty()) return false;
   contents_ = {{OrdinaryFormat(), {&transfer.Destination(), copies}}};
-  keptParameters_ = YORMake<Container>();
+  keptParameters_ = nullptr;
 
   Objects copied = objects;
   copied.RemoveIf([&](const YORBaseUnknown_var& object) { return !transfer.IsAssociatedTo(object); });
@@ -157,10 +157,17 @@ void Clipboard::KeepParametersOf(const YORDocument* document) {
       if (parameter->GetDocument() != document) continue;
       YORIRymParm_var& substitute = kept[parameter];
       if (!substitute)
-        substitute = YORIVudInternalFactory_var(keptParameters_)->ImportParameter(parameter, /*keepLink=*/false);
+        substitute = YORIVudInternalFactory_var(&KeptParameters())->ImportParameter(parameter, /*keepLink=*/false);
       relation->ReplaceParameter(parameter, substitute);
     }
   }
+}
+
+// Made only once a document goes, so that most copies make and close no container for it, and so tell the tree of
+// no change.
+Container& Clipboard::KeptParameters() {
+  if (!keptParameters_) keptParameters_ = YORMake<Container>();
+  return *keptParameters_;
 }
 
 void DragAndDrop(const Objects& objects, const YORPathElement& target) {

@@ -33,6 +33,7 @@ class Clipboard : public HostState {
 
   Objects PasteWith(Operation paste, FormatLister listFormats, const YORPathElement& target) const;
   void KeepParametersOf(const YORDocument* document);
+  Container& KeptParameters();
 
   std::map<const YORFormat*, YORExtraction> contents_;
   YORHandle<Container> keptParameters_;  // in place of those of closed documents

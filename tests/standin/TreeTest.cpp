@@ -96,8 +96,8 @@ TEST_F(Tree, FindsAnObjectInTheInstanceThatIsBeingDesigned) {
   EXPECT_THAT(standin::TreeNode_var(nodes.First())->Path().Objects(), ElementsAre(assembly, second, part, body));
 }
 
-// A clipboard is no document of the tree: a copy asks for no drawing, and a change after it is still one that only the
-// nodes around the changed feature show.
+// A clipboard is no document of the tree: a copy asks for no drawing, nor does the former clipboard as it goes, and a
+// change after them is still one that only the nodes around the changed feature show.
 TEST_F(Tree, CopyLeavesTheDrawnNodesAsTheyWere) {
   part.AddLength("Height", "10mm");
   const auto width = part.AddLength("Width");
@@ -107,6 +107,7 @@ TEST_F(Tree, CopyLeavesTheDrawnNodesAsTheyWere) {
   const standin::TreeRevision revision = standin::Tree::Revision();
   const standin::TreeDrawing drawn = standin::Redraws::Current().Now();
 
+  EditMenu{user}.Copy({width, depth});
   EditMenu{user}.Copy({width, depth});
   EXPECT_EQ(standin::Tree::Revision(), revision);
 
