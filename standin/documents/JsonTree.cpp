@@ -1,8 +1,10 @@
 #include "standin/documents/JsonTree.h"
 
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -186,11 +188,46 @@ class JsonTree::Reader {
   std::string_view ReadText() {
     const char* const first = ++at_;
     for (;;) {
+      SkipPlainCharacters();
       if (at_ == end_) Fail();
       if (*at_ == '"') return {first, static_cast<std::size_t>(at_++ - first)};
       if (*at_ == '\\') return ReadEscapedText(first);
       SkipCharacter();
     }
+  }
+
+  // Past the printable ASCII characters other than the quote and the backslash, which need no other check: most texts
+  // are names and keys made of them only. Eight at a time, where the machine puts the first of them lowest.
+  void SkipPlainCharacters() {
+    if constexpr (std::endian::native == std::endian::little) {
+      while (end_ - at_ >= static_cast<std::ptrdiff_t>(sizeof(std::uint64_t))) {
+        std::uint64_t eight;
+        std::memcpy(&eight, at_, sizeof eight);
+        if (const std::uint64_t found = OtherThanPlain(eight)) {
+          at_ += std::countr_zero(found) / 8;
+          return;
+        }
+        at_ += sizeof eight;
+      }
+    }
+    while (at_ != end_ && IsPlain(static_cast<unsigned char>(*at_))) ++at_;
+  }
+
+  static constexpr bool IsPlain(unsigned char character) {
+    return character >= 0x20 && character < 0x80 && character != '"' && character != '\\';
+  }
+
+  // The high bit of each byte of `eight` that is a control, a quote, a backslash or beyond ASCII, and perhaps of some
+  // bytes above the lowest of those: a byte below `limit` borrows in the subtraction, and so keeps its high bit, and
+  // the borrow may reach the next one.
+  static constexpr std::uint64_t OtherThanPlain(std::uint64_t eight) {
+    constexpr std::uint64_t kEach = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x80 * kEach;
+    const auto below = [](std::uint64_t bytes, std::uint64_t limit) {
+      return (bytes - limit * kEach) & ~bytes & kHighBits;
+    };
+    const auto equal = [&](std::uint64_t byte) { return below(eight ^ (byte * kEach), 1); };
+    return (eight & kHighBits) | below(eight, 0x20) | equal('"') | equal('\\');
   }
 
   std::string_view ReadEscapedText(const char* first) {
@@ -306,20 +343,25 @@ class JsonTree::Reader {
   Value ReadNumber() {
     const char* const first = at_;
     const bool isNegative = Take('-');
-    if (!Take('0') && !SkipDigits()) Fail();
+    const char* const digits = at_;
+    std::uint64_t whole = 0;
+    if (!Take('0') && !SkipDigits(whole)) Fail();
+    const std::ptrdiff_t wholeDigits = at_ - digits;
     bool isWhole = true;
+    std::uint64_t ignored = 0;
     if (Take('.')) {
       isWhole = false;
-      if (!SkipDigits()) Fail();
+      if (!SkipDigits(ignored)) Fail();
     }
     if (Take('e') || Take('E')) {
       isWhole = false;
       if (!Take('+')) Take('-');
-      if (!SkipDigits()) Fail();
+      if (!SkipDigits(ignored)) Fail();
     }
     const char* const last = at_;
+    if (isWhole && wholeDigits <= kDigitsThatFit) return SmallWholeNumber(whole, isNegative);
     if (isWhole) {
-      if (const std::optional<Value> whole = WholeNumber(first, last, isNegative)) return *whole;
+      if (const std::optional<Value> number = WholeNumber(first, last, isNegative)) return *number;
     }
     const double real = RealNumber(first, last);
     if (!std::isfinite(real)) {
@@ -332,10 +374,19 @@ class JsonTree::Reader {
     return value;
   }
 
-  bool SkipDigits() {
+  // Reads the digits as it passes them, into `number`, which wraps beyond 64 bits. False when there are none.
+  bool SkipDigits(std::uint64_t& number) {
     const char* const first = at_;
-    while (at_ != end_ && *at_ >= '0' && *at_ <= '9') ++at_;
+    for (; at_ != end_ && *at_ >= '0' && *at_ <= '9'; ++at_) number = number * 10 + static_cast<unsigned>(*at_ - '0');
     return at_ != first;
+  }
+
+  // Of at most kDigitsThatFit digits, which any sign leaves within a signed 64 bits.
+  static Value SmallWholeNumber(std::uint64_t number, bool isNegative) {
+    Value value;
+    value.kind_ = Kind::Integer;
+    value.integer_ = isNegative ? -static_cast<std::int64_t>(number) : static_cast<std::int64_t>(number);
+    return value;
   }
 
   // A whole number that no signed 64 bits hold stays unsigned.
@@ -375,6 +426,7 @@ class JsonTree::Reader {
     return value;
   }
 
+  static constexpr std::ptrdiff_t kDigitsThatFit = std::numeric_limits<std::int64_t>::digits10;
   static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   static constexpr char32_t kHighSurrogates = 0xD800;
   static constexpr char32_t kLowSurrogates = 0xDC00;

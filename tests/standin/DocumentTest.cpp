@@ -111,6 +111,7 @@ TEST_F(Documents, ABadFileIsNamedWithItsLineAndChangesNothing) {
       {good + "]", "line 7: it is cut short"},
       {good.ReplacedAll("\"id\":4", "\"id\":04"), "line 4: it is cut short"},
       {good.ReplacedAll("\"Width\"", "\"Wi\tdth\""), "line 4: it is cut short"},
+      {good.ReplacedAll("\"Width\"", "\"Width and depth\x7F\x01\""), "line 4: it is cut short"},
       {good.ReplacedAll("\"Width\"", "\"Wi\\u00dth\""), "line 4: it is cut short"},
       {good.ReplacedAll("\"Width\"", "\"\\udc00\""), "line 4: it is cut short"},
       {good.ReplacedAll("\"Width\"", "\"\\ud800x\""), "line 4: it is cut short"},
@@ -171,6 +172,31 @@ TEST_F(Documents, AFileInAnyValidSpellingOfJsonLoads) {
   const TestPart loaded = TestPart::Open(folder.Write("respelled.part", "\xEF\xBB\xBF" + respelled.Utf8()));
 
   EXPECT_EQ(loaded.Parameter("W\u00efdth \U0001F600/\t\"\u20AC").Text(), "10mm");
+}
+
+// Short ones are read digit by digit, the others by the library; both give what was written.
+TEST_F(Documents, WholeNumbersOfEveryWidthReadBackAsWritten) {
+  using Limits = std::numeric_limits<YORUpdateStamp>;
+  const YORUpdateStamp stamps[] = {0,
+                                   -1,
+                                   999'999'999'999'999'999,
+                                   -999'999'999'999'999'999,
+                                   1'000'000'000'000'000'000,
+                                   Limits::max(),
+                                   Limits::min()};
+  const TestFeature set = part.AddOrderedGeometricalSet("Set");
+  const auto fileOf = [&](YORUpdateStamp stamp) { return folder / ("stamp " + std::to_string(stamp) + ".part"); };
+  for (const YORUpdateStamp stamp : stamps) {
+    set->SetStamp("Seen", stamp);
+    part.SaveAs(fileOf(stamp));
+  }
+  part.Close();
+
+  for (const YORUpdateStamp stamp : stamps) {
+    const TestPart loaded = TestPart::Open(fileOf(stamp));
+    EXPECT_EQ(loaded.Find("Set")->GetStamp("Seen"), stamp);
+    loaded.Close();
+  }
 }
 
 TEST_F(Documents, OnlyWhatWouldBeSavedModifiesADocument) {
