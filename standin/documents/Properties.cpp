@@ -19,31 +19,29 @@ struct NameHash {
   std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
 };
 
-// Names mostly come from a few literals in the code, so the one kept for each place that a name was read from is
-// remembered: the same characters at the same place need no hashing.
-class RecentPlaces {
+// Names are few, so the one kept for a name is remembered by its length and its outer letters: the same characters,
+// whether a literal in the code or a key read from a file, mostly need no hashing.
+class RecentNames {
  public:
   const std::string_view* Find(std::string_view name) const {
-    const Place& place = places_[SlotOf(name.data())];
-    return place.data && place.data == name.data() && place.kept == name ? &place.kept : nullptr;
+    const std::string_view& kept = kept_[SlotOf(name)];
+    return kept.data() && kept == name ? &kept : nullptr;
   }
 
-  void Remember(std::string_view name, std::string_view kept) { places_[SlotOf(name.data())] = {name.data(), kept}; }
+  void Remember(std::string_view kept) { kept_[SlotOf(kept)] = kept; }
 
  private:
   static constexpr int kSlotBits = 6;
-  static constexpr std::uint64_t kScatter = 0x9E3779B97F4A7C15;  // Fibonacci hashing spreads nearby addresses
+  static constexpr std::uint64_t kScatter = 0x9E3779B97F4A7C15;  // Fibonacci hashing spreads nearby values
 
-  struct Place {
-    const char* data = nullptr;
-    std::string_view kept;
-  };
-
-  static std::size_t SlotOf(const char* data) {
-    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(data) * kScatter) >> (64 - kSlotBits));
+  static std::size_t SlotOf(std::string_view name) {
+    if (name.empty()) return 0;
+    const auto letter = [](char character) { return std::uint64_t{static_cast<unsigned char>(character)}; };
+    const std::uint64_t outline = name.size() << 16 | letter(name.front()) << 8 | letter(name.back());
+    return static_cast<std::size_t>((outline * kScatter) >> (64 - kSlotBits));
   }
 
-  std::array<Place, std::size_t{1} << kSlotBits> places_{};
+  std::array<std::string_view, std::size_t{1} << kSlotBits> kept_{};
 };
 
 // Names of one length mostly differ in their first letter, which is compared before the rest.
@@ -57,12 +55,12 @@ auto IsNamed(std::string_view name) {
 }  // namespace
 
 std::string_view KeptName(std::string_view name) {
-  RecentPlaces& recent = Forever<RecentPlaces>();
+  RecentNames& recent = Forever<RecentNames>();
   if (const std::string_view* kept = recent.Find(name)) return *kept;
   auto& names = Forever<std::unordered_set<std::string, NameHash, std::equal_to<>>>();
   const auto known = names.find(name);
   const std::string_view kept = known != names.end() ? *known : *names.emplace(name).first;
-  recent.Remember(name, kept);
+  recent.Remember(kept);
   return kept;
 }
 
