@@ -38,7 +38,9 @@ class PublicationView {
   }
 
   void Collect(const OrvelProduct_var& product, YORListValYORBaseUnknown_var& list) const {
-    for (const YORIPrdPublication_var& publication : product->GetPublications()) {
+    const YORListVal<YORIPrdPublication_var> publications = product->GetPublications();
+    list.ReserveMore(publications.Size());
+    for (const YORIPrdPublication_var& publication : publications) {
       const YORIRymParm_var published = YORVudServices::GetParameterFromPublication(publication);
       if (const YORIRymParm_var parameter = ParameterFor(published, publication, product)) list.Append(parameter);
     }

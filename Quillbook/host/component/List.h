@@ -50,6 +50,13 @@ class YORListVal {
   void RemoveAll() { items_.clear(); }
   void Reserve(int count) { items_.reserve(count); }
 
+  // Room for `count` more, growing at least as appending would: a list filled in steps of known sizes moves its items
+  // no more often than one filled item by item, and one filled in a single step never moves them.
+  void ReserveMore(int count) {
+    const std::size_t needed = items_.size() + static_cast<std::size_t>(count);
+    if (needed > items_.capacity()) items_.reserve(std::max(needed, 2 * items_.capacity()));
+  }
+
   // Removes the first occurrence and answers the position that it had.
   int RemoveValue(const T& item) {
     const int position = Locate(item);
