@@ -190,17 +190,17 @@ class List : public YORIList {
     return touched;
   }
 
-  // Whether the exchanges leave some position with another member than it has. Only the positions that they touch
-  // are followed, each to the one whose member it gets.
+  // Whether the exchanges leave some position with another member than it has. Each position from the first touched to
+  // the last is followed to the one whose member it gets, in a table by position, which is no longer than the list and
+  // needs no search for each exchange.
   static bool ChangesOrder(const YORRymValue::List& members, const std::vector<Exchange>& inTurn,
                            const std::vector<int>& touched) {
-    std::vector<int> cameFrom = touched;
-    const auto at = [&](int position) { return std::ranges::lower_bound(touched, position) - touched.begin(); };
-    for (const auto& [first, second] : inTurn) std::swap(cameFrom[at(first)], cameFrom[at(second)]);
-    for (std::size_t index = 0; index < touched.size(); ++index) {
-      if (!(members[touched[index]] == members[cameFrom[index]])) return true;
-    }
-    return false;
+    const int lowest = touched.front();
+    std::vector<int> cameFrom(touched.back() - lowest + 1);
+    std::iota(cameFrom.begin(), cameFrom.end(), lowest);
+    for (const auto& [first, second] : inTurn) std::swap(cameFrom[first - lowest], cameFrom[second - lowest]);
+    return std::ranges::any_of(
+        touched, [&](int position) { return !(members[position] == members[cameFrom[position - lowest]]); });
   }
 };
 

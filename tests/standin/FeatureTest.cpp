@@ -113,6 +113,31 @@ TEST_F(Features, MovesKeepEveryUseOfARepeatedMember) {
   EXPECT_THAT(NamesOf(YORIStructureAnalyse_var(list)->GetUsedFeatures()), ElementsAre("B", "C"));
 }
 
+// However the exchanges run, the list changes only where a position ends with another member than it had.
+TEST_F(Features, ExchangesChangeAListOnlyWhereAPositionGetsAnotherMember) {
+  const YORIList_var list = part.AddParameter(YORParmDictionary::ListType(), "Members");
+  list->InsertMembers(YORIList::kAtEnd, {a, b, a, c});
+  struct Case {
+    std::vector<YORIList::Exchange> inTurn;
+    bool changes;
+  };
+  const Case cases[] = {
+      {{{1, 3}}, false},                  // equal members
+      {{{4, 1}, {1, 4}}, false},          // taken back
+      {{{1, 2}, {2, 3}, {1, 2}}, false},  // round to where each started
+      {{{3, 4}}, true},
+      {{{2, 4}, {1, 2}}, true},
+  };
+  for (const auto& [inTurn, changes] : cases) {
+    const YORUpdateStamp before = YORISpecObject_var(list)->GetUpdateStamp();
+    EXPECT_EQ(list->ExchangeMembers(inTurn), S_OK);
+    EXPECT_EQ(YORISpecObject_var(list)->GetUpdateStamp() != before, changes) << testing::PrintToString(inTurn);
+  }
+  YORListValYORISpecObject_var members;
+  for (int position = 1; position <= list->GetSize(); ++position) members.Append(list->GetMember(position));
+  EXPECT_THAT(NamesOf(members), ElementsAre("A", "A", "C", "B"));
+}
+
 // Members come and go in another order than that of their making, and go again from where others went before.
 TEST_F(Features, AListsUsesFollowMembersThatComeAndGoInAnyOrder) {
   const TestFeature d = body.AddFeature("D");
