@@ -199,7 +199,7 @@ void YORDlgMultiList::InsertLines(int line, std::vector<Cells> lines) {
 
 void YORDlgMultiList::ExchangeLines(int first, int second) {
   if (!HasLine(first) || !HasLine(second) || first == second) return;
-  std::swap(lines_[first], lines_[second]);
+  swap(lines_[first], lines_[second]);
   LinesChanged();
 }
 

@@ -76,6 +76,13 @@ class YORDlgListControl : public YORDlgControl {
     std::vector<YORString> iconNames;
 
     const Cells& Shown() const { return shared ? *shared : cells; }
+
+    // Part by part, with no third line to move through.
+    friend void swap(Line& first, Line& second) noexcept {
+      first.cells.swap(second.cells);
+      first.shared.swap(second.shared);
+      first.iconNames.swap(second.iconNames);
+    }
   };
 
   // A position that is no line means the end.
