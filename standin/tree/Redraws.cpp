@@ -57,14 +57,20 @@ void Redraws::NoteChangeOfFeatures() {
   NoteViewChange();
 }
 
+// Until a node draws after every node was to be drawn again, the redraw of one adds nothing: a paste of thousands asks
+// for a redraw of each.
 void Redraws::NoteRedrawOf(Feature* feature) {
   if (drawing_) return;
+  if (lastDrawing_ < lastChangeOfAll_) return NoteViewChange();
   if (!feature || nodesToRedraw_.size() == kNodesToRedrawKept) return NoteContentChange();
   nodesToRedraw_.emplace_back(++content_, feature);
   NoteViewChange();
 }
 
-TreeDrawing Redraws::Now() const { return {content_, ChangeCount()}; }
+TreeDrawing Redraws::Now() {
+  lastDrawing_ = content_;
+  return {content_, ChangeCount()};
+}
 
 bool Redraws::MayShowChangeSince(const YORAnyHandle& object, const YORDocument* document, const TreeDrawing& drawn) {
   if (drawn.revision < lastChangeOfAll_ || !document) return true;

@@ -31,7 +31,8 @@ class Redraws : public HostState {
   void NoteContentChange();
   void NoteViewChange() { ++view_; }
 
-  TreeDrawing Now() const;
+  // A node takes it when it draws.
+  TreeDrawing Now();
 
   // False only when no change since `drawn` can show in what a node of the object drew then. The document is the
   // object's, or null if it is no feature of one.
@@ -62,6 +63,7 @@ class Redraws : public HostState {
   TreeRevision content_ = 1;
   TreeRevision view_ = 1;
   TreeRevision lastChangeOfAll_ = 1;
+  TreeRevision lastDrawing_ = 0;
   std::int64_t changesSeen_ = 0;
   std::vector<std::pair<TreeRevision, YORWeak<Feature>>> nodesToRedraw_;
   Reach reach_;

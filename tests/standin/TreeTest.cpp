@@ -115,6 +115,24 @@ TEST_F(Tree, CopyLeavesTheDrawnNodesAsTheyWere) {
   EXPECT_THAT(standin::Redraws::Current().FewChangedSince(drawn), Optional(ElementsAre(depth.get())));
 }
 
+// After every node was to be drawn again, the redraw of one counts only for the nodes that have drawn since.
+TEST_F(Tree, RedrawOfANodeCountsForTheNodesDrawnSinceAllWereToBeDrawnAgain) {
+  const auto width = part.AddLength("Width");
+  const auto depth = part.AddLength("Depth");
+  standin::Redraws& redraws = standin::Redraws::Current();
+  const standin::TreeDrawing before = redraws.Now();
+  standin::Tree::RedrawAll();
+  width->RedrawNode();
+  EXPECT_EQ(redraws.FewChangedSince(before), std::nullopt);
+
+  const standin::TreeDrawing after = redraws.Now();
+  width->RedrawNode();
+  const standin::TreeDrawing last = redraws.Now();
+  depth->RedrawNode();
+  EXPECT_THAT(redraws.FewChangedSince(after), Optional(ElementsAre(width.get(), depth.get())));
+  EXPECT_THAT(redraws.FewChangedSince(last), Optional(ElementsAre(depth.get())));
+}
+
 TEST_F(Tree, NodeIsSafeToUseAfterItsDocumentIsClosed) {
   const NodeDriver node = NodeOf(part.AddBody("Body"));
   part.Close();
