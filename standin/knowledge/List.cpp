@@ -164,7 +164,7 @@ class List : public YORIList {
 
   static void Reorder(Parameter& list, const std::vector<Exchange>& inTurn) {
     const auto change = [&](YORRymValue::List& members) {
-      for (const auto& [first, second] : inTurn) std::swap(members[first], members[second]);
+      for (const auto& [first, second] : inTurn) swap(members[first], members[second]);
     };
     std::vector<Exchange> back(inTurn.rbegin(), inTurn.rend());
     list.ChangeList({}, {}, change, [keptAlive = Parameter_var(&list), back] { Reorder(*keptAlive, back); });

@@ -61,6 +61,9 @@ class YORRymValue {
 
   friend bool operator==(const YORRymValue& a, const YORRymValue& b);
 
+  // Two values of the same kind trade their contents in place, without a move through a third.
+  friend void swap(YORRymValue& a, YORRymValue& b) { a.content_.swap(b.content_); }
+
  private:
   enum class Index : int {};
 
