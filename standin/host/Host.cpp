@@ -8,6 +8,7 @@ namespace standin {
 namespace {
 
 Host* runningHost = nullptr;
+std::uint64_t lastSerial = 0;
 
 std::filesystem::path LibraryFolder() {
   Dl_info library{};
@@ -25,7 +26,8 @@ void Load(const char* libraryName) {
 
 }  // namespace
 
-Host::Host(std::filesystem::path configurationFolder) : configurationFolder_(std::move(configurationFolder)) {
+Host::Host(std::filesystem::path configurationFolder)
+    : configurationFolder_(std::move(configurationFolder)), serial_(++lastSerial) {
   YOR_ASSERT(!runningHost);
   Load("libQuillbook.so");
   Load("libcompanions.so");
@@ -33,6 +35,7 @@ Host::Host(std::filesystem::path configurationFolder) : configurationFolder_(std
 }
 
 Host::~Host() {
+  serial_ = 0;
   // By index, since a state may bring another into being as it ends.
   for (std::size_t i = 0; i < states_.size(); ++i) states_[i].second->EndCommands();
   for (std::size_t i = 0; i < states_.size(); ++i) states_[i].second->CloseDocuments();

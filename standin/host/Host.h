@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <typeinfo>
@@ -30,21 +31,37 @@ class Host {
   static bool IsRunning();
   static Host& Current();
 
-  // The running host's one T, which derives from HostState and is made on first use.
+  // The running host's one T, which derives from HostState and is made on first use. Roles ask for their state at
+  // nearly every call, so each T remembers the one that it found last, for the host that found it.
   template <class T>
   static T& State() {
+    static Remembered remembered;
     Host& host = Current();
-    if (HostState* state = host.Find(typeid(T))) return static_cast<T&>(*state);
-    return static_cast<T&>(host.Adopt(typeid(T), std::make_unique<T>()));
+    if (remembered.host != host.serial_ || !host.KeepsStates()) {
+      HostState* state = host.Find(typeid(T));
+      if (!state) state = &host.Adopt(typeid(T), std::make_unique<T>());
+      remembered = {host.serial_, state};
+    }
+    return static_cast<T&>(*remembered.state);
   }
 
   const std::filesystem::path& ConfigurationFolder() const { return configurationFolder_; }
 
  private:
+  // A state that a role found, and the serial number of the host that it belongs to (0 for none).
+  struct Remembered {
+    std::uint64_t host = 0;
+    HostState* state = nullptr;
+  };
+
+  // False once the host has begun to end: states then go one by one, and any may be asked for again.
+  bool KeepsStates() const { return serial_ != 0; }
+
   HostState* Find(const std::type_info& type) const;
   HostState& Adopt(const std::type_info& type, std::unique_ptr<HostState> state);
 
   std::filesystem::path configurationFolder_;
+  std::uint64_t serial_;  // unique among the hosts of this process
   std::vector<std::pair<const std::type_info*, std::unique_ptr<HostState>>> states_;
 };
 
