@@ -18,13 +18,6 @@ void YORRaiseAssertionFailure(const char* expression, const char* file, int line
                         std::filesystem::path(file).stem().string() + ", line " + std::to_string(line) + ")");
 }
 
-YORTrace::YORTrace(std::string name, std::string description, bool active, std::string output, int bufferSize)
-    : name_(std::move(name)),
-      description_(std::move(description)),
-      active_(active),
-      output_(std::move(output)),
-      bufferSize_(bufferSize) {}
-
 namespace {
 
 // Whether a trace's variable was defined, as of which change of the environment.
@@ -36,6 +29,9 @@ struct Remembered {
 // Counts the changes made through SetEnvironment and UnsetEnvironment, from 1.
 unsigned environmentChanges = 1;
 
+// Numbers the traces as they are made, from 1.
+std::uint64_t lastTraceSerial = 0;
+
 // By name, since the answer depends on nothing else: a trace is asked at every line it might print.
 bool IsDefined(const std::string& name) {
   static std::unordered_map<std::string, Remembered> remembered;
@@ -45,26 +41,35 @@ bool IsDefined(const std::string& name) {
 }
 
 // The traces asked lately, by their address, so that a trace asked for each of many objects costs no lookup by name.
-// The name is kept too, since another trace may come to lie where one was.
+// The serial number is kept too, since another trace may come to lie where one was; a trace copied keeps its name
+// and its serial number together.
 struct Recent {
   const YORTrace* trace = nullptr;
-  std::string name;
+  std::uint64_t serial = 0;
   Remembered answer;
 };
 constexpr std::size_t kRecentTraces = 8;
 constinit std::array<Recent, kRecentTraces> recentTraces;
 
-bool IsDefined(const YORTrace& trace) {
+bool IsDefined(const YORTrace& trace, std::uint64_t serial) {
   Recent& recent = recentTraces[(reinterpret_cast<std::uintptr_t>(&trace) / alignof(YORTrace)) % kRecentTraces];
-  if (recent.trace != &trace || recent.answer.changes != environmentChanges || recent.name != trace.Name()) {
-    recent = {&trace, trace.Name(), {environmentChanges, IsDefined(trace.Name())}};
+  if (recent.trace != &trace || recent.answer.changes != environmentChanges || recent.serial != serial) {
+    recent = {&trace, serial, {environmentChanges, IsDefined(trace.Name())}};
   }
   return recent.answer.defined;
 }
 
 }  // namespace
 
-bool YORTrace::IsActive() const { return active_ || IsDefined(*this); }
+YORTrace::YORTrace(std::string name, std::string description, bool active, std::string output, int bufferSize)
+    : name_(std::move(name)),
+      description_(std::move(description)),
+      active_(active),
+      output_(std::move(output)),
+      bufferSize_(bufferSize),
+      serial_(++lastTraceSerial) {}
+
+bool YORTrace::IsActive() const { return active_ || IsDefined(*this, serial_); }
 
 void YORTrace::Print(std::string_view line) const {
   if (!IsActive()) return;

@@ -247,6 +247,16 @@ TEST_F(Components, TraceFollowsItsEnvironmentVariable) {
   EXPECT_FALSE(trace.IsActive());
 }
 
+// A trace made where another lay answers for its own variable, not for the one it replaced.
+TEST_F(Components, TraceInTheSpaceOfAnotherAnswersForItself) {
+  const ScopedEnvironment tracing("QuillbookTestTrace");
+  std::optional<YORTrace> trace;
+  for (const auto& [name, active] : {std::pair{"QuillbookTestTrace", true}, {"QuillbookOtherTrace", false}}) {
+    trace.emplace(name, "A trace of the test", /*active=*/false, "STDERR", 64);
+    EXPECT_EQ(trace->IsActive(), active) << name;
+  }
+}
+
 TEST_F(Components, EnvironmentIsReadAgainAfterEachChange) {
   EXPECT_FALSE(YORGetEnv("QuillbookTestVariable"));
   {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
@@ -55,6 +56,7 @@ class YORTrace {
   bool active_;
   std::string output_;
   int bufferSize_;
+  std::uint64_t serial_;  // unique to the name given at construction, in this process
 };
 
 // The value of an environment variable; none when it is not defined.
