@@ -5,32 +5,36 @@
 namespace standin {
 
 UseTable::Link* UseTable::Find(YORUpdateStamp stamp) {
-  if (more_) return more_->Held(more_->LowerBound(more_->entries.begin(), stamp), stamp);
+  if (more_) return more_->Held(more_->Locate(stamp), stamp);
   return one_.feature && stamp_ == stamp ? &one_ : nullptr;
 }
 
 UseTable::Link& UseTable::Add(YORUpdateStamp stamp, Link link) {
-  if (Link* held = Find(stamp)) return *held;
-  if (!more_ && !one_.feature) {
-    stamp_ = stamp;
-    return one_ = link;
+  if (!more_) {
+    if (!one_.feature) {
+      stamp_ = stamp;
+      return one_ = link;
+    }
+    if (stamp_ == stamp) return one_;
   }
   Table& table = MadeTable();
-  return table.Insert(table.LowerBound(table.entries.begin(), stamp), {stamp, link});
+  const Table::Place at = table.Locate(stamp);
+  if (Link* held = table.Held(at, stamp)) return *held;
+  return table.Insert(at, {stamp, link});
 }
 
-void UseTable::Erase(YORUpdateStamp stamp) {
+bool UseTable::Erase(YORUpdateStamp stamp) {
   if (!more_) {
-    if (stamp_ == stamp) {
-      one_ = {};
-      stamp_ = 0;
-    }
-    return;
+    if (!one_.feature || stamp_ != stamp) return false;
+    one_ = {};
+    stamp_ = 0;
+    return true;
   }
-  const Table::Place at = more_->LowerBound(more_->entries.begin(), stamp);
-  if (!more_->Held(at, stamp)) return;
+  const Table::Place at = more_->Locate(stamp);
+  if (!more_->Held(at, stamp)) return false;
   more_->Empty(*at);
-  DropTableIfEmpty();
+  Tidy();
+  return true;
 }
 
 std::vector<UseTable::Link> UseTable::AddAll(std::span<const Entry> entries) {
@@ -78,7 +82,7 @@ std::vector<UseTable::Link> UseTable::CountDown(std::span<const YORUpdateStamp> 
     gone.push_back(*held);
     more_->Empty(*at);
   }
-  DropTableIfEmpty();
+  Tidy();
   return gone;
 }
 
@@ -89,17 +93,28 @@ UseTable::Table& UseTable::MadeTable() {
   return *more_;
 }
 
-void UseTable::DropTableIfEmpty() {
-  if (more_->IsEmpty()) {
-    more_.reset();
-  } else {
-    more_->CloseGapsIfMany();
-  }
+// Gaps at the end go at once, so that the newest link is last, where one that goes newest first is found.
+void UseTable::Tidy() {
+  if (more_->IsEmpty()) return more_.reset();
+  more_->DropGapsAtEnd();
+  more_->CloseGapsIfMany();
 }
 
 UseTable::Table::Place UseTable::Table::LowerBound(Place from, YORUpdateStamp stamp) {
   return std::lower_bound(from, entries.end(), stamp,
                           [](const Entry& entry, YORUpdateStamp wanted) { return entry.stamp < wanted; });
+}
+
+// The stamps are unique, so that an entry of the same stamp is its lower bound.
+UseTable::Table::Place UseTable::Table::Locate(YORUpdateStamp stamp) {
+  if (entries.empty() || entries.back().stamp < stamp) return entries.end();
+  const auto isAt = [&](std::size_t index) { return index < entries.size() && entries[index].stamp == stamp; };
+  std::size_t index = entries.size() - 1;
+  if (!isAt(index) && !isAt(index = first) && !isAt(index = next)) {
+    index = LowerBound(entries.begin(), stamp) - entries.begin();
+  }
+  next = index + 1;
+  return entries.begin() + static_cast<std::ptrdiff_t>(index);
 }
 
 UseTable::Link* UseTable::Table::Held(Place at, YORUpdateStamp stamp) {
@@ -144,6 +159,10 @@ void UseTable::Table::InsertAll(std::vector<Entry> added) {
   entries = std::move(merged);
   gaps = 0;
   first = 0;
+}
+
+void UseTable::Table::DropGapsAtEnd() {
+  for (; !entries.back().link.feature; --gaps) entries.pop_back();
 }
 
 void UseTable::Table::CloseGapsIfMany() {

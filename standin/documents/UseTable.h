@@ -15,7 +15,8 @@ class Feature;
 // The features that one feature uses, or that use it, by their creation stamps, oldest first, each with a count.
 // Most features have one at most, which is kept in place; only a second one makes a table. The table lies in one block
 // in the order of the stamps, so that a list of thousands changes in one pass over it. A link taken out leaves a gap
-// that the others pass over until the gaps outnumber the links: links taken out one by one then move nothing.
+// that the others pass over until the gaps outnumber the links: links taken out one by one then move nothing. Links
+// mostly come newest, and go from either end or one after the other, and are found there without a search.
 class UseTable {
  public:
   struct Link {
@@ -46,7 +47,8 @@ class UseTable {
   // The link of that stamp, which is `link` when it is new. It stays where it is until the next Add or Erase.
   Link& Add(YORUpdateStamp stamp, Link link);
 
-  void Erase(YORUpdateStamp stamp);
+  // Whether the stamp was there.
+  bool Erase(YORUpdateStamp stamp);
 
   // As Add of each, whose counts add up, or are where the stamp is new. The entries are ascending, each stamp once.
   // Answers the links that are new, oldest first.
@@ -85,21 +87,24 @@ class UseTable {
     std::vector<Entry> entries;
     std::size_t gaps = 0;
     std::size_t first = 0;
+    std::size_t next = 0;  // after the last that Locate found: links taken out in the order of their stamps lie there
 
     using Place = std::vector<Entry>::iterator;
 
     bool IsEmpty() const { return gaps == entries.size(); }
     const Link& First() const { return entries[first].link; }
     Place LowerBound(Place from, YORUpdateStamp stamp);
+    Place Locate(YORUpdateStamp stamp);  // as LowerBound from the beginning
     Link* Held(Place at, YORUpdateStamp stamp);
     Link& Insert(Place at, const Entry& entry);
     void Empty(Entry& entry);
     void InsertAll(std::vector<Entry> added);
+    void DropGapsAtEnd();  // of a table that holds a link
     void CloseGapsIfMany();
   };
 
   Table& MadeTable();
-  void DropTableIfEmpty();
+  void Tidy();  // after links went
 
   Link one_;
   YORUpdateStamp stamp_ = 0;

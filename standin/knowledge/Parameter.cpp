@@ -155,9 +155,7 @@ void Parameter::AddReader(Valuator& reader) {
 }
 
 void Parameter::RemoveReader(Valuator& reader) {
-  if (!readers_.Find(reader.CreationStamp())) return;
-  readers_.Erase(reader.CreationStamp());
-  reader.StopUsing(*this);
+  if (readers_.Erase(reader.CreationStamp())) reader.StopUsing(*this);
 }
 
 void Parameter::AddWriter(Valuator& writer) {
