@@ -22,11 +22,12 @@ void Report(Relation& relation, Kind kind, std::string_view key, const Relation:
 }
 
 Relation::ParameterList DrivenByOthers(const Relation& relation) {
-  Relation::ParameterList taken = relation.OutputList();
-  for (Parameter_var& output : taken) {
-    if (const Parameter_var source = SourceOf(*output)) output = source;
+  Relation::ParameterList taken;
+  for (const Parameter_var& output : relation.OutputList()) {
+    const Parameter_var source = SourceOf(*output);
+    const Parameter_var& driven = source ? source : output;
+    if (driven->Driver() && driven->Driver() != &relation) taken.push_back(driven);
   }
-  std::erase_if(taken, [&](const Parameter_var& output) { return !output->Driver() || output->Driver() == &relation; });
   return taken;
 }
 

@@ -141,6 +141,10 @@ bool Relation::HasFeaturesInside() const {
 
 void Relation::Connect(ParameterList inputs, ParameterList outputs) {
   Register(std::move(inputs), std::move(outputs));
+  AfterNewParameters();
+}
+
+void Relation::AfterNewParameters() {
   SetUpToDate(false);
   if (flags_.active && !dormant_ && CanCompute() && ReportLoop(*this)) SetActive(false);
   ClaimOutputs();
@@ -160,19 +164,26 @@ void Relation::Register(ParameterList inputs, ParameterList outputs) {
   ForEachNotAmong(formerInputs, inputs_, [this](const Parameter_var& input) {
     if (input != activity_) input->RemoveReader(*this);
   });
-  ForEachNotAmong(formerOutputs, outputs_, [this](const Parameter_var& output) {
-    if (output->Driver() == this) output->SetDriver(nullptr);
-    output->RemoveWriter(*this);
-  });
+  ForEachNotAmong(formerOutputs, outputs_, [this](const Parameter_var& output) { LetGo(*output); });
   for (const Parameter_var& input : inputs_) input->AddReader(*this);
   for (const Parameter_var& output : outputs_) output->AddWriter(*this);
 }
 
-// Drives those that are free while it is active, and none otherwise.
+void Relation::LetGo(Parameter& output) {
+  if (output.Driver() == this) output.SetDriver(nullptr);
+  output.RemoveWriter(*this);
+}
+
+// Drives those that are free while it is active, and none otherwise. As a parameter that changes hands tells whoever
+// listens, a copy of the list is walked, which is made only when one does.
 void Relation::ClaimOutputs() {
   if (dormant_) return;
+  const auto changesHands = [this](const Parameter_var& output) {
+    return output->Driver() == (flags_.active ? nullptr : this);
+  };
+  if (std::ranges::none_of(outputs_, changesHands)) return;
   for (const Parameter_var& output : ParameterList(outputs_)) {
-    if (output->Driver() == (flags_.active ? nullptr : this)) output->SetDriver(flags_.active ? this : nullptr);
+    if (changesHands(output)) output->SetDriver(flags_.active ? this : nullptr);
   }
 }
 
@@ -187,8 +198,41 @@ bool Relation::ReplaceParameter(const YORIRymParm_var& former, const YORIRymParm
   return true;
 }
 
+// Mostly the replacement is new to it and the former in one place of a list at most: it then takes that place, and
+// the others keep theirs without being entered again, as Register would leave them.
 void Relation::Replace(const Replacement& replacement) {
-  Connect(WithoutRepeats(Replaced(inputs_, replacement)), WithoutRepeats(Replaced(outputs_, replacement)));
+  if (MayReplaceInPlace(replacement)) {
+    ReplaceInPlace(replacement);
+  } else {
+    Register(WithoutRepeats(Replaced(inputs_, replacement)), WithoutRepeats(Replaced(outputs_, replacement)));
+  }
+  AfterNewParameters();
+}
+
+// The former is held until it is let go, as Register holds the former lists.
+void Relation::ReplaceInPlace(const Replacement& replacement) {
+  const Parameter_var formerInput = TakePlace(inputs_, replacement);
+  const Parameter_var formerOutput = TakePlace(outputs_, replacement);
+  if (formerInput && formerInput != activity_) formerInput->RemoveReader(*this);
+  if (formerOutput) LetGo(*formerOutput);
+  if (formerInput) replacement.by->AddReader(*this);
+  if (formerOutput) replacement.by->AddWriter(*this);
+}
+
+bool Relation::MayReplaceInPlace(const Replacement& replacement) const {
+  const auto placesOf = [](const ParameterList& parameters, const Parameter* parameter) {
+    return std::ranges::count_if(parameters, [&](const Parameter_var& each) { return each.get() == parameter; });
+  };
+  const Parameter* const by = replacement.by.get();
+  return by && placesOf(inputs_, by) + placesOf(outputs_, by) == 0 && placesOf(inputs_, replacement.former) <= 1 &&
+         placesOf(outputs_, replacement.former) <= 1;
+}
+
+// The former, which the replacement takes the place of, or null where it has none.
+Parameter_var Relation::TakePlace(ParameterList& parameters, const Replacement& replacement) {
+  const auto place =
+      std::ranges::find_if(parameters, [&](const Parameter_var& each) { return each.get() == replacement.former; });
+  return place == parameters.end() ? nullptr : std::exchange(*place, replacement.by);
 }
 
 Relation::ParameterList Relation::Without(const ParameterList& parameters, const ParameterList& unwanted) {

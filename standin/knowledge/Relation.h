@@ -209,6 +209,11 @@ class Relation : public Valuator, public virtual YORIRymRelation, public YORIRel
   void LoadFlags(const Flags& flags, bool upToDate, const YORISpecObject_var* activity);
 
   void Register(ParameterList inputs, ParameterList outputs);
+  void AfterNewParameters();
+  void LetGo(Parameter& output);
+  bool MayReplaceInPlace(const Replacement& replacement) const;
+  void ReplaceInPlace(const Replacement& replacement);
+  static Parameter_var TakePlace(ParameterList& parameters, const Replacement& replacement);
   void CreateActivity();
   void AdoptActivity(const Parameter_var& activity);
   void ClaimOutputs();

@@ -394,6 +394,29 @@ TEST_F(Relations, ACopyIsInactiveAndCanBePointedAtOtherParameters) {
   EXPECT_EQ(YORIRymCheck_var(copy)->ResultParameter()->Show(), "true");
 }
 
+// The replacement takes the former's place: the former is let go, and the others stay read and driven as they were.
+TEST_F(Relations, AFormulaPointedAtOtherParametersLetsTheFormerGoAndKeepsTheRest) {
+  const auto depth = part.AddLength("Depth", "1mm");
+  const auto formula = part.AddFormula(height, "Width + Depth");
+  const auto span = part.AddLength("Span", "3mm");
+  const auto top = part.AddLength("Top");
+
+  EXPECT_TRUE(formula->ReplaceParameter(width, span));
+  EXPECT_TRUE(formula->ReplaceParameter(height, top));
+  EXPECT_THAT(formula->Inputs(), ElementsAre(span, depth));
+  EXPECT_THAT(formula->Outputs(), ElementsAre(top));
+  EXPECT_EQ(height->DrivingRelation(), nullptr);
+  EXPECT_EQ(top->DrivingRelation(), formula);
+  EXPECT_THAT(width->Relations(YORIRymParm::Role::Any), IsEmpty());
+  EXPECT_THAT(height->Relations(YORIRymParm::Role::Any), IsEmpty());
+
+  depth.Set("2mm");
+  EXPECT_EQ(top.Text(), "5mm");
+  span.Set("4mm");
+  EXPECT_EQ(top.Text(), "6mm");
+  EXPECT_EQ(height.Text(), "11mm");
+}
+
 TEST_F(Relations, ACopyPointedAtOneParameterTwiceOrAtOneThatCannotBeAssignedMeansWhatItsBodyWouldSay) {
   const auto check = part.AddCheck("Small", "Width + Height < 20mm");
   const auto rule = part.AddRule("Double", "Height = Width * 2");
