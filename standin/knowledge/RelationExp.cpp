@@ -373,15 +373,36 @@ RelationExp::OptionalProgram RelationExp::Rebound(const Program& program, const 
   const std::vector<Program::Slot>& slots = program.Slots();
   if (parameters.size() != slots.size() || HasRepeats(parameters)) return std::nullopt;
   for (std::size_t index = 0; index < slots.size(); ++index) {
-    const Parameter_var& parameter = parameters[index];
-    if (!parameter || parameter->IsRemoved() || parameter->Type() != slots[index].type) return std::nullopt;
-    if (slots[index].isAssigned && !ParameterScope::IsAssignable(*parameter)) return std::nullopt;
+    if (!Fits(parameters[index].get(), slots[index])) return std::nullopt;
   }
   return program.WithSlotObjects(parameters);
 }
 
+bool RelationExp::Fits(const Parameter* parameter, const Program::Slot& slot) {
+  if (!parameter || parameter->IsRemoved() || parameter->Type() != slot.type) return false;
+  return !slot.isAssigned || ParameterScope::IsAssignable(*parameter);
+}
+
+// Where the former has a slot and the replacement none, Rebound gives the program with the replacement in that slot
+// alone, as the objects of a program's slots are distinct; it is put there without a copy of the program. Changes
+// nothing where Rebound would give none.
+bool RelationExp::RebindInPlace(const Replacement& replacement) {
+  const std::vector<Program::Slot>& slots = program_->Slots();
+  std::optional<std::size_t> place;
+  for (std::size_t index = 0; index < slots.size(); ++index) {
+    const Parameter* const parameter = Parameter::Of(slots[index].object);
+    if (parameter == replacement.by.get()) return false;
+    if (parameter == replacement.former) place = index;
+    if (!Fits(parameter == replacement.former ? replacement.by.get() : parameter, slots[index])) return false;
+  }
+  if (!place) return false;
+  program_->SetSlotObject(*place, replacement.by);
+  ++programNumber_;
+  return true;
+}
+
 void RelationExp::Replace(const Replacement& replacement) {
-  if (program_) {
+  if (program_ && !RebindInPlace(replacement)) {
     const ParameterList parameters = Replaced(SlotParameters(), replacement);
     OptionalProgram rebound = Rebound(*program_, parameters);
     if (!rebound) rebound = CompilePositional(PositionalBody(), parameters);

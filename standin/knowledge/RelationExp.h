@@ -121,6 +121,8 @@ class RelationExp : public Relation, public YORIRymRelationExp {
   void SetProgram(OptionalProgram program);
   OptionalProgram CompilePositional(const YORUnicodeString& text, const ParameterList& parameters) const;
   static OptionalProgram Rebound(const language::Program& program, const ParameterList& parameters);
+  static bool Fits(const Parameter* parameter, const language::Program::Slot& slot);
+  bool RebindInPlace(const Replacement& replacement);
   void TakeOver(const RelationExp& original, const ParameterList& parameters);
   bool Names(const Feature& feature) const;
   void KeepAsText();

@@ -72,6 +72,9 @@ class Program {
     for (Slot& slot : rebound.slots_) slot.object = YORBaseUnknown_var(*object++);
     return rebound;
   }
+
+  // Another object in one slot, on the same terms as WithSlotObjects.
+  void SetSlotObject(std::size_t slot, YORBaseUnknown_var object) { slots_[slot].object = std::move(object); }
   const YORIRymType_var& ResultType() const { return body_->resultType; }
 
   // The text with its layout and comments, and each name replaced by the path of its slot.
