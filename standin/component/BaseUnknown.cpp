@@ -27,8 +27,10 @@ struct Placement {
 
 // Where one interface lies within the objects of each layout met so far. A walk over a list may meet objects of
 // several layouts in turn, and an interface that an extension answers meets the extension's layout beside the
-// object's, so the layouts met lately keep their places in a few slots chosen by address: each is found with one
-// comparison, whatever the order. A layout whose slot another took is found by address in the map.
+// object's, so the layouts met lately keep their places in a few slots chosen by address: each is found with one or
+// two comparisons, whatever the order. Each address may lie in either of two neighbouring slots, so that two layouts
+// met in turn whose addresses choose the same slot do not take it from each other at every look-up. A layout that
+// lies in neither slot is found by address in the map.
 constexpr std::size_t kRecentSlots = 8;
 struct Offsets {
   std::array<Placement, kRecentSlots> recent;
@@ -63,12 +65,29 @@ void* At(YORBaseUnknown* object, std::ptrdiff_t offset) {
 }
 
 // Virtual tables are aligned, and those of related classes lie close together: a multiplicative hash spreads their
-// addresses over the slots.
-Placement& RecentSlot(Offsets& offsets, const void* layout) {
+// addresses over the slots. The first of the layout's two slots; the second is its neighbour.
+std::size_t FirstSlot(const void* layout) {
   constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
   constexpr int kSlotBits = std::countr_zero(kRecentSlots);
   const std::uint64_t hash = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(layout)) * kSpread;
-  return offsets.recent[hash >> (64 - kSlotBits)];
+  return hash >> (64 - kSlotBits);
+}
+
+std::size_t SecondSlot(std::size_t first) { return first ^ 1; }
+
+// The slot that holds the layout, or null.
+const Placement* RecentPlacement(const Offsets& offsets, const void* layout) {
+  const std::size_t first = FirstSlot(layout);
+  if (offsets.recent[first].layout == layout) return &offsets.recent[first];
+  const Placement& second = offsets.recent[SecondSlot(first)];
+  return second.layout == layout ? &second : nullptr;
+}
+
+// The layout goes into its first slot, and the one that it finds there, if any, into the second.
+void Remember(Offsets& offsets, const Placement& placement) {
+  const std::size_t first = FirstSlot(placement.layout);
+  if (offsets.recent[first].layout) offsets.recent[SecondSlot(first)] = offsets.recent[first];
+  offsets.recent[first] = placement;
 }
 
 // The layout's offset, found by a cast the first time, and kept in its slot.
@@ -80,7 +99,7 @@ Placement& RecentSlot(Offsets& offsets, const void* layout) {
                  .TryEmplace(layout, found ? static_cast<char*>(found) - reinterpret_cast<char*>(object) : kAbsent)
                  .first;
   }
-  RecentSlot(offsets, layout) = {layout, *offset};
+  Remember(offsets, {layout, *offset});
   return *offset;
 }
 
@@ -99,8 +118,8 @@ IID::IID(const char* name, Cast cast) : name_(name), cast_(cast), index_(AddInte
 void* IID::FindIn(YORBaseUnknown* object) const {
   const void* const layout = LayoutOf(object);
   Offsets& offsets = OffsetsOf(index_);
-  const Placement& placement = RecentSlot(offsets, layout);
-  return At(object, placement.layout == layout ? placement.offset : Learn(offsets, object, layout, cast_));
+  const Placement* placement = RecentPlacement(offsets, layout);
+  return At(object, placement ? placement->offset : Learn(offsets, object, layout, cast_));
 }
 
 YORBaseUnknown::YORBaseUnknown() = default;
@@ -126,9 +145,9 @@ bool YORBaseUnknown::MayDecline(std::initializer_list<const IID*> ids) {
 // Kept apart from what it calls, so that the common answers save no registers.
 void* YORBaseUnknown::QueryInterface(const IID& id) const {
   if (id.MayBeDeclined()) return impl_->QueryFurther(id);
-  const Placement& known = RecentSlot(OffsetsOf(id.Index()), LayoutOf(impl_));
-  if (known.layout != LayoutOf(impl_)) return impl_->QueryFurther(id);
-  return known.offset == kAbsent ? FromExtension(*impl_, id) : At(impl_, known.offset);
+  const Placement* known = RecentPlacement(OffsetsOf(id.Index()), LayoutOf(impl_));
+  if (!known) return impl_->QueryFurther(id);
+  return known->offset == kAbsent ? FromExtension(*impl_, id) : At(impl_, known->offset);
 }
 
 // Refused, learnt, or else answered by an extension.
