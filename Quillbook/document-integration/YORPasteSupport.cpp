@@ -48,7 +48,7 @@ YORPasteStage StageOf(const YORBaseUnknown_var& source, const YORBaseUnknown_var
   return StageBetween(YORRym_GetFeatContainer(source), YORRym_GetFeatContainer(copy));
 }
 
-YORPasteStage StageOf(const YORBaseUnknown_var& source, const YORBaseUnknown_var& copy,
+YORPasteStage StageOf(const YORBaseUnknown_var& source, const YORIContainer_var& destination,
                       const YORBaseUnknown_Associations& associations) {
   struct Between {
     const void* origin = nullptr;  // compared only, like the destination
@@ -56,9 +56,10 @@ YORPasteStage StageOf(const YORBaseUnknown_var& source, const YORBaseUnknown_var
     std::optional<YORPasteStage> stage;
   };
   static YORPerPaste<Between> last;
-  const YORIContainer_var origin = YORRym_GetFeatContainer(source);
-  const YORIContainer_var destination = YORRym_GetFeatContainer(copy);
   Between& known = last.Of(associations, [] { return Between(); });
+  // Whatever a clipboard's copies come from, they go into it.
+  if (known.stage == YORPasteStage::IntoClipboard && known.destination == destination.Object()) return *known.stage;
+  const YORIContainer_var origin = YORRym_GetFeatContainer(source);
   if (!known.stage || known.origin != origin.Object() || known.destination != destination.Object()) {
     known = {origin.Object(), destination.Object(), StageBetween(origin, destination)};
   }

@@ -80,8 +80,8 @@ namespace YORPasteSupport {
 
 YORPasteStage StageOf(const YORBaseUnknown_var& source, const YORBaseUnknown_var& copy);
 
-// The same, worked out once for each pair of containers that follow each other in a stage.
-YORPasteStage StageOf(const YORBaseUnknown_var& source, const YORBaseUnknown_var& copy,
+// The same for a copy in `destination`, worked out once for each pair of containers that follow each other in a stage.
+YORPasteStage StageOf(const YORBaseUnknown_var& source, const YORIContainer_var& destination,
                       const YORBaseUnknown_Associations& associations);
 
 // Whether pasted objects are to stay out of the publisher that they were pasted onto; the second reads it once for a

@@ -1,13 +1,13 @@
 // The place, the name and the relation of a pasted parameter.
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 
 #include "Quillbook/core/YOREditorContext.h"
 #include "Quillbook/core/YORPuxHybridBodyServices.h"
 #include "Quillbook/document-integration/YORPasteSupport.h"
 #include "Quillbook/document-integration/YORRymParmCCP.h"
+#include "Quillbook/host/component/AddressMap.h"
 #include "Quillbook/host/component/ScopedValue.h"
 #include "Quillbook/host/documents/ExternalLink.h"
 #include "Quillbook/host/knowledge/Creation.h"
@@ -47,21 +47,21 @@ void RehandleLinkAttributes(const YORISpecAttrAccess_var& copy) {
 }
 
 // The last of the selected paths that lead to each parameter.
-std::unordered_map<const YORBaseUnknown*, int> PositionsOfParameters(const YORListValYORPathElement& paths) {
-  std::unordered_map<const YORBaseUnknown*, int> positions;
+YORAddressMap<int> PositionsOfParameters(const YORListValYORPathElement& paths) {
+  YORAddressMap<int> positions(static_cast<std::size_t>(paths.Size()));
   for (int position = 1; position <= paths.Size(); ++position) {
-    positions[paths[position].Find<YORIRymParm>().Object()] = position;
+    positions.Assign(paths[position].Find<YORIRymParm>().Object(), position);
   }
   return positions;
 }
 
 // As it was selected, or else its own.
 YORPathElement GetSourcePath(const YORBaseUnknown_var& source, const Associations& associations) {
-  static YORPerPaste<std::unordered_map<const YORBaseUnknown*, int>> selected;
+  static YORPerPaste<YORAddressMap<int>> selected;
   if (YORFrmEditor* const editor = YORFrmEditor::GetCurrentEditor(); editor && source) {
     const YORListValYORPathElement& paths = editor->GetCSO()->Elements();
-    const int position = selected.Of(associations, [&] { return PositionsOfParameters(paths); })[source.Object()];
-    if (paths.HasPosition(position)) return paths[position];
+    const int* position = selected.Of(associations, [&] { return PositionsOfParameters(paths); }).Find(source.Object());
+    if (position && paths.HasPosition(*position)) return paths[*position];
   }
   const YORIBuildPath_var builder = source;
   return builder ? builder->BuildPath() : YORPathElement();
@@ -287,11 +287,14 @@ class YORRymParmCCP::Paster {
     if (IsRelationFreeOfClipSource(Relation()) && relation) relation->Restore();
   }
 
+  // A source that was selected itself ends its path already, as it mostly does.
   void RememberSourcePath() {
     const YORBaseUnknown_var source = associations_.WasAssociatedTo(parameter_);
     YORPathElement selected = GetSourcePath(source, associations_);
-    YORPathElement toSource = selected.SubPathTo(source);
-    adapter_.sourcePath_ = toSource ? std::move(toSource) : std::move(selected);
+    if (selected.Leaf() != source) {
+      if (YORPathElement toSource = selected.SubPathTo(source)) selected = std::move(toSource);
+    }
+    adapter_.sourcePath_ = std::move(selected);
   }
 
   void BecomeInWorkObject() {
@@ -312,9 +315,9 @@ class YORRymParmCCP::Paster {
   const YORISpecObject_var feature_ = parameter_;
   const YORIContainer_var container_ = YORRym_GetFeatContainer(parameter_);
   const YORIRymParm_var source_ = SourceOf(parameter_, associations_);
-  const YORPasteStage stage_ = YORPasteSupport::StageOf(source_, parameter_, associations_);
+  const YORPasteStage stage_ = YORPasteSupport::StageOf(source_, container_, associations_);
   const bool isResult_ = YORIsFormat(format_, YORFormat::kResult);
-  const bool isInDrawing_ = container_.Answers<YORIDftDrawingContainer>();
+  const bool isInDrawing_ = stage_ == Cross && container_.Answers<YORIDftDrawingContainer>();  // asked only then
   const bool isOldMode_ = YORPasteSupport::IsOldMode(associations_);
   bool isNameMoved_ = false;
 

@@ -312,7 +312,7 @@ class YORRymRelationCCP::Paster {
   const YORIRymRelation_var relation_ = feature_;
   const YORIContainer_var container_ = feature_->GetFeatContainer();
   const YORISpecObject_var source_ = associations_.WasAssociatedTo(feature_);
-  const YORPasteStage stage_ = YORPasteSupport::StageOf(source_, feature_, associations_);
+  const YORPasteStage stage_ = YORPasteSupport::StageOf(source_, container_, associations_);
   const bool isOldMode_ = YORPasteSupport::IsOldMode(associations_);
   const bool hasOwnName_ = YORPasteSupport::HasChosenAlias(feature_) ||
                            YORPasteSupport::IsNamedApartFrom(feature_, YORSpecObjServices::GetPrototype(feature_));
