@@ -79,7 +79,7 @@ class PlacementCheck {
 }  // namespace
 
 void YORCheckPastedRelationPlacement(const YORISpecObject_var& relation, const YORISpecObject_var& target) {
-  if (!YORUILevelManager::RYM_HYBRIDBODY() || !YORVudEnvVarServices::RYM_HYBRIDBODY_PHASE2()) return;
+  if (!target || !YORUILevelManager::RYM_HYBRIDBODY() || !YORVudEnvVarServices::RYM_HYBRIDBODY_PHASE2()) return;
   const bool isOntoShapeBody = Placement::IsAShapeBody(target) != 0;
   if (!isOntoShapeBody && !Placement::IsUnderShapeBody(target)) return;
   if (!Placement::IsObjectConcernedByHybridBodyBehavior(relation)) return;

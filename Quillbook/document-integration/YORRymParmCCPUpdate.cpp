@@ -138,8 +138,9 @@ class ParameterAim {
 // The update of one new parameter.
 class YORRymParmCCP::Paster {
  public:
-  Paster(YORRymParmCCP& adapter, const Associations& associations, const YORFormat* format)
-      : adapter_(adapter), associations_(associations), format_(format) {}
+  Paster(YORRymParmCCP& adapter, const YORIRymParm_var& parameter, const Associations& associations,
+         const YORFormat* format)
+      : adapter_(adapter), associations_(associations), format_(format), parameter_(parameter) {}
 
   void Run(const YORPasteTargets* targets) {
     if (stage_ != IntoClipboard) JoinDocument();
@@ -311,7 +312,7 @@ class YORRymParmCCP::Paster {
   const YORFormat* const format_;
   YOREditorContext& context_ = YOREditorContext::current_;
 
-  const YORIRymParm_var parameter_ = &adapter_;
+  const YORIRymParm_var parameter_;
   const YORISpecObject_var feature_ = parameter_;
   const YORIContainer_var container_ = YORRym_GetFeatContainer(parameter_);
   const YORIRymParm_var source_ = SourceOf(parameter_, associations_);
@@ -333,6 +334,6 @@ bool YORRymParmCCP::Update(Associations& associations, const YORFormat* format, 
   const YORIRymParm_var parm = this;
   YOR_ASSERT(NULL_var != parm);
   const bool result = YORRym_IsNewLitt(parm) || ObjectCCP_SPEC::Update(associations, format, targets);
-  Paster(*this, associations, format).Run(targets);
+  Paster(*this, parm, associations, format).Run(targets);
   return result;
 }

@@ -111,8 +111,9 @@ class RelationAim {
 // The update of one new relation.
 class YORRymRelationCCP::Paster {
  public:
-  Paster(YORRymRelationCCP& adapter, const Associations& associations, const YORFormat* format)
-      : adapter_(adapter), associations_(associations), format_(format) {}
+  Paster(YORRymRelationCCP& adapter, const YORIRymRelation_var& relation, const YORISpecObject_var& source,
+         const Associations& associations, const YORFormat* format)
+      : adapter_(adapter), associations_(associations), format_(format), relation_(relation), source_(source) {}
 
   // False when it was given up at once.
   bool Run(const YORPasteTargets* targets) {
@@ -309,9 +310,9 @@ class YORRymRelationCCP::Paster {
   const YORFormat* const format_;
 
   const YORISpecObject_var feature_ = &adapter_;
-  const YORIRymRelation_var relation_ = feature_;
+  const YORIRymRelation_var relation_;
   const YORIContainer_var container_ = feature_->GetFeatContainer();
-  const YORISpecObject_var source_ = associations_.WasAssociatedTo(feature_);
+  const YORISpecObject_var source_;
   const YORPasteStage stage_ = YORPasteSupport::StageOf(source_, container_, associations_);
   const bool isOldMode_ = YORPasteSupport::IsOldMode(associations_);
   const bool hasOwnName_ = YORPasteSupport::HasChosenAlias(feature_) ||
@@ -338,5 +339,5 @@ bool YORRymRelationCCP::Update(Associations& associations, const YORFormat* form
   YOR_ASSERT(associated_spec_rel != NULL_var);
 
   const bool result = ObjectCCP_SPEC::Update(associations, format, targets);
-  return !Paster(*this, associations, format).Run(targets) || result;
+  return !Paster(*this, rel, associated_spec_rel, associations, format).Run(targets) || result;
 }
