@@ -28,8 +28,12 @@ bool CanBeCopied(const Feature& feature) {
     for (const std::string_view lateType : kLateTypesThatStay) types.push_back(&fct_FindMetaObject(lateType));
     return types;
   }();
-  const auto isItsKind = [&](const YORMetaClass* kind) { return IsAKindOf(feature.GetMetaObject(), *kind); };
-  return !feature.IsRemoved() && !feature.IsVolatile() && std::ranges::none_of(staying, isItsKind);
+  if (feature.IsRemoved() || feature.IsVolatile()) return false;
+  // The type's ancestry is walked once for all of them.
+  for (const YORMetaClass* type = &feature.GetMetaObject(); type; type = type->base) {
+    if (std::ranges::find(staying, type) != staying.end()) return false;
+  }
+  return true;
 }
 
 Feature_var Copier::CopyBlank(const Feature& original) {

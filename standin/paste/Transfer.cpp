@@ -84,10 +84,15 @@ Objects Transfer::CreateCopies(const Objects& sources) {
   turns_.reserve(count);
   Objects tops;
   tops.Reserve(static_cast<int>(count));
+  const YORBaseUnknown* associatedContainer = nullptr;  // the last, compared only: the sources mostly share one
   for (const YORICutAndPastable_var adapter : sources) {
-    if (IsGone(adapter)) continue;
-    const YORIContainer_var container = YORRym_GetFeatContainer(adapter);
-    if (!IsAssociatedTo(container)) AddAssociation(container, destination_);
+    const Feature* source = Feature::Of(adapter);
+    if (!source || source->IsRemoved()) continue;
+    const YORIContainer_var container = source->GetFeatContainer();
+    if (!container || container.Object() != associatedContainer) {
+      if (!IsAssociatedTo(container)) AddAssociation(container, destination_);
+      associatedContainer = container.Object();
+    }
     if (adapter->Create(*this, format_)) tops.Append(IsAssociatedTo(adapter));
   }
   return tops;
