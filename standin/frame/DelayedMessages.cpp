@@ -1,7 +1,8 @@
 #include "Quillbook/host/frame/DelayedMessages.h"
 
+#include <algorithm>
 #include <iostream>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "Quillbook/host/frame/ApplicationFrame.h"
@@ -33,30 +34,21 @@ class Queue : public YORDelayedMsgCmd {
   const YORListValYORUnicodeString& GetTypes() const override { return lists_.types; }
   const YORRawCollint& GetInPopupsFlag() const override { return lists_.inPopups; }
 
-  void Add(const Message& message) {
-    Append(message);
+  void Add(Message message) {
+    Append(std::move(message));
     if (!std::exchange(announcementDue_, true)) Loop::Current().AddIdleCall(this, [this] { Announce(); });
   }
 
-  // The first of equal messages stays, in its place. The kept texts move over once all are compared.
+  // The first of equal messages stays, in its place. The kept texts move over once all are compared, which a burst of
+  // distinct messages spares.
   void DropDuplicates() {
+    const std::vector<bool> repeated = RepeatedPositions();
+    if (std::ranges::find(repeated, true) == repeated.end()) return;
+
     Lists all = std::exchange(lists_, {});
-    const auto hash = [&all](int i) {
-      std::size_t value = all.inPopups[i] != 0;
-      for (const YORListValYORUnicodeString* texts : {&all.froms, &all.texts, &all.summaries, &all.types}) {
-        value = value * kHashFactor + std::hash<YORUnicodeString>()((*texts)[i]);
-      }
-      return value;
-    };
-    const auto equal = [&all](int a, int b) {
-      return all.froms[a] == all.froms[b] && all.texts[a] == all.texts[b] && all.summaries[a] == all.summaries[b] &&
-             all.types[a] == all.types[b] && (all.inPopups[a] != 0) == (all.inPopups[b] != 0);
-    };
-    const int count = all.texts.Size();
-    std::unordered_set<int, decltype(hash), decltype(equal)> seen(count, hash, equal);
     std::vector<int> kept;
-    for (int i = 1; i <= count; ++i) {
-      if (seen.insert(i).second) kept.push_back(i);
+    for (int i = 1; i <= all.texts.Size(); ++i) {
+      if (!repeated[i]) kept.push_back(i);
     }
     for (Lists::Texts member : {&Lists::froms, &Lists::texts, &Lists::summaries, &Lists::types}) {
       (lists_.*member).Reserve(static_cast<int>(kept.size()));
@@ -84,12 +76,49 @@ class Queue : public YORDelayedMsgCmd {
     YORRawCollint inPopups;
   };
 
-  void Append(const Message& message) {
-    lists_.froms.Append(message.from);
-    lists_.texts.Append(message.text);
-    lists_.summaries.Append(message.summary);
-    lists_.types.Append(message.type);
+  void Append(Message message) {
+    lists_.froms.Append(std::move(message.from));
+    lists_.texts.Append(std::move(message.text));
+    lists_.summaries.Append(std::move(message.summary));
+    lists_.types.Append(std::move(message.type));
     lists_.inPopups.Append(message.inPopup);
+  }
+
+  // By position from 1: whether the message equals an earlier one. Only messages that hash alike are compared, and
+  // they are found side by side once sorted, without a table of their own. The source and the text tell messages
+  // apart; the summary and the type mostly repeat, and are left to the comparison.
+  std::vector<bool> RepeatedPositions() const {
+    struct Hashed {
+      std::size_t hash;
+      int position;
+    };
+    const int count = lists_.texts.Size();
+    std::vector<Hashed> hashed;
+    hashed.reserve(count);
+    for (int i = 1; i <= count; ++i) {
+      const std::size_t hash = std::hash<YORUnicodeString>()(lists_.froms[i]) * kHashFactor;
+      hashed.push_back({hash + std::hash<YORUnicodeString>()(lists_.texts[i]), i});
+    }
+    std::ranges::sort(hashed, {}, [](const Hashed& each) { return std::pair(each.hash, each.position); });
+
+    std::vector<bool> repeated(count + 1);
+    for (auto alike = hashed.begin(); alike != hashed.end();) {
+      const auto others =
+          std::ranges::find_if(alike, hashed.end(), [&](const Hashed& each) { return each.hash != alike->hash; });
+      for (auto later = alike + 1; later != others; ++later) {
+        repeated[later->position] = std::any_of(alike, later, [&](const Hashed& earlier) {
+          return !repeated[earlier.position] && AreEqual(earlier.position, later->position);
+        });
+      }
+      alike = others;
+    }
+    return repeated;
+  }
+
+  bool AreEqual(int a, int b) const {
+    const Lists& all = lists_;
+    return all.froms[a] == all.froms[b] && all.texts[a] == all.texts[b] && all.summaries[a] == all.summaries[b] &&
+           all.types[a] == all.types[b] && (all.inPopups[a] != 0) == (all.inPopups[b] != 0);
   }
 
   void Announce() {
