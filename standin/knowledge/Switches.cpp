@@ -52,7 +52,13 @@ bool YORRymParmServices::GetHeaderAvailability(int identifier) {
 
 int YORRymNamingManager::GetMode() const { return TheAnswers().switches.namingMode; }
 void YORRymNamingManager::SetMode(int mode) const { TheAnswers().switches.namingMode = mode; }
-void YORRymNamingManager::Refresh() const { standin::RecordCall("NamingManager Refresh"); }
+// Every pasted relation asks for it, so the text is made only while calls are kept.
+void YORRymNamingManager::Refresh() const {
+  standin::RecordCall([] {
+    constexpr std::string_view kCall = "NamingManager Refresh";
+    return std::string().append(kCall);
+  });
+}
 
 const YORRymNamingManager* YORGlobalFunctions2::GetNamingManager() {
   static constexpr YORRymNamingManager kManager;
