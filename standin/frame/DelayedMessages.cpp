@@ -55,6 +55,7 @@ class Queue : public YORDelayedMsgCmd {
       for (const int i : kept) (lists_.*member).Append(std::move((all.*member)[i]));
     }
     for (const int i : kept) lists_.inPopups.Append(all.inPopups[i] != 0);
+    for (const int i : kept) lists_.hashes.push_back(all.hashes[i - 1]);
   }
 
   void Empty() {
@@ -74,9 +75,18 @@ class Queue : public YORDelayedMsgCmd {
     YORListValYORUnicodeString summaries;
     YORListValYORUnicodeString types;
     YORRawCollint inPopups;
+    std::vector<std::size_t> hashes;  // from the first, of the source and the text, taken while they are at hand
   };
 
+  // The source and the text tell messages apart; the summary and the type mostly repeat, and are left to the
+  // comparison.
+  static std::size_t HashOf(const Message& message) {
+    const std::size_t from = std::hash<YORUnicodeString>()(message.from);
+    return from * kHashFactor + std::hash<YORUnicodeString>()(message.text);
+  }
+
   void Append(Message message) {
+    lists_.hashes.push_back(HashOf(message));
     lists_.froms.Append(std::move(message.from));
     lists_.texts.Append(std::move(message.text));
     lists_.summaries.Append(std::move(message.summary));
@@ -85,8 +95,7 @@ class Queue : public YORDelayedMsgCmd {
   }
 
   // By position from 1: whether the message equals an earlier one. Only messages that hash alike are compared, and
-  // they are found side by side once sorted, without a table of their own. The source and the text tell messages
-  // apart; the summary and the type mostly repeat, and are left to the comparison.
+  // they are found side by side once sorted, without a table of their own.
   std::vector<bool> RepeatedPositions() const {
     struct Hashed {
       std::size_t hash;
@@ -95,10 +104,7 @@ class Queue : public YORDelayedMsgCmd {
     const int count = lists_.texts.Size();
     std::vector<Hashed> hashed;
     hashed.reserve(count);
-    for (int i = 1; i <= count; ++i) {
-      const std::size_t hash = std::hash<YORUnicodeString>()(lists_.froms[i]) * kHashFactor;
-      hashed.push_back({hash + std::hash<YORUnicodeString>()(lists_.texts[i]), i});
-    }
+    for (int i = 1; i <= count; ++i) hashed.push_back({lists_.hashes[i - 1], i});
     std::ranges::sort(hashed, {}, [](const Hashed& each) { return std::pair(each.hash, each.position); });
 
     std::vector<bool> repeated(count + 1);
