@@ -314,7 +314,7 @@ class YORRymParmCCP::Paster {
 
   const YORIRymParm_var parameter_;
   const YORISpecObject_var feature_ = parameter_;
-  const YORIContainer_var container_ = YORRym_GetFeatContainer(parameter_);
+  const YORIContainer_var container_ = feature_ ? feature_->GetFeatContainer() : nullptr;
   const YORIRymParm_var source_ = SourceOf(parameter_, associations_);
   const YORPasteStage stage_ = YORPasteSupport::StageOf(source_, container_, associations_);
   const bool isResult_ = YORIsFormat(format_, YORFormat::kResult);
