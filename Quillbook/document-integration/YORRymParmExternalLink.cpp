@@ -65,16 +65,21 @@ HRESULT YORRymParmExternalLink::OnLinkChanged() {
 }
 
 HRESULT YORRymParmExternalLink::GetPointedElement(YORBaseUnknown_var& element, bool load) {
+  const HRESULT result = FindPointedElement(element, load);
+  if (SUCCEEDED(result) && !element) {
+    YORThrowError<YORNoPointedElementError>("", this, YORErrorSeverity::Error, " ", kNoPointedElement);
+  }
+  return result;
+}
+
+// Succeeds without an element when a link object gives none; fails when a reference gives none.
+HRESULT YORRymParmExternalLink::FindPointedElement(YORBaseUnknown_var& element, bool load) {
   element = nullptr;
   const YORISpecAttrAccess_var attributes = Attributes();
   if (!attributes) return E_FAIL;
   const YORIExternalLink_var link = InnerLinkOf(*attributes);
   const YORBaseUnknown_var found = load ? LoadElement(link) : waiting_ ? nullptr : AskForElement(link, /*load=*/false);
-  if (!found && !link) return E_FAIL;
-  if (!found) {
-    YORThrowError<YORNoPointedElementError>("", this, YORErrorSeverity::Error, " ", kNoPointedElement);
-    return S_OK;
-  }
+  if (!found) return link ? S_OK : E_FAIL;
   const YORIRymParm_var parameter = YORRymResolveLiteralReference(found);
   element = parameter ? YORBaseUnknown_var(parameter) : found;
   return S_OK;
@@ -100,9 +105,12 @@ YORBaseUnknown_var YORRymParmExternalLink::LoadElement(const YORIExternalLink_va
   return element;
 }
 
+// The report of a missing element would only be dropped, so none is made.
 YORBaseUnknown_var YORRymParmExternalLink::FindElementSilently() {
   const YORErrorScope silence(YORErrorDisposal::Drop);
-  return PointedElement();
+  YORBaseUnknown_var element;
+  FindPointedElement(element, /*load=*/false);
+  return element;
 }
 
 std::optional<YORDocumentIdentifier> YORRymParmExternalLink::GetPointedDocumentIdentifier() {

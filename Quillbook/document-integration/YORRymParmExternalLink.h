@@ -75,6 +75,7 @@ class YORRymParmExternalLink : public YORIExternalLink,
   YORIExternalAttrAccess_var ExternalAttributes() const { return this; }
   bool Has(const char* attribute) const;
   const char* FirstPresent(std::initializer_list<const char*> attributes) const;
+  HRESULT FindPointedElement(YORBaseUnknown_var& element, bool load);
   YORBaseUnknown_var AskForElement(const YORIExternalLink_var& link, bool load) const;
   YORBaseUnknown_var LoadElement(const YORIExternalLink_var& link);
   // The referenced document is the one that the reference names, which the callers need as well.
