@@ -66,6 +66,7 @@ class YORRymParmExternalLink : public YORIExternalLink,
  private:
   static constexpr YORMsgCatalog kTexts{"YORRymParmExternalLink"};
   static constexpr const char* kNoPointedElement = "NoPointedElement";
+  static constexpr YORCallback kNoCallback = 0;  // no callback has this number
 
   static YORIDocId_var DocumentNamedBy(const YORIExternalAttrAccess_var& holder, const char* attribute);
   static YORIExternalLink_var InnerLinkOf(const YORISpecAttrAccess& attributes);
@@ -109,7 +110,9 @@ class YORRymParmExternalLink : public YORIExternalLink,
   void Reconnect();
   void MarkChangedType();
 
-  YORWeak<YORISpecObject> source_;  // what it was connected to when it was restored
+  YORWeak<YORISpecObject> source_;      // what it was connected to when it was restored
+  YORCallback onSource_ = kNoCallback;  // when it refers to the source
+  YORCallback onItself_ = kNoCallback;  // for the updates of the parameter
   bool waiting_ = false;
 };
 

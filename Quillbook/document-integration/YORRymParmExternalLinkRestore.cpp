@@ -98,18 +98,23 @@ void YORRymParmExternalLink::WaitForDocument() {
 void YORRymParmExternalLink::Subscribe(const YORBaseUnknown_var& element) {
   Unsubscribe();
   if (Has(YORRYM_SPECATTR_Reference)) {
-    AddCallback(this, element.get(), YORIParmEvents::ValueChangeEvent(), &YORRymParmExternalLink::OnSourceChanged);
+    onSource_ =
+        AddCallback(this, element.get(), YORIParmEvents::ValueChangeEvent(), &YORRymParmExternalLink::OnSourceChanged);
   }
-  AddCallback(this, GetImpl(), YORSpecNewEvents::UpdateEvent(), &YORRymParmExternalLink::OnSourceChanged);
+  onItself_ = AddCallback(this, GetImpl(), YORSpecNewEvents::UpdateEvent(), &YORRymParmExternalLink::OnSourceChanged);
   source_ = YORQuery<YORISpecObject>(element.get());
 
   // Asked for its effect: the host works out the parameter's state when it is asked.
   Feature()->IsUpToDate();
 }
 
+// By the callbacks that it made, so that neither party's subscriptions need be searched. A callback on a source that
+// has gone went with it.
 void YORRymParmExternalLink::Unsubscribe() {
-  RemoveSubscriberCallbacks(this, std::exchange(source_, nullptr).get());
-  RemoveSubscriberCallbacks(this, GetImpl());
+  source_ = nullptr;
+  for (YORCallback* callback : {&onSource_, &onItself_}) {
+    if (*callback != kNoCallback) RemoveCallback(this, std::exchange(*callback, kNoCallback));
+  }
 }
 
 void YORRymParmExternalLink::StopListening() {
