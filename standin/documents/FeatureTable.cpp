@@ -47,13 +47,11 @@ void FeatureTable::Reserve(std::size_t count) {
   dense_.reserve(reserved_ + 1);  // identifiers start at 1
 }
 
-// The handles move, so that no feature is reached before its turn comes.
+// The handles move, so that no feature is reached before its turn comes. The block becomes the list, since a new one
+// of its size would have the allocator sort out all that was freed before.
 std::vector<Feature_var> FeatureTable::TakeAll() {
-  std::vector<Feature_var> taken;
-  taken.reserve(size_);
-  for (Feature_var& feature : dense_) {
-    if (feature) taken.push_back(std::move(feature));
-  }
+  std::vector<Feature_var> taken = std::move(dense_);
+  std::erase_if(taken, [](const Feature_var& feature) { return !feature; });
   for (auto& [identifier, feature] : sparse_) taken.push_back(std::move(feature));
   *this = {};
   return taken;
