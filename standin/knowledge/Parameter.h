@@ -159,19 +159,20 @@ class Parameter : public Feature,
     YORUnicodeString path;
   };
 
-  // What a document's reading gives each parameter comes first and together, then what its removal takes away.
+  // Its members lie before the reference count, which every handle to it touches: what is seldom read first, then what
+  // a document's reading gives it, then its relations, and last what a filter of the selection asks of each.
+  mutable PathMemo pathMemo_;
+  std::unique_ptr<ValueOptions> options_;
   YORIRymType_var type_;
   YORRymValue value_;
-  std::unique_ptr<ValueOptions> options_;
+  UseTable readers_;                  // each a Valuator, by creation stamp
+  FewInPlace<Valuator*, 1> writers_;  // in the order that they came; most parameters have one at most
   Valuator* driver_ = nullptr;
   UserAccessMode accessMode_ = UserAccessMode::Write;
   Mode eventsMode_ = Mode::OnChange;
   bool locked_ = false;
   bool hidden_ = false;
   bool isReference_ = false;
-  UseTable readers_;                  // each a Valuator, by creation stamp
-  FewInPlace<Valuator*, 1> writers_;  // in the order that they came; most parameters have one at most
-  mutable PathMemo pathMemo_;
 };
 
 }  // namespace standin

@@ -136,9 +136,10 @@ class RelationExp : public Relation, public YORIRymRelationExp {
     YORUnicodeString text;
   };
 
+  // The text of a body that did not compile comes first, away from what every relation with a program reads.
+  YORUnicodeString invalidText_;
   OptionalProgram program_;
   std::uint64_t programNumber_ = 0;  // counts the programs that it was given, so that the memo knows its own
-  YORUnicodeString invalidText_;
   mutable BodyMemo bodyMemo_;
   bool unresolved_ = false;
 };
