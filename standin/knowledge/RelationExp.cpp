@@ -442,9 +442,9 @@ void RelationExp::OnInputLost(Parameter& input) {
 
 void RelationExp::KeepAsText() { SetBody(std::nullopt, Body(), /*unresolved=*/true); }
 
+// The memo of the body is left as it is: without a program it is never read, and a later program has another number.
 void RelationExp::OnRemove() {
   SetProgram(std::nullopt);
-  bodyMemo_ = {};
   Relation::OnRemove();
 }
 
