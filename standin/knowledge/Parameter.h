@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -127,6 +128,25 @@ class Parameter : public Feature,
   void SaveState(Properties& state) const override;
   void LoadState(const Properties& state) override;
 
+  // What SaveState keeps besides the value and the options.
+  struct Switches {
+    UserAccessMode access = UserAccessMode::Write;
+    bool locked = false;
+    bool hidden = false;
+    bool isReference = false;
+  };
+  // What SaveState keeps, typed, where its saved form reads back as it is: a value that holds no feature and no
+  // enumeration, and no options of its own. A copy takes it over without that form, with the same result.
+  struct CopiedState {
+    YORIRymType_var type;
+    YORRymValue value;
+    Switches switches;
+  };
+  // Null where the copy is to load the saved form.
+  std::optional<CopiedState> StateToCopy() const;
+  // On a blank copy, as LoadState would with the saved form of that state.
+  void TakeState(const CopiedState& state);
+
  protected:
   bool Declines(const IID& id) const override;
   void OnRenamed() override;
@@ -143,6 +163,9 @@ class Parameter : public Feature,
   YORListValYORISpecObject_var FeaturesHeld() const;
   void DropFromValue(const Feature& gone);
   Property ValueToSave() const;
+  void LoadType(const YORUnicodeString& name);
+  void LoadValue(const YORRymValue& value);
+  void LoadSwitches(const Switches& switches);
   void ReportRefusal(const YORUnicodeString& message);
   void TellReaders();
   void Signal(const char* event, bool effective);

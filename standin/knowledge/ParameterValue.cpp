@@ -68,6 +68,12 @@ YORRymValue ValueOf(const Property& property) {
   return YORRymValue(std::move(items));
 }
 
+// Those whose saved form is the value itself.
+bool IsSavedAsItIs(Kind kind) {
+  return kind == Kind::Unset || kind == Kind::Boolean || kind == Kind::Integer || kind == Kind::Real ||
+         kind == Kind::Text;
+}
+
 }  // namespace
 
 YORUnicodeString Parameter::Show() const {
@@ -221,21 +227,44 @@ void Parameter::SaveState(Properties& state) const {
 }
 
 void Parameter::LoadState(const Properties& state) {
-  const YORUnicodeString& typeName = state.Require<YORUnicodeString>("type");
-  type_ = YORParmDictionary::FindType(typeName);
-  if (!type_) throw YORError("the type \"" + typeName.Utf8() + "\" is unknown");
-
+  LoadType(state.Require<YORUnicodeString>("type"));
   const Property* saved = state.Find("value");
-  std::optional<YORRymValue> value = saved ? ValueOf(*saved).ConvertedTo(type_) : YORRymValue();
-  if (!value) throw YORError("its value is not of its type");
-  Hold(std::move(*value));
-
-  const auto accessMode = static_cast<UserAccessMode>(state.Require<int>("access"));
-  if (std::exchange(accessMode_, accessMode) != accessMode) NoteKindChange();
-  locked_ = state.Get<bool>("locked");
-  hidden_ = state.Get<bool>("hidden");
-  isReference_ = state.Get<bool>("isReference");
+  LoadValue(saved ? ValueOf(*saved) : YORRymValue());
+  LoadSwitches({.access = static_cast<UserAccessMode>(state.Require<int>("access")),
+                .locked = state.Get<bool>("locked"),
+                .hidden = state.Get<bool>("hidden"),
+                .isReference = state.Get<bool>("isReference")});
   SetOptionsContent(ValueOptions::Load(state));
+}
+
+std::optional<Parameter::CopiedState> Parameter::StateToCopy() const {
+  if (options_ || !IsSavedAsItIs(value_.GetKind())) return std::nullopt;
+  return CopiedState{type_, value_, {accessMode_, locked_, hidden_, isReference_}};
+}
+
+void Parameter::TakeState(const CopiedState& state) {
+  LoadType(state.type->Name());
+  LoadValue(state.value);
+  LoadSwitches(state.switches);
+  SetOptionsContent({});
+}
+
+void Parameter::LoadType(const YORUnicodeString& name) {
+  type_ = YORParmDictionary::FindType(name);
+  if (!type_) throw YORError("the type \"" + name.Utf8() + "\" is unknown");
+}
+
+void Parameter::LoadValue(const YORRymValue& value) {
+  std::optional<YORRymValue> converted = value.ConvertedTo(type_);
+  if (!converted) throw YORError("its value is not of its type");
+  Hold(std::move(*converted));
+}
+
+void Parameter::LoadSwitches(const Switches& switches) {
+  if (std::exchange(accessMode_, switches.access) != switches.access) NoteKindChange();
+  locked_ = switches.locked;
+  hidden_ = switches.hidden;
+  isReference_ = switches.isReference;
 }
 
 }  // namespace standin

@@ -1,6 +1,7 @@
 #include "standin/paste/Copier.h"
 
 #include <algorithm>
+#include <optional>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "Quillbook/host/knowledge/Parameter.h"
 #include "Quillbook/host/knowledge/UserFunction.h"
 #include "standin/component/Dictionary.h"
+#include "standin/knowledge/Parameter.h"
 #include "standin/knowledge/RelationExp.h"
 
 namespace standin {
@@ -18,6 +20,14 @@ constexpr std::string_view kLateTypesThatStay[] = {"MechanicalPart", "ASMPRODUCT
 bool IsAccessoryOf(const Feature& holder, const Feature& feature) {
   if (feature.Father() || feature.IsVolatile() || feature.GetContainer() != holder.GetContainer()) return false;
   return CanBeCopied(feature) && !YORQuery<YORIRymParm>(&feature) && !YORQuery<YORIParmValuator>(&feature);
+}
+
+// A parameter of the plain class whose state reads back as it is takes it over at once, as it would load it.
+bool TakeParameterState(const Feature& original, Feature& copy) {
+  if (typeid(original) != typeid(Parameter) || typeid(copy) != typeid(Parameter)) return false;
+  const std::optional<Parameter::CopiedState> state = static_cast<const Parameter&>(original).StateToCopy();
+  if (state) static_cast<Parameter&>(copy).TakeState(*state);
+  return state.has_value();
 }
 
 }  // namespace
@@ -85,10 +95,14 @@ void Copier::LoadStates(const std::function<void(Properties&)>& adjust) {
   while (finished < entries_.size()) Finish(entries_[finished++]);
 }
 
-// A relation whose state is typed throughout hands it over as it is to a copy of its class, unless it is to be adjusted
-// in its saved form.
+// A parameter or a relation whose state is typed throughout hands it over as it is to a copy of its class, unless it is
+// to be adjusted in its saved form.
 void Copier::LoadState(Entry& entry, std::size_t& stateSize, bool isAdjusted,
                        const std::function<void(Properties&)>& adjust) {
+  if (!isAdjusted && TakeParameterState(*entry.original, *entry.copy)) {
+    awaited_ = nullptr;
+    return;
+  }
   const Relation* relation = isAdjusted ? nullptr : Relation::Of(entry.original);
   if (relation && typeid(*entry.copy) != typeid(*relation)) relation = nullptr;
   entry.relationState = relation ? relation->StateToCopy() : nullptr;

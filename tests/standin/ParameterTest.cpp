@@ -1,4 +1,6 @@
 #include "standin/commands/UndoLog.h"
+#include "standin/knowledge/Types.h"
+#include "standin/paste/Copier.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/Model.h"
 
@@ -230,6 +232,38 @@ TEST_F(Parameters, ContentIsCopiedAndComparedWithOrWithoutTheValue) {
   EXPECT_TRUE(YORVudServices::CompareContentOfParm(width, copy, /*withValue=*/true));
   copy->RemoveTolerance();
   EXPECT_TRUE(YORVudServices::CompareContentOfParm(width, copy, /*withValue=*/false));
+}
+
+// Whether a copy takes its original's state over as it is or loads it from the saved form, it keeps all of it.
+TEST_F(Parameters, EveryValueKindIsCopiedAsItIs) {
+  const TestFeature hole = part.AddBody("Body").AddFeature("Hole.1");
+  width->Rename("Gr\u00f6\u00dfe \"1\"");
+  width->SetComment("Two\nlines");
+  part.AddLength("Ranged", "2mm").SetRange(1, 5);
+  part.AddLength("Tight", "2mm")->SetMaximumTolerance(0.2);
+  part.AddAngle("Slope", "30deg")->SetLocked(true);
+  part.AddReal("Whole", 2.5)->SetHidden(true);
+  part.AddInteger("Count", 3)->SetUserAccessMode(YORIRymParm::UserAccessMode::ReadOnly);
+  part.AddInteger("None")->Unset();
+  part.AddBoolean("Painted", true);
+  part.AddString("Quoted", "say \"hi\" \\");
+  part.AddString("Empty");
+  part.AddParameter(standin::SeverityType(), "Severity", "Warning");
+  part.AddParameter(FeatureType(), "Support", YORRymValue(YORBaseUnknown_var(hole)));
+  part.AddParameter(ListType(), "Sides", YORRymValue(YORRymValue::List{YORRymValue(YORBaseUnknown_var(width))}));
+  // The copy lies nowhere yet, so that paths into it start with its own name.
+  std::string before = part.ParameterSet().Snapshot();
+  before.erase(before.find("Bracket\\Parameters"), 8);
+
+  standin::Copier copier(*standin::Feature::Of(part.ParameterSet())->GetContainer());
+  const TestFeature copy(copier.CopyBlank(*standin::Feature::Of(part.ParameterSet())));
+  copier.LoadStates();
+
+  EXPECT_EQ(copy.Snapshot(), before);
+  for (const char* shown : {"value=Warning", "value=Bracket\\Body\\Hole.1", "locked=1", "hidden=1", "access=1",
+                            "maximumTolerance=0.2", "value=say \"hi\" \\"}) {
+    EXPECT_THAT(before, HasSubstr(shown));
+  }
 }
 
 TEST_F(Parameters, NamesAndValuesCanBeUndone) {
