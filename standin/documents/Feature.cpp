@@ -162,15 +162,18 @@ void Feature::IndexNames(bool add) {
 }
 
 YORUnicodeString Feature::UniqueAmongSiblings(const YORUnicodeString& name) const {
-  if (!father_) return name;
+  return IsTakenAmongSiblings(name) ? father_->childNames_->Next(NumberedName(name).base) : name;
+}
+
+bool Feature::IsTakenAmongSiblings(const YORUnicodeString& name) const {
+  if (!father_) return false;
   std::unique_ptr<NameIndex>& siblings = father_->childNames_;
   if (!siblings) {
     siblings = std::make_unique<NameIndex>();
     for (const Feature* sibling : father_->children_) siblings->Add(NumberedName(sibling->DisplayName()));
   }
-  const NumberedName wanted(name);
   const int ownCount = name == DisplayName() ? 1 : 0;
-  return siblings->Count(wanted) > ownCount ? siblings->Next(wanted.base) : name;
+  return siblings->Count(NumberedName(name)) > ownCount;
 }
 
 Container* Feature::GetContainer() const { return container_.get(); }

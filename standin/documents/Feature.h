@@ -78,6 +78,7 @@ class Feature : public YORISpecObject,
 
   // `name` if no other child of its father has it, otherwise that name renumbered.
   YORUnicodeString UniqueAmongSiblings(const YORUnicodeString& name) const;
+  bool IsTakenAmongSiblings(const YORUnicodeString& name) const;
 
   // Place.
   Container* GetContainer() const;

@@ -23,7 +23,15 @@ YORUnicodeString YOROsmGetNextName(const YORUnicodeString& base, const YORBaseUn
   return container ? container->GetNextName(base) : standin::NameIndex().Next(base.Characters());
 }
 
-// Most names have no back-quote, and are read where they are.
+namespace {
+
+void TakeName(Feature& feature, const YORUnicodeString& name) {
+  feature.UserName().IsEmpty() ? feature.SetName(name) : feature.SetAlias(name);
+}
+
+}  // namespace
+
+// Most names have no back-quote, and are read where they are; most are free, and are taken without a copy.
 void UpdatePastedObjectName(const YORISpecObject_var& object, const YORUnicodeString& name) {
   Feature* feature = Feature::Of(object);
   if (!feature) return;
@@ -32,8 +40,9 @@ void UpdatePastedObjectName(const YORISpecObject_var& object, const YORUnicodeSt
     return UpdatePastedObjectName(object, YORRymValueServices::SuppressBackQuote(name));
   }
   const bool isName = !wanted.empty() && wanted.find(standin::kPathSeparatorCharacter) == std::u32string_view::npos;
-  const YORUnicodeString unique = feature->UniqueAmongSiblings(isName ? name : feature->DisplayName());
-  feature->UserName().IsEmpty() ? feature->SetName(unique) : feature->SetAlias(unique);
+  if (!isName) return TakeName(*feature, feature->UniqueAmongSiblings(feature->DisplayName()));
+  if (feature->IsTakenAmongSiblings(name)) return TakeName(*feature, feature->UniqueAmongSiblings(name));
+  TakeName(*feature, name);
 }
 
 bool YORVudServices::Update(const YORISpecObject_var& feature) { return feature && feature->Update(); }
