@@ -63,9 +63,12 @@ class PastedCopies {
 
 }  // namespace
 
-YORLocalParameters::YORLocalParameters(YORIReplace_var relation, YORIParmPublisher_var publisher,
-                                       const YORBaseUnknown_Associations& associations)
-    : relation_(std::move(relation)), publisher_(std::move(publisher)), associations_(associations) {}
+YORLocalParameters::YORLocalParameters(YORIReplace_var relation, YORIContainer_var container,
+                                       YORIParmPublisher_var publisher, const YORBaseUnknown_Associations& associations)
+    : relation_(std::move(relation)),
+      container_(std::move(container)),
+      publisher_(std::move(publisher)),
+      associations_(associations) {}
 
 YORIRymParm_var YORLocalParameters::GetOrMakeLocalParameter(const YORIRymParm_var& parm,
                                                             const YORIRymParmFactory_var& fact) const {
@@ -82,7 +85,7 @@ YORIRymParm_var YORLocalParameters::GetOrMakeLocalParameter(const YORIRymParm_va
 }
 
 bool YORLocalParameters::Fits(const YORIRymParm_var& copy, const YORIRymParm_var& source) const {
-  return copy && relation_ && YORRym_GetFeatContainer(copy) == YORRym_GetFeatContainer(relation_) &&
+  return copy && relation_ && YORRym_GetFeatContainer(copy) == container_ &&
          relation_->AcceptsReplacement(source, copy);
 }
 

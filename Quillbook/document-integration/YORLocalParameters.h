@@ -7,8 +7,9 @@
 // pasted from one clipboard share one copy of each, which the editor context remembers.
 class YORLocalParameters {
  public:
-  // New parameters go to the current set of `publisher`, or else of their document's root.
-  YORLocalParameters(YORIReplace_var relation, YORIParmPublisher_var publisher,
+  // For a relation of `container`. New parameters go to the current set of `publisher`, or else of their document's
+  // root.
+  YORLocalParameters(YORIReplace_var relation, YORIContainer_var container, YORIParmPublisher_var publisher,
                      const YORBaseUnknown_Associations& associations);
 
   YORIRymParm_var GetOrMakeLocalParameter(const YORIRymParm_var& parm, const YORIRymParmFactory_var& fact) const;
@@ -18,6 +19,7 @@ class YORLocalParameters {
   YORIRymParm_var MakeCopy(const YORIRymParm_var& source, const YORIRymParmFactory_var& factory) const;
 
   YORIReplace_var relation_;
+  YORIContainer_var container_;
   YORIParmPublisher_var publisher_;
   const YORBaseUnknown_Associations& associations_;
 };

@@ -229,7 +229,7 @@ class YORRymRelationCCP::Paster {
   }
 
   void RelinkParameters() {
-    const YORLocalParameters locals(relation_, targetPublisher_, associations_);
+    const YORLocalParameters locals(relation_, container_, targetPublisher_, associations_);
     for (const YORBaseUnknown_var& member : relation_->Parameters()) {
       const YORISpecObject_var underlying = YORRymRelation::UnderlyingSpec(member);
       const YORBaseUnknown_var carrier = underlying ? YORBaseUnknown_var(underlying) : member;
