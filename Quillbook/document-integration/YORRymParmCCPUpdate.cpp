@@ -92,8 +92,8 @@ class ParameterAim {
         publisher_(path.Find<YORIParmPublisher>()),
         sibling_(path.Find<YORIRymParm>()),
         product_(target_.Get()),
-        ofTarget_(YORRym_GetFeatContainer(target_.Get())),
-        rootOfTarget_(YORPasteSupport::RootOf(ofTarget_.Get())) {}
+        isTargetInLiteralsRoot_(YORRym_GetFeatContainer(target_.Get()).Answers<YORILiteralsRoot>()),
+        rootOfTarget_(YORPasteSupport::RootOf(YORRym_GetFeatContainer(target_.Get()))) {}
 
   static ParameterAim& Of(const YORPasteTargets& targets, const Associations& associations) {
     static YORPerPaste<std::optional<ParameterAim>> aim;
@@ -111,7 +111,7 @@ class ParameterAim {
 
   // That of the target's container, or else of the publisher.
   YORIParmPublisher_var RootFor(const YORIParmPublisher_var& publisher) const {
-    return ofTarget_.Get() ? rootOfTarget_.Get() : YORPasteSupport::RootOf(YORILiteralsRoot_var(publisher));
+    return isTargetInLiteralsRoot_ ? rootOfTarget_.Get() : YORPasteSupport::RootOf(YORILiteralsRoot_var(publisher));
   }
 
   // Whether the target is a shape body or lies in one.
@@ -128,7 +128,7 @@ class ParameterAim {
   YORPerPasteRef<YORIParmPublisher> publisher_;
   YORPerPasteRef<YORISpecObject> sibling_;
   YORProductTarget product_;
-  YORPerPasteRef<YORILiteralsRoot> ofTarget_;
+  bool isTargetInLiteralsRoot_;  // the container lives as long as the target, so it is asked once
   YORPerPasteRef<YORIParmPublisher> rootOfTarget_;
   std::optional<bool> isInShapeBody_;  // asked for once the hybrid bodies are known to be on
 };
