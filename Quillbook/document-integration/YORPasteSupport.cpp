@@ -107,11 +107,11 @@ YORIParmPublisher_var RootOf(const YORILiteralsRoot_var& literalsRoot) {
   return literalsRoot ? literalsRoot->GetRoot() : nullptr;
 }
 
-YORIParmPublisher_var RootOfCopies(const YORILiteralsRoot_var& literalsRoot,
+YORIParmPublisher_var RootOfCopies(const YORIContainer_var& container,
                                    const YORBaseUnknown_Associations& associations) {
   static YORPerPaste<YORPerPasteRef<YORIParmPublisher>> root;
-  const auto find = [&] { return YORPerPasteRef<YORIParmPublisher>(RootOf(literalsRoot)); };
-  return root.Of(associations, literalsRoot.Object(), find).Get();
+  const auto find = [&] { return YORPerPasteRef<YORIParmPublisher>(RootOf(container)); };
+  return root.Of(associations, container.Object(), find).Get();
 }
 
 bool GoesFromPartToProduct(const YORBaseUnknown_var& feature, const YORFormat* format) {

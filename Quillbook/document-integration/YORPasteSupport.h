@@ -106,8 +106,7 @@ bool IsFatherPasted(const YORISpecObject_var& copy, const YORBaseUnknown_Associa
 YORIParmPublisher_var RootOf(const YORILiteralsRoot_var& literalsRoot);
 
 // The same for the container that a stage's copies lie in, worked out once for all of them.
-YORIParmPublisher_var RootOfCopies(const YORILiteralsRoot_var& literalsRoot,
-                                   const YORBaseUnknown_Associations& associations);
+YORIParmPublisher_var RootOfCopies(const YORIContainer_var& container, const YORBaseUnknown_Associations& associations);
 
 // Whether the format is for a product while the feature lies in a part.
 bool GoesFromPartToProduct(const YORBaseUnknown_var& feature, const YORFormat* format);

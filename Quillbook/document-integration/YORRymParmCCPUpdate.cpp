@@ -165,7 +165,7 @@ class YORRymParmCCP::Paster {
     if (!literalsRoot) return;
     if (parameter_->IsRenamed()) MakeNameLocal();
     if (!YORPasteSupport::IsFatherPasted(feature_, associations_)) {
-      YORVudServices::BindToLiteralsRoot(feature_, YORPasteSupport::RootOfCopies(literalsRoot, associations_));
+      YORVudServices::BindToLiteralsRoot(feature_, YORPasteSupport::RootOfCopies(container_, associations_));
     }
   }
 
