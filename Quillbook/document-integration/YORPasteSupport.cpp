@@ -114,6 +114,11 @@ YORIParmPublisher_var RootOfCopies(const YORIContainer_var& container,
   return root.Of(associations, container.Object(), find).Get();
 }
 
+bool IsLiteralsRoot(const YORIContainer_var& container, const YORBaseUnknown_Associations& associations) {
+  static YORPerPaste<bool> isRoot;
+  return isRoot.Of(associations, container.Object(), [&] { return container.Answers<YORILiteralsRoot>(); });
+}
+
 bool GoesFromPartToProduct(const YORBaseUnknown_var& feature, const YORFormat* format) {
   if (!YORIsFormat(format, YORFormat::kProduct)) return false;
   const YORIContainer_var container = YORRym_GetFeatContainer(feature);

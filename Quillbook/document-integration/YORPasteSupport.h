@@ -107,6 +107,8 @@ YORIParmPublisher_var RootOf(const YORILiteralsRoot_var& literalsRoot);
 
 // The same for the container that a stage's copies lie in, worked out once for all of them.
 YORIParmPublisher_var RootOfCopies(const YORIContainer_var& container, const YORBaseUnknown_Associations& associations);
+// Whether that container is a literals root, asked once for all of them.
+bool IsLiteralsRoot(const YORIContainer_var& container, const YORBaseUnknown_Associations& associations);
 
 // Whether the format is for a product while the feature lies in a part.
 bool GoesFromPartToProduct(const YORBaseUnknown_var& feature, const YORFormat* format);

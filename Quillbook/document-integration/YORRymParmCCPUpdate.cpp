@@ -161,8 +161,7 @@ class YORRymParmCCP::Paster {
 
  private:
   void JoinDocument() {
-    const YORILiteralsRoot_var literalsRoot = container_;
-    if (!literalsRoot) return;
+    if (!YORPasteSupport::IsLiteralsRoot(container_, associations_)) return;
     if (parameter_->IsRenamed()) MakeNameLocal();
     if (!YORPasteSupport::IsFatherPasted(feature_, associations_)) {
       YORVudServices::BindToLiteralsRoot(feature_, YORPasteSupport::RootOfCopies(container_, associations_));
