@@ -55,6 +55,14 @@ void Container::Forget(Feature& feature) {
   NoteStructureChangeIn(this);
 }
 
+const NameIndex& Container::NumberedNames() const {
+  if (!numberedNames_) {
+    numberedNames_.emplace();
+    ForEachFeature([](Feature& feature) { feature.IndexNames(/*add=*/true); });
+  }
+  return *numberedNames_;
+}
+
 Feature* Container::Find(int identifier) const { return features_.Find(identifier); }
 
 void Container::Pointers::Add(int identifier) {
@@ -102,7 +110,7 @@ void Container::Close() {
   document_ = nullptr;
   NotePlaceChange();
   NoteStructureChangeIn(this);
-  numberedNames_ = {};
+  numberedNames_.reset();
   pointersToObjects_.clear();
   pointersToPublications_.clear();
   pointers_ = {};

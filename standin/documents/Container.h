@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -28,7 +29,7 @@ class Container : public YORIContainer, public YORILinkableObject {
 
   const YORMetaClass& GetMetaObject() const override { return lateType_; }
   YORUnicodeString GetNextName(const YORUnicodeString& base) const override {
-    return numberedNames_.Next(base.Characters());
+    return NumberedNames().Next(base.Characters());
   }
   YORDocument* GetDocument() const override;
 
@@ -91,6 +92,9 @@ class Container : public YORIContainer, public YORILinkableObject {
     void Add(int identifier);
   };
 
+  // Made when a name is first asked for, so that a container that gives none, such as a clipboard, counts none.
+  const NameIndex& NumberedNames() const;
+
   void AdoptAs(int identifier, Feature& feature);
   void Forget(Feature& feature);
   void NoteChange();
@@ -101,7 +105,7 @@ class Container : public YORIContainer, public YORILinkableObject {
   YORWeak<Document> document_;
   FeatureTable features_;
   Feature* root_ = nullptr;
-  NameIndex numberedNames_;
+  mutable std::optional<NameIndex> numberedNames_;
   // The identifiers of the features that have held a link name, in order: by the object's identifier where it names
   // no publication, otherwise by the publication's name.
   std::unordered_map<int, Pointers> pointersToObjects_;

@@ -154,10 +154,11 @@ void Feature::ChangeName(YORUnicodeString Feature::*member, const YORUnicodeStri
 
 void Feature::IndexNames(bool add) {
   Container* const container = GetContainer();
-  if (!container) return;
+  if (!container || !container->numberedNames_) return;
+  NameIndex& names = *container->numberedNames_;
   for (const NumberedName& name : {NumberedName(name_), NumberedName(alias_)}) {
     if (name.number == NumberedName::kNoNumber) continue;
-    add ? container->numberedNames_.Add(name) : container->numberedNames_.Remove(name);
+    add ? names.Add(name) : names.Remove(name);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "Quillbook/host/features/Visitor.h"
 #include "Quillbook/host/knowledge/List.h"
 #include "standin/commands/UndoLog.h"
+#include "standin/documents/Container.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/Model.h"
 
@@ -310,6 +311,19 @@ TEST_F(Features, TheNextNameFollowsTheHighestInUseAndReservesNothing) {
   highest->Remove();
   body.AddFeature("Hole.5");
   EXPECT_EQ(YOROsmGetNextName("Hole", part), "Hole.6");
+}
+
+// A container that nobody has asked for a name yet counts them only then, as they are.
+TEST_F(Features, TheFirstNextNameCountsTheNamesAsTheyAreThen) {
+  const auto container = YORMake<standin::Container>();
+  const standin::Feature_var renamed = container->Create(standin::Feature::kLateType, "Hole.9");
+  const standin::Feature_var removed = container->Create(standin::Feature::kLateType, "Hole.12");
+  container->Create(standin::Feature::kLateType, "Hole.2");
+  renamed->SetName("Hole.4");
+  removed->Remove();
+  EXPECT_EQ(container->GetNextName("Hole"), "Hole.5");
+  renamed->SetAlias("Hole.7");
+  EXPECT_EQ(container->GetNextName("Hole"), "Hole.8");
 }
 
 // Far above those in use, and then among many more; twice, and then once.
