@@ -25,7 +25,7 @@ const Pointers* Listed(const std::unordered_map<Key, Pointers>& lists, const Key
 }  // namespace
 
 Container::Container(std::string_view lateType, Document* document)
-    : lateType_(fct_FindMetaObject(lateType)), document_(document) {}
+    : lateType_(fct_FindMetaObject(lateType)), isClipboard_(lateType == kClipboardLateType), document_(document) {}
 
 Container::~Container() { Close(); }
 

@@ -33,7 +33,7 @@ class Container : public YORIContainer, public YORILinkableObject {
   }
   YORDocument* GetDocument() const override;
 
-  bool IsClipboard() const { return lateType_.name == kClipboardLateType; }
+  bool IsClipboard() const { return isClipboard_; }
 
   // A new feature without a father.
   template <class T = Feature, class... Arguments>
@@ -102,6 +102,7 @@ class Container : public YORIContainer, public YORILinkableObject {
   YORListVal<Feature_var> FindEach(const Pointers& pointers) const;
 
   const YORMetaClass& lateType_;
+  const bool isClipboard_;  // asked at each change of a feature
   YORWeak<Document> document_;
   FeatureTable features_;
   Feature* root_ = nullptr;
