@@ -31,7 +31,7 @@ struct Placement {
 // two comparisons, whatever the order. Each address may lie in either of two neighbouring slots, so that two layouts
 // met in turn whose addresses choose the same slot do not take it from each other at every look-up. A layout that
 // lies in neither slot is found by address in the map.
-constexpr std::size_t kRecentSlots = 8;
+constexpr std::size_t kRecentSlots = 16;
 struct Offsets {
   std::array<Placement, kRecentSlots> recent;
   YORAddressMap<std::ptrdiff_t> byLayout;
