@@ -38,11 +38,13 @@ class PublicationView {
   }
 
   void Collect(const OrvelProduct_var& product, YORListValYORBaseUnknown_var& list) const {
-    const YORListVal<YORIPrdPublication_var> publications = product->GetPublications();
+    YORListVal<YORIPrdPublication_var> publications = product->GetPublications();
     list.ReserveMore(publications.Size());
-    for (const YORIPrdPublication_var& publication : publications) {
+    for (YORIPrdPublication_var& publication : publications) {
       const YORIRymParm_var published = YORVudServices::GetParameterFromPublication(publication);
       if (const YORIRymParm_var parameter = ParameterFor(published, publication, product)) list.Append(parameter);
+      // Let go while it is at hand: among thousands, letting them all go at the end reads each one afresh.
+      publication = nullptr;
     }
     for (const OrvelProduct_var& child : product->GetProducts()) Collect(child, list);
   }
