@@ -26,6 +26,16 @@ TEST(AddressMap, FindsEveryValueAcrossGrowthAndKeepsTheFirstUnlessAssigned) {
   EXPECT_EQ(map.Find(&outside), nullptr);
 }
 
+TEST(AddressMap, MadeForNoObjectsStillTakesAndFindsThem) {
+  int object = 0;
+  int other = 0;
+  YORAddressMap<int> map(0);
+  EXPECT_EQ(map.Find(&object), nullptr);
+  EXPECT_TRUE(map.TryEmplace(&object, 1).second);
+  EXPECT_EQ(*map.Find(&object), 1);
+  EXPECT_EQ(map.Find(&other), nullptr);
+}
+
 TEST(AddressMap, NoObjectHasNoValue) {
   YORAddressMap<int> map;
   EXPECT_EQ(map.Find(nullptr), nullptr);

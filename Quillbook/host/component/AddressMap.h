@@ -42,9 +42,10 @@ class YORAddressMap {
 
   std::size_t Size() const { return size_; }
 
-  // At least twice as many slots as objects.
+  // Room for so many objects with a quarter of the slots at least left free: the runs that a look-up walks stay short,
+  // and the tables of the lists of thousands that it serves stay small enough to be cleared and read from the cache.
   void Reserve(std::size_t count) {
-    const std::size_t wanted = std::bit_ceil(count * 2 + 2);
+    const std::size_t wanted = std::bit_ceil(count + count / kObjectsPerFreeSlot + kFreeSlotsAtLeast);
     if (wanted <= slots_.size()) return;
     std::vector<Slot> former = std::exchange(slots_, std::vector<Slot>(wanted));
     for (Slot& slot : former) {
@@ -53,6 +54,10 @@ class YORAddressMap {
   }
 
  private:
+  static constexpr std::size_t kObjectsPerFreeSlot = 3;
+  // Two: the look-up of an absent object ends at a free slot, and the hash always has a bit to pick a slot by.
+  static constexpr std::size_t kFreeSlotsAtLeast = 2;
+
   struct Slot {
     const void* object = nullptr;
     Value value{};
