@@ -79,9 +79,8 @@ YORUnicodeString StripNumericSuffix(const YORUnicodeString& name) {
 }
 
 bool IsNamedApartFrom(const YORISpecObject_var& feature, const YORISpecObject_var& prototype) {
-  const YORUnicodeString name = feature->GetName();
-  const YORUnicodeString prototypeName = prototype ? prototype->GetName() : YORUnicodeString();
-  return WithoutNumericSuffix(name.Characters()) != WithoutNumericSuffix(prototypeName.Characters());
+  const std::u32string_view prototypeName = prototype ? prototype->ViewName().Characters() : std::u32string_view();
+  return WithoutNumericSuffix(feature->ViewName().Characters()) != WithoutNumericSuffix(prototypeName);
 }
 
 bool HasChosenAlias(const YORISpecObject_var& feature) {

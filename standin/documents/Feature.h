@@ -69,6 +69,7 @@ class Feature : public YORISpecObject,
   void SetName(const YORUnicodeString& name);
   void SetInitialName(YORUnicodeString name);  // for a blank feature; this is no change that could be undone
   YORUnicodeString GetName() const override { return name_; }
+  const YORUnicodeString& ViewName() const override { return name_; }
   YORUnicodeString GetDisplayName() const override { return DisplayName(); }
   YORUnicodeString GetAlias() const override { return DisplayName(); }
   void SetAlias(const YORUnicodeString& alias) override;

@@ -29,6 +29,9 @@ class YORISpecObject : public virtual YORBaseUnknown {
   virtual YORUnicodeString GetName() const = 0;
   virtual YORUnicodeString GetDisplayName() const = 0;
 
+  // GetName without a copy, for a caller that only reads it while the feature keeps that name.
+  virtual const YORUnicodeString& ViewName() const = 0;
+
   virtual YORISpecObject_var GetFather() const = 0;
 
   // The topmost father, or the feature itself when it has none.
