@@ -89,10 +89,13 @@ bool Parameter::Rename(const YORUnicodeString& name) {
   return true;
 }
 
+// Most names come without back-quotes, and are taken as they are rather than copied.
 bool Parameter::SetLocalName(const YORUnicodeString& name) {
-  const YORUnicodeString plain = YORRymValueServices::SuppressBackQuote(name);
-  if (plain.IsEmpty() || plain.Contains(kPathSeparator)) return false;
-  SetName(plain);
+  if (name.Characters().find(kBackQuote) != std::u32string_view::npos) {
+    return SetLocalName(YORRymValueServices::SuppressBackQuote(name));
+  }
+  if (name.IsEmpty() || name.Contains(kPathSeparator)) return false;
+  SetName(name);
   return true;
 }
 

@@ -279,6 +279,25 @@ TEST_F(Parameters, NamesAndValuesCanBeUndone) {
   EXPECT_EQ(part.Snapshot(), before);
 }
 
+TEST_F(Parameters, ALocalNameLosesItsBackQuotesAndIsRefusedWhenEmptyOrAPath) {
+  const struct {
+    const char* name;
+    bool isTaken;
+    const char* after;
+  } cases[] = {{"Width", true, "Width"},
+               {"`Span`", true, "Span"},
+               {"Sp`a`n", true, "Span"},
+               {"", false, "Span"},
+               {"``", false, "Span"},
+               {"Block\\Span", false, "Span"},
+               {"`Block\\Span`", false, "Span"},
+               {"Breadth", true, "Breadth"}};
+  for (const auto& [name, isTaken, after] : cases) {
+    EXPECT_EQ(width->SetLocalName(name), isTaken) << name;
+    EXPECT_EQ(width.Name(), after) << name;
+  }
+}
+
 TEST_F(Parameters, TheCurrentSetIsNeverTheExternalOneAndIsMadeOnDemand) {
   const TestPart other("Other");
   other.AddParameterSet(YORRYM_SPEC_ExternalParameterSet);
